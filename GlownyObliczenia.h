@@ -1,0 +1,51 @@
+#pragma once
+// The five calculation commands of the main window, over an operation page
+// that can stand without the window: tests build one from loose widgets and
+// drive it through a fake of TOtoczenie.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QWidget;
+class TUlamek;
+
+// What a calculation needs of the window and the platform.
+class TOtoczenie {
+public:
+    virtual ~TOtoczenie() = default;
+    // The window itself takes the keyboard focus; the exit check of the edit
+    // that had it runs before this returns.
+    virtual void WyczyscAktywnaKontrolke() = 0;
+    virtual QString TekstEdycji(const QLineEdit& edycja) const = 0;
+    virtual void UkryjPanel(QWidget& panel) = 0;
+    virtual void PokazPanel(QWidget& panel) = 0;
+    virtual void UstawRaport(const QString& tekst) = 0;
+    // Milliseconds from a monotonic clock, wrapping at 2^32.
+    virtual std::uint32_t Zegar() = 0;
+    // A modal box owned by the window: the error icon and one OK button.
+    virtual void Komunikat(const QString& tekst, const QString& tytul) = 0;
+};
+
+enum class TDzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
+
+// One operation page: its two panels, its operand edits (C, L, M of the first
+// operand, then of the second; the reduction page has only L1 and M1, the
+// others are null) and its fraction controls 1 to 9 (the reduction page has 1
+// and 2).
+struct TStronaDzialania {
+    TDzialanie dzialanie;
+    QWidget* dane;
+    QWidget* wynik;
+    std::array<QLineEdit*, 6> edycje;
+    std::array<TUlamek*, 9> ulamki;
+};
+
+// Runs the page's command: the focus check, the zero test, the six operand
+// writes, the step chain, the panel switch and the status text. Raises the
+// conversion, division and overflow errors to its caller.
+void Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
+
+// "Operacja zajęła: 16 ms." for the two clock readings.
+QString TekstRaportu(std::uint32_t przed, std::uint32_t po);

@@ -1,0 +1,94 @@
+#include "Ulamkowy.h"
+
+#include "platform/Aplikacja.h"
+
+#include <QPainter>
+
+TUlamek::TUlamek(QWidget* parent) : QWidget(parent) {
+    // The control is not opaque: the parent's background shows around the
+    // digits (and on the information page, the icon frame beneath).
+    setAttribute(Qt::WA_NoSystemBackground);
+    resize(60, 32);
+}
+
+TUlamek::~TUlamek() = default;
+
+void TUlamek::SetCalosc(std::int32_t Value) {
+    FCalosc = Value;
+    update();
+    UstawPodpowiedz();
+}
+
+void TUlamek::SetLicznik(std::int32_t Value) {
+    FLicznik = Value;
+    update();
+    UstawPodpowiedz();
+}
+
+void TUlamek::SetMianownik(std::int32_t Value) {
+    FMianownik = Value;
+    update();
+    UstawPodpowiedz();
+}
+
+QString TUlamek::Podpowiedz(std::int32_t calosc, std::int32_t licznik, std::int32_t mianownik) {
+    QString text;
+    if (calosc != 0)
+        text = QString::number(calosc);
+    if (calosc != 0 && licznik != 0)
+        text += u' ';
+    if (licznik != 0)
+        text += QString::number(licznik) + u'/' + QString::number(mianownik);
+    return text;
+}
+
+void TUlamek::UstawPodpowiedz() {
+    const QString text = Podpowiedz(FCalosc, FLicznik, FMianownik);
+    setToolTip(text);
+    // A screen reader reads each step as the pupil would write it.
+    setAccessibleName(text);
+}
+
+void TUlamek::paintEvent(QPaintEvent*) {
+    platform::guarded([this] {
+        const int W = width();
+        const int H = height();
+        const int R = FLicznik != 0 ? W / 2 : W;
+        const int X = FCalosc != 0 ? W / 2 : 0;
+        const QRect wholeArea(0, 0, R, H);
+        const QRect numeratorArea(X, 0, W - X, H / 2);
+        const QRect denominatorArea(X, H / 2, W - X, H - H / 2);
+
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        QFont font(QStringLiteral("Courier New"));
+        font.setPointSize(22);
+        painter.setFont(font);
+        // drawText clips each text to its own rectangle; the painter clips
+        // everything to the control.
+        constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine;
+        if (!(FCalosc == 0 && FLicznik != 0))
+            painter.drawText(wholeArea, flags, QString::number(FCalosc));
+
+        if (FLicznik == 0)
+            return;
+        font.setPointSize(10);
+        painter.setFont(font);
+        painter.drawText(numeratorArea, flags, QString::number(FLicznik));
+        painter.drawText(denominatorArea, flags, QString::number(FMianownik));
+
+        // The bar is the numerator area's bottom row, a sixth of its width
+        // shorter at each end: columns L + D to Rn - D - 1. A one-pixel-high
+        // rectangle gives that span exactly and scales on high-DPI screens.
+        const int L = numeratorArea.left();
+        const int Rn = L + numeratorArea.width();
+        const int D = (Rn - L) / 6;
+        const int Y = H / 2 - 1;
+        painter.fillRect(QRect(L + D, Y, Rn - 2 * D - L, 1), Qt::black);
+    });
+}
+
+void TUlamek::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    update();
+}

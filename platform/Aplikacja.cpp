@@ -1,0 +1,69 @@
+#include "Aplikacja.h"
+
+#include "Komunikaty.h"
+#include "Wyjatki.h"
+
+#include <QFont>
+#include <QProxyStyle>
+
+namespace platform {
+namespace {
+
+// Answers Qt's question of how long the pointer must rest before a tooltip
+// with the application's hint pause.
+class HintPauseStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay && Aplikacja::instance())
+            return Aplikacja::instance()->hintPause();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Frakcik"));
+    setApplicationDisplayName(QStringLiteral("Frakcik"));
+    installFontSubstitutes();
+    // Before any widget exists, so that every widget uses it.
+    setStyle(new HintPauseStyle);
+}
+
+Aplikacja* Aplikacja::instance() { return qobject_cast<Aplikacja*>(QCoreApplication::instance()); }
+
+QString exceptionBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar(u'.'))
+        return message + u'.';
+    return message;
+}
+
+void Aplikacja::showException(const QString& message) {
+    showError(QApplication::activeWindow(), exceptionBoxText(message),
+              QCoreApplication::applicationName());
+}
+
+void handleCurrentException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const Error& e) {
+            Aplikacja::showException(e.message());
+        } catch (const std::exception& e) {
+            Aplikacja::showException(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            Aplikacja::showException(QStringLiteral("Unknown error"));
+        }
+    } catch (...) {
+        // Showing the box failed too (out of memory): nothing more can be
+        // told, and the exception still must not reach the event loop.
+    }
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+} // namespace platform

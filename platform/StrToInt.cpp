@@ -1,0 +1,78 @@
+#include "StrToInt.h"
+
+#include "Wyjatki.h"
+
+#include <limits>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void refuse(const QString& text) {
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::int32_t StrToInt(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i == n)
+        refuse(text);
+
+    const QChar first = text[i];
+    const bool hex = first == u'$' || first == u'x' || first == u'X' ||
+                     (first == u'0' && i + 1 < n && (text[i + 1] == u'x' || text[i + 1] == u'X'));
+    if (hex) {
+        i += first == u'0' ? 2 : 1;
+        if (i == n)
+            refuse(text);
+        // Leading zeros are allowed: only the value has to fit in 32 bits.
+        std::uint64_t value = 0;
+        for (; i < n; ++i) {
+            const int d = hexDigit(text[i]);
+            if (d < 0)
+                refuse(text);
+            value = value * 16 + static_cast<unsigned>(d);
+            if (value > std::numeric_limits<std::uint32_t>::max())
+                refuse(text);
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool negative = false;
+    if (first == u'-' || first == u'+') {
+        negative = first == u'-';
+        ++i;
+    }
+    if (i == n)
+        refuse(text);
+    // The magnitude may reach 2^31 for "-2147483648" only.
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    std::uint64_t value = 0;
+    for (; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < u'0' || u > u'9')
+            refuse(text);
+        value = value * 10 + (u - u'0');
+        if (value > limit)
+            refuse(text);
+    }
+    const std::int64_t signedValue =
+        negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(signedValue);
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The text-to-integer conversion that reads an operand edit.
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+// Accepts, after any leading spaces, either an optional "-" or "+" followed by
+// decimal digits whose value fits in a signed 32-bit integer, or (with no
+// sign) a hexadecimal number after "$", "x", "X", "0x" or "0X" that fits in
+// 32 bits, whose bits are read as a signed value. Nothing may follow the
+// digits. Any other text raises EConvertError
+// "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const QString& text);
+
+} // namespace platform

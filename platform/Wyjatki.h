@@ -1,0 +1,40 @@
+#pragma once
+// The errors that end an event handler. Each carries the message the pupil
+// sees in the application's error box (platform::guarded, Aplikacja.h).
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+class Error : public std::exception {
+public:
+    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A text that is not a number the conversion accepts.
+class EConvertError : public Error {
+public:
+    using Error::Error;
+};
+
+// A division or remainder whose divisor is 0.
+class EDivByZero : public Error {
+public:
+    EDivByZero() : Error(QStringLiteral("Division by zero")) {}
+};
+
+// A result that does not fit in a signed 32-bit integer.
+class EIntOverflow : public Error {
+public:
+    EIntOverflow() : Error(QStringLiteral("Integer overflow")) {}
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs whatever Frakcik needs that this Debian machine lacks, then
+# configures and builds the program into build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+frakcik_packages=(
+    g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
+    libbenchmark-dev
+    xvfb xauth x11-utils xdotool xclip
+)
+
+frakcik_install_missing() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo -n)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}
+
+frakcik_build() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$root/build"
+}

@@ -1,0 +1,351 @@
+// The five calculation commands on an operation page without the window:
+// the worked chains, the order of reads and writes, the zero test, the
+// conversion, division and overflow errors, the subtraction refusal and the
+// status text.
+
+#include "StronaTestowa.h"
+#include "TestMain.h"
+#include "platform/Komunikaty.h"
+#include "platform/Wyjatki.h"
+
+#include <vector>
+
+namespace {
+
+struct Triple {
+    int c, l, m;
+    bool operator==(const Triple&) const = default;
+};
+
+char* toString(const Triple& t) {
+    return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m)));
+}
+
+Triple of(const TUlamek& u) { return {u.Calosc(), u.Licznik(), u.Mianownik()}; }
+
+using Triples = std::vector<Triple>;
+
+Triples all(StronaTestowa& p) {
+    Triples t;
+    for (TUlamek* u : p.ulamki)
+        if (u)
+            t.push_back(of(*u));
+    return t;
+}
+
+// Runs a command the way a handler does: its error ends in the standard box.
+QString runGuarded(StronaTestowa& p, FakeOtoczenie& o) {
+    QString shown;
+    const auto previous = platform::setMessageBoxHook([&](const platform::MessageBoxRequest& r) {
+        shown = r.caption + QStringLiteral(": ") + r.text;
+    });
+    platform::guarded([&] { Oblicz(p.strona, o); });
+    platform::setMessageBoxHook(previous);
+    return shown;
+}
+
+const QString kRefusal = QStringLiteral(
+    "box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
+    "więszka od drugiej !");
+
+} // namespace
+
+Q_DECLARE_METATYPE(TDzialanie)
+Q_DECLARE_METATYPE(Triples)
+
+class TestObliczenia : public QObject {
+    Q_OBJECT
+private slots:
+    void chains_data();
+    void chains();
+    void orderOfOperations();
+    void zeroTestStopsSilently_data();
+    void zeroTestStopsSilently();
+    void conversionErrorKeepsEarlierWrites();
+    void refusedSubtraction();
+    void errorsInsideTheChain_data();
+    void errorsInsideTheChain();
+    void statusText_data();
+    void statusText();
+    void standardErrorBox_data();
+    void standardErrorBox();
+};
+
+void TestObliczenia::chains_data() {
+    QTest::addColumn<TDzialanie>("op");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Triples>("expected");
+    using D = TDzialanie;
+    QTest::newRow("addition") << D::Dodawanie << QStringList{"12", "8", "16", "6", "6", "2"}
+                              << Triples{{12, 8, 16}, {6, 6, 2},  {0, 200, 16},
+                                         {0, 18, 2},  {0, 200, 16}, {0, 144, 16},
+                                         {0, 344, 16}, {0, 43, 2}, {21, 1, 2}};
+    QTest::newRow("subtraction") << D::Odejmowanie << QStringList{"12", "8", "16", "6", "6", "2"}
+                                 << Triples{{12, 8, 16}, {6, 6, 2},  {0, 200, 16},
+                                            {0, 18, 2},  {0, 200, 16}, {0, 144, 16},
+                                            {0, 56, 16}, {0, 7, 2},   {3, 1, 2}};
+    QTest::newRow("multiplication") << D::Mnozenie << QStringList{"5", "8", "16", "6", "6", "2"}
+                                    << Triples{{5, 8, 16}, {6, 6, 2}, {0, 88, 16},
+                                               {0, 18, 2}, {0, 44, 8}, {0, 9, 1},
+                                               {0, 396, 8}, {0, 99, 2}, {49, 1, 2}};
+    QTest::newRow("division") << D::Dzielenie << QStringList{"5", "16", "8", "6", "1", "2"}
+                              << Triples{{5, 16, 8},  {6, 1, 2},  {0, 56, 8},
+                                         {0, 13, 2},  {0, 56, 8}, {0, 2, 13},
+                                         {0, 112, 104}, {0, 14, 13}, {1, 1, 13}};
+    QTest::newRow("reduction") << D::Skracanie << QStringList{"158", "12"}
+                               << Triples{{0, 158, 12}, {13, 1, 6}};
+    QTest::newRow("1 1/1 + 1 1/1: common denominator 2")
+        << D::Dodawanie << QStringList{"1", "1", "1", "1", "1", "1"}
+        << Triples{{1, 1, 1}, {1, 1, 1}, {0, 2, 1}, {0, 2, 1}, {0, 4, 2},
+                   {0, 4, 2}, {0, 8, 2}, {0, 4, 1}, {4, 0, 1}};
+    QTest::newRow("1 1/2 - 1 1/3: below one")
+        << D::Odejmowanie << QStringList{"1", "1", "2", "1", "1", "3"}
+        << Triples{{1, 1, 2}, {1, 1, 3}, {0, 3, 2}, {0, 4, 3}, {0, 9, 6},
+                   {0, 8, 6}, {0, 1, 6}, {0, 1, 6}, {0, 1, 6}};
+    QTest::newRow("1 1/2 x 2 2/3: a whole result")
+        << D::Mnozenie << QStringList{"1", "1", "2", "2", "2", "3"}
+        << Triples{{1, 1, 2}, {2, 2, 3}, {0, 3, 2}, {0, 8, 3}, {0, 1, 1},
+                   {0, 4, 1}, {0, 4, 1}, {0, 4, 1}, {4, 0, 1}};
+    QTest::newRow("reduce 8/12") << D::Skracanie << QStringList{"8", "12"}
+                                 << Triples{{0, 8, 12}, {0, 2, 3}};
+    QTest::newRow("reduce 12/8") << D::Skracanie << QStringList{"12", "8"}
+                                 << Triples{{0, 12, 8}, {1, 1, 2}};
+    QTest::newRow("reduce 6/3") << D::Skracanie << QStringList{"6", "3"}
+                                << Triples{{0, 6, 3}, {2, 0, 1}};
+    QTest::newRow("reduce 12/4") << D::Skracanie << QStringList{"12", "4"}
+                                 << Triples{{0, 12, 4}, {3, 0, 1}};
+    QTest::newRow("pasted forms are converted")
+        << D::Dodawanie << QStringList{" +1", "$1", "0x2", "00", "x1", "  2"}
+        << Triples{{1, 1, 2}, {0, 1, 2}, {0, 3, 2}, {0, 1, 2}, {0, 3, 2},
+                   {0, 1, 2}, {0, 4, 2}, {0, 2, 1}, {2, 0, 1}};
+    QTest::newRow("largest common denominator that fits")
+        << D::Dodawanie << QStringList{"0", "1", "46337", "0", "1", "46327"}
+        << Triples{{0, 1, 46337}, {0, 1, 46327}, {0, 1, 46337}, {0, 1, 46327},
+                   {0, 46327, 2146654199}, {0, 46337, 2146654199}, {0, 92664, 2146654199},
+                   {0, 92664, 2146654199}, {0, 92664, 2146654199}};
+}
+
+void TestObliczenia::chains() {
+    QFETCH(TDzialanie, op);
+    QFETCH(QStringList, texts);
+    QFETCH(Triples, expected);
+    StronaTestowa p(op, texts);
+    FakeOtoczenie o;
+    Oblicz(p.strona, o);
+    QCOMPARE(all(p), expected);
+    QVERIFY(p.dane->isHidden());
+    QVERIFY(!p.wynik->isHidden());
+    QCOMPARE(o.raport, QStringLiteral("Operacja zajęła: < 1 ms."));
+}
+
+void TestObliczenia::orderOfOperations() {
+    StronaTestowa p(TDzialanie::Odejmowanie, {"12", "8", "16", "6", "6", "2"});
+    FakeOtoczenie o;
+    Oblicz(p.strona, o);
+    // The focus goes first (so the exit check runs before anything is read);
+    // the zero test reads the four numerator and denominator texts; each
+    // operand text is read just before its write; the clock brackets the
+    // chain and the panel switch.
+    const QStringList expected = {
+        "focus",   "read L1", "read M1", "read L2", "read M2", "read C1",
+        "read L1", "read M1", "read C2", "read L2", "read M2", "clock",
+        "hide dane", "show wynik", "clock", "status"};
+    QCOMPARE(o.log, expected);
+
+    StronaTestowa r(TDzialanie::Skracanie, {"158", "12"});
+    FakeOtoczenie o2;
+    Oblicz(r.strona, o2);
+    const QStringList reduction = {"focus",     "read L1",    "read M1", "read L1", "read M1",
+                                   "clock",     "hide dane",  "show wynik", "clock", "status"};
+    QCOMPARE(o2.log, reduction);
+    QCOMPARE(r.u(1).Calosc(), 0); // the reduction writes no whole part into control 1
+}
+
+void TestObliczenia::zeroTestStopsSilently_data() {
+    QTest::addColumn<TDzialanie>("op");
+    QTest::addColumn<QStringList>("texts");
+    using D = TDzialanie;
+    QTest::newRow("first numerator") << D::Dodawanie << QStringList{"1", "0", "2", "1", "1", "2"};
+    QTest::newRow("first denominator") << D::Odejmowanie << QStringList{"1", "1", "0", "1", "1", "2"};
+    QTest::newRow("second numerator") << D::Mnozenie << QStringList{"1", "1", "2", "1", "0", "2"};
+    QTest::newRow("second denominator") << D::Dzielenie << QStringList{"1", "1", "2", "1", "1", "0"};
+    QTest::newRow("reduction numerator") << D::Skracanie << QStringList{"0", "5"};
+    QTest::newRow("reduction denominator") << D::Skracanie << QStringList{"5", "0"};
+}
+
+void TestObliczenia::zeroTestStopsSilently() {
+    QFETCH(TDzialanie, op);
+    QFETCH(QStringList, texts);
+    StronaTestowa p(op, texts);
+    const Triples before = all(p);
+    FakeOtoczenie o;
+    QCOMPARE(runGuarded(p, o), QString());
+    QCOMPARE(all(p), before);
+    QVERIFY(!o.log.contains("clock"));
+    QVERIFY(!o.log.contains("status"));
+    QVERIFY(!p.dane->isHidden() && !p.wynik->isHidden());
+}
+
+void TestObliczenia::conversionErrorKeepsEarlierWrites() {
+    StronaTestowa p(TDzialanie::Dodawanie, {"12", "8", "16", "6", "6", "2"});
+    FakeOtoczenie o;
+    Oblicz(p.strona, o);
+    const Triples done = all(p);
+
+    // A bad first denominator: C1 and L1 are written, M1 and the second
+    // operand keep their old values, no step runs.
+    p.setTexts({"3", "4", "4a", "7", "7", "7"});
+    FakeOtoczenie o2;
+    QCOMPARE(runGuarded(p, o2), QStringLiteral("Frakcik: '4a' is not a valid integer value."));
+    QCOMPARE(of(p.u(1)), (Triple{3, 4, 16}));
+    QCOMPARE(of(p.u(2)), (Triple{6, 6, 2}));
+    for (int k = 3; k <= 9; ++k)
+        QCOMPARE(of(p.u(k)), done[k - 1]);
+    QVERIFY(!o2.log.contains("clock"));
+    QVERIFY(o2.raport.isEmpty());
+
+    // An empty whole part fails; a typed 2147483648 does too.
+    p.setTexts({"", "1", "2", "1", "1", "2"});
+    QCOMPARE(runGuarded(p, o2), QStringLiteral("Frakcik: '' is not a valid integer value."));
+    p.setTexts({"1", "1", "2", "2147483648", "1", "2"});
+    QCOMPARE(runGuarded(p, o2),
+             QStringLiteral("Frakcik: '2147483648' is not a valid integer value."));
+    QCOMPARE(of(p.u(1)), (Triple{1, 1, 2}));
+}
+
+void TestObliczenia::refusedSubtraction() {
+    StronaTestowa p(TDzialanie::Odejmowanie, {"12", "8", "16", "6", "6", "2"});
+    FakeOtoczenie o;
+    Oblicz(p.strona, o);
+    const Triples done = all(p);
+    const QString status = o.raport;
+    p.wynik->hide();
+    p.dane->show(); // back in the input state, as after "Jeszcze raz"
+
+    for (const QStringList& texts : {QStringList{"1", "1", "3", "1", "1", "3"},   // equal
+                                     QStringList{"1", "1", "3", "1", "2", "6"},   // equal values
+                                     QStringList{"1", "1", "3", "1", "1", "2"}}) { // smaller
+        p.setTexts(texts);
+        FakeOtoczenie r;
+        r.raport = status;
+        Oblicz(p.strona, r);
+        QCOMPARE(r.log.filter("box"), QStringList{kRefusal});
+        QVERIFY(!r.log.contains("clock")); // a refusal reads no clock
+        QCOMPARE(of(p.u(1)).l, texts[1].toInt());
+        QCOMPARE(of(p.u(2)).m, texts[5].toInt());
+        for (int k = 3; k <= 9; ++k)
+            QCOMPARE(of(p.u(k)), done[k - 1]);
+        QVERIFY(!p.dane->isHidden());
+        QVERIFY(p.wynik->isHidden());
+        QCOMPARE(r.raport, status);
+    }
+}
+
+void TestObliczenia::errorsInsideTheChain_data() {
+    QTest::addColumn<TDzialanie>("op");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("written"); // controls 1..written hold new values
+    using D = TDzialanie;
+    const QString div0 = QStringLiteral("Frakcik: Division by zero.");
+    const QString over = QStringLiteral("Frakcik: Integer overflow.");
+    QTest::newRow("zero denominator in addition")
+        << D::Dodawanie << QStringList{"1", "1", "00", "1", "1", "2"} << div0 << 4;
+    QTest::newRow("zero denominator ends a subtraction in the comparison")
+        << D::Odejmowanie << QStringList{"5", "1", "00", "1", "1", "2"} << div0 << 2;
+    QTest::newRow("zero operand in multiplication")
+        << D::Mnozenie << QStringList{"0", "00", "5", "1", "1", "2"} << div0 << 4;
+    QTest::newRow("zero operand in division")
+        << D::Dzielenie << QStringList{"1", "1", "2", "0", "00", "5"} << div0 << 7;
+    QTest::newRow("two zero operands in addition")
+        << D::Dodawanie << QStringList{"0", "00", "3", "0", "00", "5"} << div0 << 7;
+    QTest::newRow("reducing 00") << D::Skracanie << QStringList{"00", "5"} << div0 << 1;
+    QTest::newRow("common denominator beyond 32 bits")
+        << D::Dodawanie << QStringList{"0", "1", "46337", "0", "1", "46349"} << over << 4;
+    QTest::newRow("46341 x 46341")
+        << D::Mnozenie << QStringList{"0", "46341", "1", "0", "46341", "1"} << over << 6;
+    QTest::newRow("improper fraction beyond 32 bits")
+        << D::Dodawanie << QStringList{"2147483647", "1", "2", "1", "1", "2"} << over << 2;
+    QTest::newRow("pasted most negative over -1")
+        << D::Skracanie << QStringList{"-2147483648", "-1"} << over << 1;
+}
+
+void TestObliczenia::errorsInsideTheChain() {
+    QFETCH(TDzialanie, op);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, box);
+    QFETCH(int, written);
+    StronaTestowa p(op, texts);
+    // Mark every control so that what the chain wrote shows.
+    for (TUlamek* u : p.ulamki)
+        if (u) {
+            u->SetCalosc(55);
+            u->SetLicznik(55);
+            u->SetMianownik(55);
+        }
+    FakeOtoczenie o;
+    o.raport = QStringLiteral("before");
+    QCOMPARE(runGuarded(p, o), box);
+    int k = 1;
+    for (TUlamek* u : p.ulamki) {
+        if (!u)
+            continue;
+        const bool untouched = of(*u) == Triple{55, 55, 55};
+        QVERIFY2(untouched == (k > written), qPrintable(QStringLiteral("control %1").arg(k)));
+        ++k;
+    }
+    QVERIFY(!p.dane->isHidden() && !p.wynik->isHidden()); // panels not switched
+    QCOMPARE(o.raport, QStringLiteral("before"));
+}
+
+void TestObliczenia::statusText_data() {
+    QTest::addColumn<uint>("first");
+    QTest::addColumn<uint>("second");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same tick") << 500u << 500u << "Operacja zajęła: < 1 ms.";
+    QTest::newRow("16 ms") << 1000u << 1016u << "Operacja zajęła: 16 ms.";
+    QTest::newRow("counter wrapped") << 0xFFFFFFF8u << 8u << "Operacja zajęła: 16 ms.";
+}
+
+void TestObliczenia::statusText() {
+    QFETCH(uint, first);
+    QFETCH(uint, second);
+    QFETCH(QString, text);
+    StronaTestowa p(TDzialanie::Mnozenie, {"5", "8", "16", "6", "6", "2"});
+    FakeOtoczenie o;
+    o.ticks = {first, second};
+    Oblicz(p.strona, o);
+    QCOMPARE(o.raport, text);
+}
+
+void TestObliczenia::standardErrorBox_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a full stop") << "Division by zero" << "Division by zero.";
+    QTest::newRow("digit sorts after the stop") << "Kod 5" << "Kod 5.";
+    QTest::newRow("quote sorts before it") << "'x'" << "'x'";
+    QTest::newRow("exclamation mark") << "Uwaga !" << "Uwaga !";
+    QTest::newRow("already a stop") << "Koniec." << "Koniec.";
+    QTest::newRow("slash sorts after it") << "a/" << "a/.";
+    QTest::newRow("Polish letter") << "Błąd ś" << "Błąd ś.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestObliczenia::standardErrorBox() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    platform::MessageBoxRequest seen;
+    int boxes = 0;
+    const auto previous = platform::setMessageBoxHook([&](const platform::MessageBoxRequest& r) {
+        seen = r;
+        ++boxes;
+    });
+    platform::guarded([&] { throw platform::Error(message); });
+    platform::setMessageBoxHook(previous);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(seen.caption, QStringLiteral("Frakcik"));
+    QCOMPARE(seen.text, shown);
+}
+
+FRAKCIK_TEST_MAIN(TestObliczenia)
+#include "tst_obliczenia.moc"

@@ -1,0 +1,84 @@
+// The conversion that reads operand texts: accepted forms, limits and the
+// error message.
+
+#include "TestMain.h"
+#include "platform/StrToInt.h"
+#include "platform/Wyjatki.h"
+
+#include <limits>
+
+class TestStrToInt : public QObject {
+    Q_OBJECT
+private slots:
+    void accepts_data();
+    void accepts();
+    void refuses_data();
+    void refuses();
+};
+
+void TestStrToInt::accepts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "158" << 158;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("double zero") << "00" << 0;
+    QTest::newRow("leading spaces") << "   42" << 42;
+    QTest::newRow("minus") << "-5" << -5;
+    QTest::newRow("plus") << "+5" << 5;
+    QTest::newRow("spaces then sign") << "  -12" << -12;
+    QTest::newRow("largest") << "2147483647" << std::numeric_limits<int>::max();
+    QTest::newRow("most negative") << "-2147483648" << std::numeric_limits<int>::min();
+    QTest::newRow("many zeros before the limit") << "00000000002147483647" << 2147483647;
+    QTest::newRow("dollar hex") << "$1F" << 31;
+    QTest::newRow("x hex") << "x10" << 16;
+    QTest::newRow("X hex") << "Xff" << 255;
+    QTest::newRow("0x hex") << "0x10" << 16;
+    QTest::newRow("0X hex") << "0XaB" << 171;
+    QTest::newRow("hex all bits") << "$FFFFFFFF" << -1;
+    QTest::newRow("hex sign bit") << "$80000000" << std::numeric_limits<int>::min();
+    QTest::newRow("hex leading zeros") << "$000000001" << 1;
+    QTest::newRow("spaces then hex") << " $10" << 16;
+}
+
+void TestStrToInt::accepts() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(platform::StrToInt(text), value);
+}
+
+void TestStrToInt::refuses_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("spaces only") << "   ";
+    QTest::newRow("sign only") << "-";
+    QTest::newRow("prefix only") << "$";
+    QTest::newRow("0x only") << "0x";
+    QTest::newRow("trailing space") << "12 ";
+    QTest::newRow("trailing letter") << "12a";
+    QTest::newRow("inner space") << "1 2";
+    QTest::newRow("one past the largest") << "2147483648";
+    QTest::newRow("one past the most negative") << "-2147483649";
+    QTest::newRow("far too long") << "99999999999999999999";
+    QTest::newRow("hex over 32 bits") << "$100000000";
+    QTest::newRow("signed hex") << "-$10";
+    QTest::newRow("plus hex") << "+0x10";
+    QTest::newRow("bad hex digit") << "$1G";
+    QTest::newRow("double sign") << "--1";
+    QTest::newRow("leading tab") << "\t1";
+    QTest::newRow("decimal point") << "1.5";
+    QTest::newRow("full-width digit") << QString::fromUtf8("\xEF\xBC\x91");
+    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\xD9\xA1");
+}
+
+void TestStrToInt::refuses() {
+    QFETCH(QString, text);
+    try {
+        platform::StrToInt(text);
+        QFAIL("accepted");
+    } catch (const platform::EConvertError& e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+FRAKCIK_TEST_MAIN(TestStrToInt)
+#include "tst_strtoint.moc"
