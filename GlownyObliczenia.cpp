@@ -10,7 +10,9 @@ namespace {
 
 enum Edycja { C1, L1, M1, C2, L2, M2 };
 
-TUlamek& u(const TStronaDzialania& s, int numer) { return *s.ulamki[numer - 1]; }
+TUlamek& u(const TStronaDzialania& s, int numer) {
+    return *s.ulamki[numer - 1];
+}
 
 // Only the exact text "0" stops a calculation; "00" or an empty text pass and
 // are judged by the conversion or the steps.

@@ -31,7 +31,9 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new HintPauseStyle);
 }
 
-Aplikacja* Aplikacja::instance() { return qobject_cast<Aplikacja*>(QCoreApplication::instance()); }
+Aplikacja* Aplikacja::instance() {
+    return qobject_cast<Aplikacja*>(QCoreApplication::instance());
+}
 
 QString exceptionBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar(u'.'))

@@ -1,10 +1,16 @@
 #include "Powloka.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <utility>
 
 namespace platform {
 namespace {
+QString& folderOverride() {
+    static QString instance;
+    return instance;
+}
+
 ShellOpenHook& hook() {
     static ShellOpenHook instance;
     return instance;
@@ -21,6 +27,16 @@ void shellOpen(const QUrl& target) {
 
 ShellOpenHook setShellOpenHook(ShellOpenHook newHook) {
     return std::exchange(hook(), std::move(newHook));
+}
+
+QString programFolder() {
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolderOverride(const QString& folder) {
+    folderOverride() = folder;
 }
 
 } // namespace platform

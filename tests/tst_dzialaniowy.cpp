@@ -24,7 +24,9 @@ char* toString(const Triple& t) {
     return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m)));
 }
 
-Triple of(const TUlamek& u) { return {u.Calosc(), u.Licznik(), u.Mianownik()}; }
+Triple of(const TUlamek& u) {
+    return {u.Calosc(), u.Licznik(), u.Mianownik()};
+}
 
 void set(TUlamek& u, Triple t) {
     u.SetCalosc(t.c);
@@ -236,35 +238,35 @@ void TestDzialaniowy::stepErrorsLeaveTargetsAlone_data() {
     QTest::addColumn<Triple>("b");
     QTest::addColumn<Error>("error");
     enum { Niewl, Wspolny, Dodaj, Odejmij, SkrocS, Wylacz, Krzyz, Pomnoz };
-    QTest::newRow("improper fraction overflows") << int(Niewl) << Triple{kMax, 1, 2} << Triple{}
-                                                 << Error::Overflow;
-    QTest::newRow("improper sum overflows") << int(Niewl) << Triple{1, kMax, 1} << Triple{}
-                                            << Error::Overflow;
-    QTest::newRow("common denominator of 0") << int(Wspolny) << Triple{0, 1, 0} << Triple{0, 1, 2}
-                                             << Error::DivByZero;
+    QTest::newRow("improper fraction overflows")
+        << int(Niewl) << Triple{kMax, 1, 2} << Triple{} << Error::Overflow;
+    QTest::newRow("improper sum overflows")
+        << int(Niewl) << Triple{1, kMax, 1} << Triple{} << Error::Overflow;
+    QTest::newRow("common denominator of 0")
+        << int(Wspolny) << Triple{0, 1, 0} << Triple{0, 1, 2} << Error::DivByZero;
     QTest::newRow("common denominator too large")
         << int(Wspolny) << Triple{0, 1, 46337} << Triple{0, 1, 46349} << Error::Overflow;
     QTest::newRow("scaled numerator overflows")
         << int(Wspolny) << Triple{0, kMax, 1} << Triple{0, 1, 2} << Error::Overflow;
-    QTest::newRow("sum overflows") << int(Dodaj) << Triple{0, kMax, 1} << Triple{0, 1, 1}
-                                   << Error::Overflow;
-    QTest::newRow("difference overflows") << int(Odejmij) << Triple{0, kMin, 1} << Triple{0, 1, 1}
-                                          << Error::Overflow;
+    QTest::newRow("sum overflows")
+        << int(Dodaj) << Triple{0, kMax, 1} << Triple{0, 1, 1} << Error::Overflow;
+    QTest::newRow("difference overflows")
+        << int(Odejmij) << Triple{0, kMin, 1} << Triple{0, 1, 1} << Error::Overflow;
     QTest::newRow("reducing 0") << int(SkrocS) << Triple{0, 0, 5} << Triple{} << Error::DivByZero;
-    QTest::newRow("reducing over 0") << int(SkrocS) << Triple{0, 5, 0} << Triple{}
-                                     << Error::DivByZero;
+    QTest::newRow("reducing over 0")
+        << int(SkrocS) << Triple{0, 5, 0} << Triple{} << Error::DivByZero;
     QTest::newRow("reducing most negative over -1")
         << int(SkrocS) << Triple{0, kMin, -1} << Triple{} << Error::Overflow;
-    QTest::newRow("whole part of x/0") << int(Wylacz) << Triple{0, 5, 0} << Triple{}
-                                       << Error::DivByZero;
+    QTest::newRow("whole part of x/0")
+        << int(Wylacz) << Triple{0, 5, 0} << Triple{} << Error::DivByZero;
     QTest::newRow("whole part of most negative over -1")
         << int(Wylacz) << Triple{0, kMin, -1} << Triple{} << Error::Overflow;
     QTest::newRow("cross-cancelling a 0 numerator")
         << int(Krzyz) << Triple{0, 0, 3} << Triple{0, 2, 5} << Error::DivByZero;
     QTest::newRow("cross-cancelling the second pair")
         << int(Krzyz) << Triple{0, 1, 3} << Triple{0, 0, 5} << Error::DivByZero;
-    QTest::newRow("46341 squared") << int(Pomnoz) << Triple{0, 46341, 1} << Triple{0, 46341, 1}
-                                   << Error::Overflow;
+    QTest::newRow("46341 squared")
+        << int(Pomnoz) << Triple{0, 46341, 1} << Triple{0, 46341, 1} << Error::Overflow;
     QTest::newRow("denominator product overflows, numerator fits")
         << int(Pomnoz) << Triple{0, 1, 65536} << Triple{0, 1, 65536} << Error::Overflow;
 }

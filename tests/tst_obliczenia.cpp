@@ -21,7 +21,9 @@ char* toString(const Triple& t) {
     return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m)));
 }
 
-Triple of(const TUlamek& u) { return {u.Calosc(), u.Licznik(), u.Mianownik()}; }
+Triple of(const TUlamek& u) {
+    return {u.Calosc(), u.Licznik(), u.Mianownik()};
+}
 
 using Triples = std::vector<Triple>;
 
@@ -44,9 +46,9 @@ QString runGuarded(StronaTestowa& p, FakeOtoczenie& o) {
     return shown;
 }
 
-const QString kRefusal = QStringLiteral(
-    "box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
-    "więszka od drugiej !");
+const QString kRefusal =
+    QStringLiteral("box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
+                   "więszka od drugiej !");
 
 } // namespace
 
@@ -77,20 +79,20 @@ void TestObliczenia::chains_data() {
     QTest::addColumn<Triples>("expected");
     using D = TDzialanie;
     QTest::newRow("addition") << D::Dodawanie << QStringList{"12", "8", "16", "6", "6", "2"}
-                              << Triples{{12, 8, 16}, {6, 6, 2},  {0, 200, 16},
-                                         {0, 18, 2},  {0, 200, 16}, {0, 144, 16},
-                                         {0, 344, 16}, {0, 43, 2}, {21, 1, 2}};
+                              << Triples{{12, 8, 16},  {6, 6, 2},    {0, 200, 16},
+                                         {0, 18, 2},   {0, 200, 16}, {0, 144, 16},
+                                         {0, 344, 16}, {0, 43, 2},   {21, 1, 2}};
     QTest::newRow("subtraction") << D::Odejmowanie << QStringList{"12", "8", "16", "6", "6", "2"}
-                                 << Triples{{12, 8, 16}, {6, 6, 2},  {0, 200, 16},
+                                 << Triples{{12, 8, 16}, {6, 6, 2},    {0, 200, 16},
                                             {0, 18, 2},  {0, 200, 16}, {0, 144, 16},
-                                            {0, 56, 16}, {0, 7, 2},   {3, 1, 2}};
-    QTest::newRow("multiplication") << D::Mnozenie << QStringList{"5", "8", "16", "6", "6", "2"}
-                                    << Triples{{5, 8, 16}, {6, 6, 2}, {0, 88, 16},
-                                               {0, 18, 2}, {0, 44, 8}, {0, 9, 1},
-                                               {0, 396, 8}, {0, 99, 2}, {49, 1, 2}};
+                                            {0, 56, 16}, {0, 7, 2},    {3, 1, 2}};
+    QTest::newRow("multiplication")
+        << D::Mnozenie << QStringList{"5", "8", "16", "6", "6", "2"}
+        << Triples{{5, 8, 16}, {6, 6, 2},   {0, 88, 16}, {0, 18, 2}, {0, 44, 8},
+                   {0, 9, 1},  {0, 396, 8}, {0, 99, 2},  {49, 1, 2}};
     QTest::newRow("division") << D::Dzielenie << QStringList{"5", "16", "8", "6", "1", "2"}
-                              << Triples{{5, 16, 8},  {6, 1, 2},  {0, 56, 8},
-                                         {0, 13, 2},  {0, 56, 8}, {0, 2, 13},
+                              << Triples{{5, 16, 8},    {6, 1, 2},   {0, 56, 8},
+                                         {0, 13, 2},    {0, 56, 8},  {0, 2, 13},
                                          {0, 112, 104}, {0, 14, 13}, {1, 1, 13}};
     QTest::newRow("reduction") << D::Skracanie << QStringList{"158", "12"}
                                << Triples{{0, 158, 12}, {13, 1, 6}};
@@ -120,9 +122,9 @@ void TestObliczenia::chains_data() {
                    {0, 1, 2}, {0, 4, 2}, {0, 2, 1}, {2, 0, 1}};
     QTest::newRow("largest common denominator that fits")
         << D::Dodawanie << QStringList{"0", "1", "46337", "0", "1", "46327"}
-        << Triples{{0, 1, 46337}, {0, 1, 46327}, {0, 1, 46337}, {0, 1, 46327},
-                   {0, 46327, 2146654199}, {0, 46337, 2146654199}, {0, 92664, 2146654199},
-                   {0, 92664, 2146654199}, {0, 92664, 2146654199}};
+        << Triples{{0, 1, 46337},          {0, 1, 46327},          {0, 1, 46337},
+                   {0, 1, 46327},          {0, 46327, 2146654199}, {0, 46337, 2146654199},
+                   {0, 92664, 2146654199}, {0, 92664, 2146654199}, {0, 92664, 2146654199}};
 }
 
 void TestObliczenia::chains() {
@@ -147,16 +149,15 @@ void TestObliczenia::orderOfOperations() {
     // operand text is read just before its write; the clock brackets the
     // chain and the panel switch.
     const QStringList expected = {
-        "focus",   "read L1", "read M1", "read L2", "read M2", "read C1",
-        "read L1", "read M1", "read C2", "read L2", "read M2", "clock",
-        "hide dane", "show wynik", "clock", "status"};
+        "focus",   "read L1", "read M1", "read L2", "read M2",   "read C1",    "read L1", "read M1",
+        "read C2", "read L2", "read M2", "clock",   "hide dane", "show wynik", "clock",   "status"};
     QCOMPARE(o.log, expected);
 
     StronaTestowa r(TDzialanie::Skracanie, {"158", "12"});
     FakeOtoczenie o2;
     Oblicz(r.strona, o2);
-    const QStringList reduction = {"focus",     "read L1",    "read M1", "read L1", "read M1",
-                                   "clock",     "hide dane",  "show wynik", "clock", "status"};
+    const QStringList reduction = {"focus", "read L1",   "read M1",    "read L1", "read M1",
+                                   "clock", "hide dane", "show wynik", "clock",   "status"};
     QCOMPARE(o2.log, reduction);
     QCOMPARE(r.u(1).Calosc(), 0); // the reduction writes no whole part into control 1
 }
@@ -166,9 +167,11 @@ void TestObliczenia::zeroTestStopsSilently_data() {
     QTest::addColumn<QStringList>("texts");
     using D = TDzialanie;
     QTest::newRow("first numerator") << D::Dodawanie << QStringList{"1", "0", "2", "1", "1", "2"};
-    QTest::newRow("first denominator") << D::Odejmowanie << QStringList{"1", "1", "0", "1", "1", "2"};
+    QTest::newRow("first denominator")
+        << D::Odejmowanie << QStringList{"1", "1", "0", "1", "1", "2"};
     QTest::newRow("second numerator") << D::Mnozenie << QStringList{"1", "1", "2", "1", "0", "2"};
-    QTest::newRow("second denominator") << D::Dzielenie << QStringList{"1", "1", "2", "1", "1", "0"};
+    QTest::newRow("second denominator")
+        << D::Dzielenie << QStringList{"1", "1", "2", "1", "1", "0"};
     QTest::newRow("reduction numerator") << D::Skracanie << QStringList{"0", "5"};
     QTest::newRow("reduction denominator") << D::Skracanie << QStringList{"5", "0"};
 }
@@ -222,8 +225,8 @@ void TestObliczenia::refusedSubtraction() {
     p.wynik->hide();
     p.dane->show(); // back in the input state, as after "Jeszcze raz"
 
-    for (const QStringList& texts : {QStringList{"1", "1", "3", "1", "1", "3"},   // equal
-                                     QStringList{"1", "1", "3", "1", "2", "6"},   // equal values
+    for (const QStringList& texts : {QStringList{"1", "1", "3", "1", "1", "3"},    // equal
+                                     QStringList{"1", "1", "3", "1", "2", "6"},    // equal values
                                      QStringList{"1", "1", "3", "1", "1", "2"}}) { // smaller
         p.setTexts(texts);
         FakeOtoczenie r;
@@ -321,14 +324,22 @@ void TestObliczenia::statusText() {
 void TestObliczenia::standardErrorBox_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "Division by zero" << "Division by zero.";
-    QTest::newRow("digit sorts after the stop") << "Kod 5" << "Kod 5.";
-    QTest::newRow("quote sorts before it") << "'x'" << "'x'";
-    QTest::newRow("exclamation mark") << "Uwaga !" << "Uwaga !";
-    QTest::newRow("already a stop") << "Koniec." << "Koniec.";
-    QTest::newRow("slash sorts after it") << "a/" << "a/.";
-    QTest::newRow("Polish letter") << "Błąd ś" << "Błąd ś.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter gets a full stop") << "Division by zero"
+                                             << "Division by zero.";
+    QTest::newRow("digit sorts after the stop") << "Kod 5"
+                                                << "Kod 5.";
+    QTest::newRow("quote sorts before it") << "'x'"
+                                           << "'x'";
+    QTest::newRow("exclamation mark") << "Uwaga !"
+                                      << "Uwaga !";
+    QTest::newRow("already a stop") << "Koniec."
+                                    << "Koniec.";
+    QTest::newRow("slash sorts after it") << "a/"
+                                          << "a/.";
+    QTest::newRow("Polish letter") << "Błąd ś"
+                                   << "Błąd ś.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestObliczenia::standardErrorBox() {

@@ -90,8 +90,7 @@ void TestUlamek::hint_data() {
     QTest::newRow("zero") << 0 << 0 << 5 << "";
     QTest::newRow("zero denominator") << 0 << 3 << 0 << "3/0";
     QTest::newRow("negatives") << -2 << -1 << 2 << "-2 -1/2";
-    QTest::newRow("extremes") << -2147483647 - 1 << 2147483647 << -1
-                              << "-2147483648 2147483647/-1";
+    QTest::newRow("extremes") << -2147483647 - 1 << 2147483647 << -1 << "-2147483648 2147483647/-1";
 }
 
 void TestUlamek::hint() {

@@ -1,0 +1,297 @@
+#include "Glowny.h"
+
+#include "GlownySchowek.h"
+#include "KonfiguracjaBudowy.h"
+#include "platform/Aplikacja.h"
+#include "platform/Edit.h"
+#include "platform/Komunikaty.h"
+#include "platform/Powloka.h"
+#include "platform/Zegar.h"
+#include "ui_Glowny.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// Connects a button's click to a handler that runs inside the application's
+// error handling.
+template <class Handler> void onClick(QAbstractButton* button, TGlowna* window, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { platform::guarded([&] { (window->*handler)(); }); });
+}
+
+} // namespace
+
+TGlowna::TGlowna(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
+    ui->setupUi(this);
+    setFixedSize(489, 168);
+
+    m_czas->setObjectName(QStringLiteral("Czas"));
+    m_czas->setInterval(1000);
+
+    // Result panels stand in the window colour, input panels in the face
+    // colour of the window.
+    for (QWidget* wynik : {ui->WynikDodawania, ui->WynikOdejmowania, ui->WynikMnozenia,
+                           ui->WynikDzielenia, ui->WynikSkracania})
+        wynik->setBackgroundRole(QPalette::Base);
+
+    ui->autor->setText(QString::fromUtf8(FRAKCIK_AUTOR));
+    ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
+    ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
+
+    using D = TDzialanie;
+    m_strony = {{
+        {D::Dodawanie,
+         ui->DaneDodawania,
+         ui->WynikDodawania,
+         {ui->Skladnik1C, ui->Skladnik1L, ui->Skladnik1M, ui->Skladnik2C, ui->Skladnik2L,
+          ui->Skladnik2M},
+         {ui->Dodawanie1, ui->Dodawanie2, ui->Dodawanie3, ui->Dodawanie4, ui->Dodawanie5,
+          ui->Dodawanie6, ui->Dodawanie7, ui->Dodawanie8, ui->Dodawanie9}},
+        {D::Odejmowanie,
+         ui->DaneOdejmowania,
+         ui->WynikOdejmowania,
+         {ui->Skladnik3C, ui->Skladnik3L, ui->Skladnik3M, ui->Skladnik4C, ui->Skladnik4L,
+          ui->Skladnik4M},
+         {ui->Odejmowanie1, ui->Odejmowanie2, ui->Odejmowanie3, ui->Odejmowanie4, ui->Odejmowanie5,
+          ui->Odejmowanie6, ui->Odejmowanie7, ui->Odejmowanie8, ui->Odejmowanie9}},
+        {D::Mnozenie,
+         ui->DaneMnozenia,
+         ui->WynikMnozenia,
+         {ui->Skladnik5C, ui->Skladnik5L, ui->Skladnik5M, ui->Skladnik6C, ui->Skladnik6L,
+          ui->Skladnik6M},
+         {ui->Mnozenie1, ui->Mnozenie2, ui->Mnozenie3, ui->Mnozenie4, ui->Mnozenie5, ui->Mnozenie6,
+          ui->Mnozenie7, ui->Mnozenie8, ui->Mnozenie9}},
+        {D::Dzielenie,
+         ui->DaneDzielenia,
+         ui->WynikDzielenia,
+         {ui->Skladnik7C, ui->Skladnik7L, ui->Skladnik7M, ui->Skladnik8C, ui->Skladnik8L,
+          ui->Skladnik8M},
+         {ui->Dzielenie1, ui->Dzielenie2, ui->Dzielenie3, ui->Dzielenie4, ui->Dzielenie5,
+          ui->Dzielenie6, ui->Dzielenie7, ui->Dzielenie8, ui->Dzielenie9}},
+        {D::Skracanie,
+         ui->DaneSkracania,
+         ui->WynikSkracania,
+         {nullptr, ui->Skladnik9L, ui->Skladnik9M, nullptr, nullptr, nullptr},
+         {ui->Skracanie1, ui->Skracanie2}},
+    }};
+
+    bindHandlers();
+
+    // Qt does not centre a new top-level window; the program opens in the
+    // middle of the screen.
+    if (QScreen* s = screen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+    // Only the page container has the focus at start: no edit holds the
+    // caret until the pupil tabs or clicks into one.
+    ui->Strony->setFocus(Qt::OtherFocusReason);
+
+    FormCreate();
+}
+
+TGlowna::~TGlowna() = default;
+
+void TGlowna::bindHandlers() {
+    onClick(ui->PDodaj, this, &TGlowna::PDodajClick);
+    onClick(ui->POdejmij, this, &TGlowna::POdejmijClick);
+    onClick(ui->PMnoz, this, &TGlowna::PMnozClick);
+    onClick(ui->PDziel, this, &TGlowna::PDzielClick);
+    onClick(ui->PSkracanie, this, &TGlowna::PSkracanieClick);
+    onClick(ui->Nowe, this, &TGlowna::NoweClick);
+    onClick(ui->Dodaj, this, &TGlowna::DodajClick);
+    onClick(ui->Odejmij, this, &TGlowna::OdejmijClick);
+    onClick(ui->Mnoz, this, &TGlowna::MnozClick);
+    onClick(ui->Dziel, this, &TGlowna::DzielClick);
+    onClick(ui->SkrocTeraz, this, &TGlowna::SkrocTerazClick);
+    onClick(ui->KopiujWynik, this, &TGlowna::KopiujWynikClick);
+    onClick(ui->KopiujObliczenia, this, &TGlowna::KopiujObliczeniaClick);
+    onClick(ui->Informacje, this, &TGlowna::OdejmowanieInformacjeClick);
+    onClick(ui->Pomoc, this, &TGlowna::OdejmowaniePomocClick);
+    connect(m_czas, &QTimer::timeout, this, [this] { platform::guarded([this] { CzasTimer(); }); });
+
+    for (const TStronaDzialania& strona : m_strony) {
+        for (QLineEdit* line : strona.edycje) {
+            auto* edit = static_cast<Edit*>(line);
+            if (!edit)
+                continue;
+            edit->onKeyPress = [this](const QKeyEvent& key) { return Skladnik1CKeyPress(key); };
+            // Whole parts may be 0; numerators and denominators may not.
+            const bool wholePart = edit->objectName().endsWith(u'C');
+            if (!wholePart)
+                edit->onExit = [this](Edit& e) { Skladnik1CExit(e); };
+        }
+    }
+}
+
+void TGlowna::FormCreate() {
+    platform::randomize();
+    if (auto* app = platform::Aplikacja::instance())
+        app->setHintPause(app->hintPause() * 2);
+}
+
+// ---- navigation ----
+
+void TGlowna::showPage(int index) {
+    // As a page container does when its page changes: the focus leaves an
+    // edit of the page being left for the container first, so that edit's
+    // exit check runs now and Qt does not carry the focus into the new page.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && ui->Strony->currentWidget()->isAncestorOf(focus))
+        ui->Strony->setFocus(Qt::OtherFocusReason);
+    ui->Strony->setCurrentIndex(index);
+}
+
+void TGlowna::pageButton(int index) {
+    showPage(index);
+    NoweClick();
+    m_czas->stop();
+}
+
+void TGlowna::PDodajClick() {
+    pageButton(0);
+}
+void TGlowna::POdejmijClick() {
+    pageButton(1);
+}
+void TGlowna::PMnozClick() {
+    pageButton(2);
+}
+void TGlowna::PDzielClick() {
+    pageButton(3);
+}
+void TGlowna::PSkracanieClick() {
+    pageButton(4);
+}
+
+const TStronaDzialania* TGlowna::activePage() const {
+    const int index = ui->Strony->currentIndex();
+    return index >= 0 && index < int(m_strony.size()) ? &m_strony[index] : nullptr;
+}
+
+void TGlowna::NoweClick() {
+    if (const TStronaDzialania* strona = activePage()) {
+        strona->dane->show();
+        strona->wynik->hide();
+    }
+}
+
+// ---- calculations ----
+
+void TGlowna::calculate(int index) {
+    Oblicz(m_strony.at(index), *this);
+}
+
+void TGlowna::DodajClick() {
+    calculate(0);
+}
+void TGlowna::OdejmijClick() {
+    calculate(1);
+}
+void TGlowna::MnozClick() {
+    calculate(2);
+}
+void TGlowna::DzielClick() {
+    calculate(3);
+}
+void TGlowna::SkrocTerazClick() {
+    calculate(4);
+}
+
+void TGlowna::WyczyscAktywnaKontrolke() {
+    // The window itself takes the focus: the edit's exit check runs now, and
+    // after a modal box Qt hands the focus back to the window, not to the
+    // next control.
+    if (QWidget* focus = focusWidget(); focus && focus != this)
+        setFocus(Qt::OtherFocusReason);
+}
+
+QString TGlowna::TekstEdycji(const QLineEdit& edycja) const {
+    return edycja.text();
+}
+void TGlowna::UkryjPanel(QWidget& panel) {
+    panel.hide();
+}
+void TGlowna::PokazPanel(QWidget& panel) {
+    panel.show();
+}
+void TGlowna::UstawRaport(const QString& tekst) {
+    ui->Raport->setText(tekst);
+}
+std::uint32_t TGlowna::Zegar() {
+    return platform::tickCount();
+}
+
+void TGlowna::Komunikat(const QString& tekst, const QString& tytul) {
+    platform::showError(this, tekst, tytul);
+}
+
+// ---- operand edits ----
+
+bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
+    // Delete types nothing, though X11 gives it the text "\x7f".
+    if (key.key() == Qt::Key_Delete)
+        return true;
+    const QString text = key.text();
+    if (text.isEmpty())
+        return true; // arrows, Home, End, Shift+Insert: they act as usual
+    if (text.size() != 1)
+        return false;
+    const char16_t c = text.front().unicode();
+    return (c >= u'0' && c <= u'9') || c == u'\b';
+}
+
+void TGlowna::Skladnik1CExit(Edit& edycja) {
+    if (edycja.text() == QStringLiteral("0")) {
+        Komunikat(QStringLiteral("Wpisz liczbę różną od zera !"), QStringLiteral("Błąd"));
+        edycja.selectAll();
+    }
+}
+
+// ---- clipboard ----
+
+void TGlowna::KopiujWynikClick() {
+    if (const TStronaDzialania* strona = activePage()) {
+        const TUlamek& wynik =
+            strona->dzialanie == TDzialanie::Skracanie ? *strona->ulamki[1] : *strona->ulamki[8];
+        QGuiApplication::clipboard()->setText(LiniaWyniku(wynik), QClipboard::Clipboard);
+    }
+}
+
+void TGlowna::KopiujObliczeniaClick() {
+    if (const TStronaDzialania* strona = activePage())
+        QGuiApplication::clipboard()->setText(LiniaObliczen(*strona), QClipboard::Clipboard);
+}
+
+// ---- information page and help ----
+
+void TGlowna::OdejmowanieInformacjeClick() {
+    showPage(5);
+    NoweClick();
+    // A running timer keeps its period: clicking again changes nothing.
+    if (!m_czas->isActive())
+        m_czas->start();
+}
+
+void TGlowna::CzasTimer() {
+    ui->Ulamek->SetLicznik(platform::random(98) + 1);
+    ui->Ulamek->SetMianownik(platform::random(98) + 1);
+}
+
+void TGlowna::OdejmowaniePomocClick() {
+    const QString path = QDir(platform::programFolder()).filePath(QStringLiteral("Info.txt"));
+    if (QFileInfo(path).isFile())
+        platform::shellOpen(QUrl::fromLocalFile(path));
+    else
+        Komunikat(QStringLiteral("Nie można odnaleźć pliku Info.txt !"), QStringLiteral("Błąd"));
+}

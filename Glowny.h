@@ -1,0 +1,83 @@
+#pragma once
+// TGlowna, the program's one window: five operation pages and the
+// information page in the page container Strony, the page buttons above it,
+// the command buttons and the status line below.
+
+#include "GlownyObliczenia.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class Edit;
+class QKeyEvent;
+class QTimer;
+
+namespace Ui {
+class TGlowna;
+}
+
+class TGlowna : public QWidget, public TOtoczenie {
+    Q_OBJECT
+public:
+    explicit TGlowna(QWidget* parent = nullptr);
+    ~TGlowna() override;
+
+    // Runs once every control of the form exists.
+    void FormCreate();
+
+    // Page buttons: show their page in its input state and stop the timer.
+    void PDodajClick();
+    void POdejmijClick();
+    void PMnozClick();
+    void PDzielClick();
+    void PSkracanieClick();
+    // "Jeszcze raz": the active operation page back to its input state.
+    void NoweClick();
+
+    // The "Oblicz" buttons.
+    void DodajClick();
+    void OdejmijClick();
+    void MnozClick();
+    void DzielClick();
+    void SkrocTerazClick();
+
+    // The operand edits: digits and backspace only; a numerator or
+    // denominator left holding "0" is reported.
+    bool Skladnik1CKeyPress(const QKeyEvent& key);
+    void Skladnik1CExit(Edit& edycja);
+
+    // The copy buttons.
+    void KopiujWynikClick();
+    void KopiujObliczeniaClick();
+
+    // The information page, the help file and the page's small fraction.
+    void OdejmowanieInformacjeClick();
+    void OdejmowaniePomocClick();
+    void CzasTimer();
+
+    QTimer* Czas() const { return m_czas; }
+    // The operation page with index 0 to 4 of Strony.
+    const TStronaDzialania& Strona(int index) const { return m_strony.at(index); }
+
+    // What a calculation needs of the window.
+    void WyczyscAktywnaKontrolke() override;
+    QString TekstEdycji(const QLineEdit& edycja) const override;
+    void UkryjPanel(QWidget& panel) override;
+    void PokazPanel(QWidget& panel) override;
+    void UstawRaport(const QString& tekst) override;
+    std::uint32_t Zegar() override;
+    void Komunikat(const QString& tekst, const QString& tytul) override;
+
+private:
+    void bindHandlers();
+    void showPage(int index);
+    void pageButton(int index);
+    void calculate(int index);
+    // The active page's description, or null on the information page.
+    const TStronaDzialania* activePage() const;
+
+    std::unique_ptr<Ui::TGlowna> ui;
+    QTimer* m_czas;
+    std::array<TStronaDzialania, 5> m_strony;
+};

@@ -1,0 +1,55 @@
+#include "Edit.h"
+
+#include "Aplikacja.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <limits>
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+    // Qt's default would cut pasted text at 32767 characters; the operand
+    // edits take any text and leave the judging to the conversion.
+    setMaxLength(std::numeric_limits<int>::max());
+    // Composed input would reach the text without passing keyPressEvent.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool Edit::event(QEvent* event) {
+    // QLineEdit drops the selection of an unfocused edit when its window is
+    // activated again. The exit check selects the "0" once its box is closed,
+    // and that selection must still be there when the pupil comes back to the
+    // edit, so this activation goes to QWidget alone.
+    if (event->type() == QEvent::WindowActivate)
+        return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    bool pass = true;
+    platform::guarded([&] { pass = !onKeyPress || onKeyPress(*event); });
+    if (pass)
+        QLineEdit::keyPressEvent(event);
+    else
+        event->accept(); // dropped: it reaches neither the edit nor its parents
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+    // QLineEdit selects the whole text when entered by Tab; an operand edit
+    // keeps what it had (the exit check's selection) and adds none.
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(event->reason() == Qt::TabFocusReason ||
+                                    event->reason() == Qt::BacktabFocusReason ||
+                                    event->reason() == Qt::ShortcutFocusReason
+                                ? &plain
+                                : event);
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event); // deselects
+    // A context menu opening, or another window or a modal box taking over,
+    // is no leaving of the edit.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (onExit)
+        platform::guarded([&] { onExit(*this); });
+}

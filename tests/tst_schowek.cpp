@@ -1,0 +1,160 @@
+// The copy buttons: the result line and the calculation line of the active
+// page, read back from the real clipboard.
+
+#include "OknoTestowe.h"
+#include "TestMain.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace {
+
+QString clipboard() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setTexts(OknoTestowe& o, int firstOperand, const QStringList& texts) {
+    const char* parts[] = {"C", "L", "M"};
+    for (int i = 0; i < 6; ++i)
+        o.get<QLineEdit>(qPrintable(QStringLiteral("Skladnik%1%2")
+                                        .arg(firstOperand + i / 3)
+                                        .arg(QLatin1String(parts[i % 3]))))
+            ->setText(texts[i]);
+}
+
+} // namespace
+
+class TestSchowek : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data();
+    void lines();
+    void informationPageCopiesNothing();
+    void eachCopyReplacesTheClipboard();
+};
+
+void TestSchowek::lines_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("steps"); // what happens before the copies
+    QTest::addColumn<QString>("calculation");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("addition") << "PDodaj"
+                              << "Dodaj"
+                              << "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = "
+                                 "43/2 = 21 1/2"
+                              << "21 1/2";
+    QTest::newRow("subtraction")
+        << "POdejmij"
+        << "Odejmij"
+        << "12 8/16 - 6 6/2 = 200/16 - 18/2 = 200/16 - 144/16 = 56/16 = 7/2 = 3 1/2"
+        << "3 1/2";
+    QTest::newRow("multiplication")
+        << "PMnoz"
+        << "Mnoz"
+        << "5 8/16 x 6 6/2 = 88/16 x 18/2 = 44/8 x 9/1 = 396/8 = 99/2 = 49 1/2"
+        << "49 1/2";
+    QTest::newRow("division")
+        << "PDziel"
+        << "Dziel"
+        << "5 16/8 : 6 1/2 = 56/8 : 13/2 = 56/8 x 2/13 = 112/104 = 14/13 = 1 1/13"
+        << "1 1/13";
+    QTest::newRow("reduction") << "PSkracanie"
+                               << "SkrocTeraz"
+                               << "158/12 = 13 1/6"
+                               << "13 1/6";
+
+    QTest::newRow("addition before any calculation")
+        << "PDodaj"
+        << ""
+        << "6 8/16 + 12 6/2 = 0/0 + 0/0 = 0/0 + 0/0 = 0/0 = 0/0 = 0 0/0"
+        << "0";
+    QTest::newRow("subtraction before any calculation")
+        << "POdejmij"
+        << ""
+        << "6 8/16 - 12 6/2 = 0/0 - 0/0 = 0/0 - 0/0 = 0/0 = 0/0 = 0 0/0"
+        << "0";
+    QTest::newRow("multiplication before any calculation")
+        << "PMnoz"
+        << ""
+        << "6 8/16 x 12 6/2 = 0/0 x 0/0 = 0/0 x 0/0 = 0/0 = 0/0 = 0 0/0"
+        << "0";
+    QTest::newRow("division before any calculation")
+        << "PDziel"
+        << ""
+        << "6 8/16 : 12 6/2 = 0/0 : 0/0 = 0/0 x 0/0 = 0/0 = 0/0 = 0 0/0"
+        << "0";
+    QTest::newRow("reduction before any calculation") << "PSkracanie"
+                                                      << ""
+                                                      << "0/0 = 0 0/0"
+                                                      << "0";
+
+    QTest::newRow("a whole-number result")
+        << "PDodaj"
+        << "1 1 2 1 1 2|Dodaj"
+        << "1 1/2 + 1 1/2 = 3/2 + 3/2 = 3/2 + 3/2 = 6/2 = 3/1 = 3 0/1"
+        << "3";
+    QTest::newRow("a result below 1") << "PDodaj"
+                                      << "0 1 4 0 1 4|Dodaj"
+                                      << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
+                                      << "0 1/2";
+    QTest::newRow("after Jeszcze raz, not the edits")
+        << "PDodaj"
+        << "Dodaj|7 7 7 7 7 7|Nowe"
+        << "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
+        << "21 1/2";
+    QTest::newRow("after a refused subtraction")
+        << "POdejmij"
+        << "Odejmij|1 1 3 1 1 3|Odejmij"
+        << "1 1/3 - 1 1/3 = 200/16 - 18/2 = 200/16 - 144/16 = 56/16 = 7/2 = 3 1/2"
+        << "3 1/2";
+}
+
+void TestSchowek::lines() {
+    QFETCH(QString, page);
+    QFETCH(QString, steps);
+    QFETCH(QString, calculation);
+    QFETCH(QString, result);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click(qPrintable(page));
+    const int firstOperand = page == u"PDodaj" ? 1 : page == u"POdejmij" ? 3 : 5;
+    for (const QString& step : steps.split(u'|', Qt::SkipEmptyParts)) {
+        if (step.contains(u' '))
+            setTexts(o, firstOperand, step.split(u' '));
+        else
+            o.click(qPrintable(step));
+    }
+    o.click("KopiujWynik");
+    QCOMPARE(clipboard(), result);
+    o.click("KopiujObliczenia");
+    QCOMPARE(clipboard(), calculation);
+}
+
+void TestSchowek::informationPageCopiesNothing() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click("Dodaj");
+    o.click("Informacje");
+    QGuiApplication::clipboard()->setText(QStringLiteral("coś innego"));
+    o.click("KopiujWynik");
+    o.click("KopiujObliczenia");
+    QCOMPARE(clipboard(), QStringLiteral("coś innego"));
+    QVERIFY(o.boxes.isEmpty());
+}
+
+void TestSchowek::eachCopyReplacesTheClipboard() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click("PSkracanie");
+    o.click("SkrocTeraz");
+    o.click("KopiujObliczenia");
+    o.click("KopiujWynik");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("13 1/6"));
+    QVERIFY(!data->text().contains(u'\n'));
+}
+
+FRAKCIK_TEST_MAIN(TestSchowek)
+#include "tst_schowek.moc"
