@@ -48,6 +48,11 @@ TGlowna::TGlowna(QWidget* parent)
     ui->autor->setText(QString::fromUtf8(FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
+    // Labels size themselves to their captions, so that none is cut where
+    // a wider font stands in for the form's; each keeps its top-left corner.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui->Raport && label != ui->Image1)
+            label->adjustSize();
 
     using D = TDzialanie;
     m_strony = {{

@@ -6,7 +6,7 @@ set -euo pipefail
 frakcik_packages=(
     g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
     libbenchmark-dev
-    xvfb xauth x11-utils xdotool xclip
+    xvfb xauth x11-utils xdotool xclip imagemagick
 )
 
 frakcik_install_missing() {

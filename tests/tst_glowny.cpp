@@ -537,12 +537,20 @@ void TestGlowny::layout() {
     OknoTestowe o;
     QWidget* w = name == u"Glowna" ? &o.w : o.w.findChild<QWidget*>(name);
     QVERIFY2(w, "missing");
-    if (geometry.x() < 0)
+    auto* label = qobject_cast<QLabel*>(w);
+    if (geometry.x() < 0) {
         QCOMPARE(w->size(), geometry.size());
-    else
+    } else if (label && name != u"Raport") {
+        // A label keeps its place and sizes itself to its caption.
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
+        QVERIFY(qAbs(w->width() - geometry.width()) <= 3);
+        QVERIFY(qAbs(w->height() - geometry.height()) <= 3);
+    } else {
         QCOMPARE(w->geometry(), geometry);
+    }
     QString actual;
-    if (auto* label = qobject_cast<QLabel*>(w))
+    if (label)
         actual = label->text();
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         actual = edit->text();

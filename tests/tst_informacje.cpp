@@ -74,8 +74,15 @@ void TestInformacje::controls() {
     OknoTestowe o;
     QWidget* w = o.w.findChild<QWidget*>(name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), geometry);
-    if (auto* label = qobject_cast<QLabel*>(w))
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label && name != u"Image1") {
+        // Labels keep their place and size themselves to their captions.
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
+    if (label)
         QCOMPARE(label->text(), text);
     if (fontPixels) {
         QCOMPARE(QFontInfo(w->font()).pixelSize(), fontPixels);

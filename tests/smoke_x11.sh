@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Smoke tests of the built program in a real X server: the window, typing,
+# a calculation, the X clipboard, the links and help through the desktop's
+# opener, and the information page's ticking fraction.
+#   tests/smoke_x11.sh build/frakcik
+set -uo pipefail
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+
+work=$(mktemp -d)
+failures=0
+passes=0
+check() { # check NAME CONDITION-RESULT(0/1) DETAIL
+    if [ "$2" -eq 0 ]; then
+        passes=$((passes + 1)); echo "PASS   : $1"
+    else
+        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
+    fi
+}
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+
+# A stand-in for the desktop's opener that records what it was asked.
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+touch "$work/opened"
+
+PATH="$work/bin:$PATH" "$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; }
+
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
+fraction() { import -window "$win" -crop 31x32+33+56 +repage rgb:- | md5sum | cut -d' ' -f1; }
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+geometry=$(xwininfo -id "$win")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+check "the window is 489 x 168" "$([ "$width" = 489 ] && [ "$height" = 168 ]; echo $?)" "${width}x${height}"
+title=$(xdotool getwindowname "$win")
+check "the window is titled Frakcik" "$([ "$title" = Frakcik ]; echo $?)" "$title"
+
+# Typing into the first whole part: "a" is dropped, "5" typed, Delete
+# removes the first digit: 12 -> 125 -> 25.
+panel_before=$(pixel 150 93)
+click 35 71
+xdotool key --window "$win" End a 5 Home Delete
+sleep 0.2
+click 244 72 # Oblicz
+panel_after=$(pixel 150 93)
+check "Oblicz shows the result panel" "$([ "$panel_before" != "$panel_after" ]; echo $?)" \
+    "$panel_before -> $panel_after"
+click 155 124 # Kopiuj obliczenia
+line=$(clipboard)
+check "a letter is dropped and Delete works" "$([[ "$line" == "25 8/16 + 6 6/2 = "* ]]; echo $?)" "$line"
+
+# The worked line of the default addition on the X clipboard.
+click 258 124 # Jeszcze raz
+click 35 71
+xdotool key --window "$win" End BackSpace BackSpace 1 2
+click 244 72
+click 155 124
+line=$(clipboard)
+expected="12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
+check "Kopiuj obliczenia leaves the worked line on the X clipboard" \
+    "$([ "$line" = "$expected" ]; echo $?)" "$line"
+
+# Help opens Info.txt beside the program.
+click 440 124
+sleep 0.5
+help="$(dirname "$program")/Info.txt"
+check "Pomoc asks the opener for Info.txt" \
+    "$(grep -qxF "file://$help" "$work/opened"; echo $?)" "$(cat "$work/opened")"
+
+# The information page: its two links, and the fraction ticking once a
+# second while the page is shown.
+click 358 124
+click 380 62
+click 390 82
+sleep 0.5
+check "the mail link asks the opener for its mailto: target" \
+    "$(grep -q '^mailto:' "$work/opened"; echo $?)" "$(cat "$work/opened")"
+check "the web link asks the opener for its page" \
+    "$(grep -q '^https\?://' "$work/opened"; echo $?)" "$(cat "$work/opened")"
+
+changes=0
+last=$(fraction)
+for _ in $(seq 16); do
+    sleep 0.25
+    now=$(fraction)
+    [ "$now" != "$last" ] && changes=$((changes + 1))
+    last=$now
+done
+check "the small fraction changes about once a second (3 to 5 times in 4 s)" \
+    "$([ "$changes" -ge 3 ] && [ "$changes" -le 5 ]; echo $?)" "$changes changes"
+
+# Away from the page it stops: coming back shows the last fraction until
+# the next tick. A tick may fall between the last look and the page button,
+# so this gets three tries.
+stopped=1
+for _ in 1 2 3; do
+    before=$(fraction)
+    click 47 26 # Dodawanie
+    sleep 2.5
+    click 358 124 # Informacje
+    after=$(fraction)
+    if [ "$before" = "$after" ]; then stopped=0; break; fi
+done
+check "the fraction does not change while another page is shown" "$stopped" "changed every time"
+
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+check "the program printed nothing" "$([ ! -s "$work/stdout" ]; echo $?)" "$(head -c 300 "$work/stdout")"
+# Qt itself may warn about the missing runtime folder; our own output would
+# show up as anything else.
+other=$(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
+check "the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
