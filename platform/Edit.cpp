@@ -25,8 +25,10 @@ bool Edit::event(QEvent* event) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
-    bool pass = true;
-    platform::guarded([&] { pass = !onKeyPress || onKeyPress(*event); });
+    // A key whose handler fails is dropped: the error box has been shown.
+    bool pass = !onKeyPress;
+    if (onKeyPress)
+        platform::guarded([&] { pass = onKeyPress(*event); });
     if (pass)
         QLineEdit::keyPressEvent(event);
     else
