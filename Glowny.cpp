@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -35,6 +36,11 @@ TGlowna::TGlowna(QWidget* parent)
       ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
     ui->setupUi(this);
     setFixedSize(489, 168);
+    // The form gives the icon frame as a plain picture, which a screen of
+    // higher pixel density would blow up; the icon engine picks the drawing
+    // made for this screen's density (ramka@2x.png and so on).
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/obrazki/ramka.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
 
     m_czas->setObjectName(QStringLiteral("Czas"));
     m_czas->setInterval(1000);

@@ -3,6 +3,7 @@
 #include "platform/Aplikacja.h"
 
 #include <QPainter>
+#include <charconv>
 
 TUlamek::TUlamek(QWidget* parent) : QWidget(parent) {
     // The control is not opaque: the parent's background shows around the
@@ -31,22 +32,47 @@ void TUlamek::SetMianownik(std::int32_t Value) {
     UstawPodpowiedz();
 }
 
+namespace {
+
+char16_t* cyfry(char16_t* out, std::int32_t value) {
+    char digits[12];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* c = digits; c != end; ++c)
+        *out++ = static_cast<char16_t>(*c);
+    return out;
+}
+
+} // namespace
+
 QString TUlamek::Podpowiedz(std::int32_t calosc, std::int32_t licznik, std::int32_t mianownik) {
-    QString text;
+    // Every step of a calculation rebuilds two or three hints, so the text is
+    // put together in place and allocated once. The longest is
+    // "-2147483648 -2147483648/-2147483648".
+    char16_t text[36];
+    char16_t* end = text;
     if (calosc != 0)
-        text = QString::number(calosc);
+        end = cyfry(end, calosc);
     if (calosc != 0 && licznik != 0)
-        text += u' ';
-    if (licznik != 0)
-        text += QString::number(licznik) + u'/' + QString::number(mianownik);
-    return text;
+        *end++ = u' ';
+    if (licznik != 0) {
+        end = cyfry(end, licznik);
+        *end++ = u'/';
+        end = cyfry(end, mianownik);
+    }
+    if (end == text)
+        return QString();
+    return QString(reinterpret_cast<const QChar*>(text), end - text);
 }
 
 void TUlamek::UstawPodpowiedz() {
     const QString text = Podpowiedz(FCalosc, FLicznik, FMianownik);
-    setToolTip(text);
+    // Qt sends its change events even for the text a control already has;
+    // a write that leaves the value's text as it was spares them.
+    if (toolTip() != text)
+        setToolTip(text);
     // A screen reader reads each step as the pupil would write it.
-    setAccessibleName(text);
+    if (accessibleName() != text)
+        setAccessibleName(text);
 }
 
 void TUlamek::paintEvent(QPaintEvent*) {

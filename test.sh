@@ -7,3 +7,15 @@ frakcik_install_missing "${frakcik_packages[@]}"
 frakcik_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+echo "== normal build and suite: ${SECONDS}s"
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/): any finding, a leak included, fails its test.
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
+echo "== sanitize build and suite: ${SECONDS}s"
+
+# Both libFuzzer targets for a minute each, side by side.
+fuzz/run_fuzzers.sh 60
+echo "== fuzzing: ${SECONDS}s"

@@ -7,8 +7,23 @@
 namespace platform {
 namespace {
 
+// A pasted text may be a megabyte long, and a box showing all of it takes
+// seconds to lay out and reaches far past the screen. The message keeps the
+// first 100 characters of a longer text and marks the cut with an ellipsis.
+// Characters are counted as code points, so a surrogate pair is never split.
+QString shownText(const QString& text) {
+    constexpr int kShown = 100;
+    const qsizetype n = text.size();
+    qsizetype end = 0;
+    for (int count = 0; end < n && count < kShown; ++count)
+        end += text[end].isHighSurrogate() && end + 1 < n && text[end + 1].isLowSurrogate() ? 2 : 1;
+    if (end == n)
+        return text;
+    return text.left(end) + QChar(u'\u2026');
+}
+
 [[noreturn]] void refuse(const QString& text) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
 }
 
 int hexDigit(QChar c) {

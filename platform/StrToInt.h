@@ -11,7 +11,8 @@ namespace platform {
 // sign) a hexadecimal number after "$", "x", "X", "0x" or "0X" that fits in
 // 32 bits, whose bits are read as a signed value. Nothing may follow the
 // digits. Any other text raises EConvertError
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value", where a text of more than 100
+// characters (code points) stands as its first 100 and "…".
 std::int32_t StrToInt(const QString& text);
 
 } // namespace platform

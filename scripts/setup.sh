@@ -5,8 +5,10 @@ set -euo pipefail
 
 frakcik_packages=(
     g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
-    libbenchmark-dev
+    libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     xvfb xauth x11-utils xdotool xclip imagemagick
+    desktop-file-utils appstream dpkg-dev file
+    clang-14 libclang-rt-14-dev
 )
 
 frakcik_install_missing() {

@@ -1,24 +1,28 @@
-# A private Xvfb server on a free display, for the smoke tests and the
+# A private Xvfb server on a display of its own choosing, for the smoke tests and the
 # screenshot script. Sourced; xvfb_start sets DISPLAY and XAUTHORITY.
 
 xvfb_start() {
     XVFB_DIR=$(mktemp -d)
     export XAUTHORITY="$XVFB_DIR/Xauthority"
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-    done
-    export DISPLAY=":$n"
+    local cookie
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    # The server accepts every cookie in its file, whatever display an entry
+    # names; the clients' entry follows once the display is known.
     touch "$XAUTHORITY"
-    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
-        >"$XVFB_DIR/log" 2>&1 &
+    xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+    # -displayfd: the server takes a free display itself and writes its
+    # number, so servers started at the same time never collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+        3>"$XVFB_DIR/display" >"$XVFB_DIR/log" 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
+        [ -s "$XVFB_DIR/display" ] && break
         sleep 0.1
     done
+    [ -s "$XVFB_DIR/display" ] || { cat "$XVFB_DIR/log" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$XVFB_DIR/display")"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
     xdpyinfo >/dev/null 2>&1 || { cat "$XVFB_DIR/log" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
 }

@@ -14,6 +14,8 @@ private slots:
     void accepts();
     void refuses_data();
     void refuses();
+    void longTextsAreCutInTheMessage_data();
+    void longTextsAreCutInTheMessage();
 };
 
 void TestStrToInt::accepts_data() {
@@ -77,6 +79,45 @@ void TestStrToInt::refuses() {
         QFAIL("accepted");
     } catch (const platform::EConvertError& e) {
         QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+void TestStrToInt::longTextsAreCutInTheMessage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString ellipsis = QStringLiteral("\u2026");
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one code point, two UTF-16 units
+    QTest::newRow("100 characters stay whole") << QString(100, u'7') << QString(100, u'7');
+    QTest::newRow("101 characters") << QString(101, u'7') << QString(100, u'7') + ellipsis;
+    QTest::newRow("a megabyte of digits")
+        << QString(1 << 20, u'9') << QString(100, u'9') + ellipsis;
+    QTest::newRow("a megabyte of spaces")
+        << QString(1 << 20, u' ') << QString(100, u' ') + ellipsis;
+    QTest::newRow("a megabyte after a valid number")
+        << QStringLiteral("12") + QString((1 << 20) - 2, u'x')
+        << QStringLiteral("12") + QString(98, u'x') + ellipsis;
+    // Code points, not UTF-16 units, are counted: 100 of them in 101 units
+    // stay whole, and a pair at the cut is kept together.
+    QTest::newRow("a pair as the 100th character")
+        << QString(99, u'a') + face << QString(99, u'a') + face;
+    QTest::newRow("a pair at the cut")
+        << QString(99, u'a') + face + QStringLiteral("b") << QString(99, u'a') + face + ellipsis;
+    QTest::newRow("pairs only") << QString(face).repeated(150)
+                                << QString(face).repeated(100) + ellipsis;
+    // A lone high surrogate is one character of its own.
+    QTest::newRow("a lone surrogate at the cut")
+        << QString(99, u'a') + QChar(0xD83D) + QStringLiteral("bc")
+        << QString(99, u'a') + QChar(0xD83D) + ellipsis;
+}
+
+void TestStrToInt::longTextsAreCutInTheMessage() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    try {
+        platform::StrToInt(text);
+        QFAIL("accepted");
+    } catch (const platform::EConvertError& e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
     }
 }
 

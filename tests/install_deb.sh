@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Debian package that `cpack -G DEB` makes of this build: its control
+# fields and dependencies, its files, and the program unpacked from it
+# starting on its own. Nothing is installed on the machine.
+#   tests/install_deb.sh BUILD-DIR VERSION
+set -uo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+
+work=$(mktemp -d)
+failures=0
+passes=0
+check() { # check NAME CONDITION-RESULT(0/1) DETAIL
+    if [ "$2" -eq 0 ]; then
+        passes=$((passes + 1)); echo "PASS   : $1"
+    else
+        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
+    fi
+}
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! (cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1; then
+    echo "FAIL!  : cpack -G DEB -- $(tail -n 20 "$work/cpack.log")"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$work/out/frakcik_${version}_$arch.deb"
+check "cpack made frakcik_${version}_$arch.deb" "$([ -f "$deb" ]; echo $?)" "$(ls "$work/out")"
+[ -f "$deb" ] || { echo "$passes passed, $failures failed"; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "the package is frakcik $version" \
+    "$([ "$(field Package)" = frakcik ] && [ "$(field Version)" = "$version" ]; echo $?)" \
+    "$(field Package) $(field Version)"
+check "it has a maintainer and a description" \
+    "$([ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ]; echo $?)" ""
+depends=$(field Depends)
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
+    check "it depends on $pkg" "$(grep -qxF "$pkg" <<<"$names"; echo $?)" "$depends"
+done
+# The libraries come from dpkg-shlibdeps, with the least versions whose
+# symbols the program uses; fonts-liberation is named by the project.
+check "the library dependencies carry versions from dpkg-shlibdeps" \
+    "$(grep -qE 'libqt6widgets6 \(>= 6\.[0-9.]+\)' <<<"$depends"; echo $?)" "$depends"
+
+dpkg-deb -c "$deb" | awk '{ if ($1 ~ /^l/) print $6, $7, $8; else print $6 }' >"$work/files"
+has() { grep -qxF "$1" "$work/files"; }
+check "usr/bin/frakcik links to ../lib/frakcik/frakcik" \
+    "$(has './usr/bin/frakcik -> ../lib/frakcik/frakcik'; echo $?)" "$(grep bin/ "$work/files")"
+for f in ./usr/lib/frakcik/frakcik ./usr/lib/frakcik/Info.txt \
+    ./usr/share/applications/pl.frakcik.Frakcik.desktop \
+    ./usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml \
+    ./usr/share/icons/hicolor/16x16/apps/pl.frakcik.Frakcik.png \
+    ./usr/share/icons/hicolor/48x48/apps/pl.frakcik.Frakcik.png \
+    ./usr/share/icons/hicolor/256x256/apps/pl.frakcik.Frakcik.png; do
+    check "it holds ${f#./}" "$(has "$f"; echo $?)" ""
+done
+stray=$(grep -vE '^\./usr/(bin/|bin/frakcik -> .*|lib/|lib/frakcik/.*|share/|share/(applications|metainfo|icons)/.*)?$' \
+    "$work/files")
+check "it holds nothing else (no tests, no benchmarks)" "$([ -z "$stray" ]; echo $?)" "$stray"
+
+# Unpacked, as dpkg would lay it out: the entries validate, and the program
+# starts through its link and stays up.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+check "the packaged program is stripped" \
+    "$(file -b "$root/usr/lib/frakcik/frakcik" | grep -q ', stripped'; echo $?)" \
+    "$(file -b "$root/usr/lib/frakcik/frakcik")"
+out=$(desktop-file-validate "$root/usr/share/applications/pl.frakcik.Frakcik.desktop" 2>&1)
+check "desktop-file-validate accepts the packaged entry" "$([ $? -eq 0 ] && [ -z "$out" ]; echo $?)" "$out"
+out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml" 2>&1)
+check "appstreamcli validate --no-net accepts the packaged metainfo" "$?" "$out"
+
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+sleep 1.5
+check "the unpacked program starts and stays up" "$(kill -0 "$pid" 2>/dev/null; echo $?)" \
+    "$(head -c 300 "$work/stderr")"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

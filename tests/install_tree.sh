@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# What `cmake --install` gives: the program in a folder of its own with its
+# help file, a relative link in bin/, the desktop entry, the icons and the
+# AppStream metainfo, each checked by the desktop's own validators. The tree
+# is then moved elsewhere and the program started through its link in a real
+# X server, where "Pomoc" must still find the help file beside it.
+#   tests/install_tree.sh BUILD-DIR VERSION
+set -uo pipefail
+build=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+
+work=$(mktemp -d)
+failures=0
+passes=0
+check() { # check NAME CONDITION-RESULT(0/1) DETAIL
+    if [ "$2" -eq 0 ]; then
+        passes=$((passes + 1)); echo "PASS   : $1"
+    else
+        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
+    fi
+}
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+id=pl.frakcik.Frakcik
+prefix="$work/prefix"
+if ! out=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
+    echo "FAIL!  : cmake --install -- $out"
+    exit 1
+fi
+
+# The program, its help file and the link.
+link="$prefix/bin/frakcik"
+target=$(readlink "$link")
+check "bin/frakcik is a relative link" "$([ -L "$link" ] && [[ "$target" != /* ]]; echo $?)" "$target"
+real=$(readlink -f "$link")
+check "the link leads to lib/frakcik/frakcik" \
+    "$([ "$real" = "$prefix/lib/frakcik/frakcik" ] && [ -x "$real" ]; echo $?)" "$real"
+check "Info.txt lies beside the program's real file" \
+    "$([ -f "$(dirname "$real")/Info.txt" ]; echo $?)" "$(ls "$(dirname "$real")")"
+
+# The desktop entry.
+desktop="$prefix/share/applications/$id.desktop"
+out=$(desktop-file-validate "$desktop" 2>&1)
+check "desktop-file-validate accepts the desktop entry" "$([ $? -eq 0 ] && [ -z "$out" ]; echo $?)" "$out"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+check "the entry is named Frakcik" "$([ "$(entry Name)" = Frakcik ]; echo $?)" "$(entry Name)"
+check "the entry's comment is Polish" \
+    "$(grep -q '^Comment=.*ułamkach' "$desktop"; echo $?)" "$(entry Comment)"
+check "the entry is in Education and Math" \
+    "$([ "$(entry Categories)" = 'Education;Math;' ]; echo $?)" "$(entry Categories)"
+check "the entry starts the program in bin/" \
+    "$([ -e "$prefix/bin/$(entry Exec)" ]; echo $?)" "$(entry Exec)"
+
+# The icons: every size of the theme holds a PNG of that many pixels.
+icon=$(entry Icon)
+sizes=0
+for png in "$prefix"/share/icons/hicolor/*/apps/"$icon".png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")") # 32x32 or 32x32@2
+    side=${folder%%x*}
+    scale=1
+    [[ "$folder" == *@2 ]] && scale=2
+    want="$((side * scale)) x $((side * scale))"
+    got=$(file -b "$png")
+    check "the $folder icon is $want pixels" "$([[ "$got" == "PNG image data, $want,"* ]]; echo $?)" "$got"
+    sizes=$((sizes + 1))
+done
+check "the icon comes in 16 to 256 pixels" \
+    "$([ "$sizes" -ge 6 ] && [ -f "$prefix/share/icons/hicolor/16x16/apps/$icon.png" ] &&
+        [ -f "$prefix/share/icons/hicolor/256x256/apps/$icon.png" ]; echo $?)" "$sizes sizes"
+
+# The AppStream metainfo.
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+check "appstreamcli validate --no-net --pedantic accepts the metainfo" "$?" "$out"
+check "the metainfo's id is the desktop entry's name" \
+    "$(grep -qF "<id>$id</id>" "$metainfo" &&
+        grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"; echo $?)" ""
+check "the metainfo's release is the program's version $version" \
+    "$(grep -qF "<release version=\"$version\"" "$metainfo"; echo $?)" \
+    "$(grep -o '<release [^>]*>' "$metainfo")"
+check "the metainfo has a Polish summary and description" \
+    "$(grep -q '<summary xml:lang="pl">' "$metainfo" && grep -q '<p xml:lang="pl">' "$metainfo"; echo $?)" ""
+
+# The tree moved elsewhere: the link still leads to the program, and help
+# is looked up beside the program's real file.
+wmclass_wanted=$(entry StartupWMClass)
+moved="$work/moved"
+mv "$prefix" "$moved"
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+touch "$work/opened"
+PATH="$work/bin:$PATH" "$moved/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+if win=$(xvfb_wait_window Frakcik); then
+    xdotool mousemove --window "$win" 440 124 click 1 # Pomoc
+    for _ in $(seq 30); do
+        [ -s "$work/opened" ] && break
+        sleep 0.1
+    done
+    help="file://$moved/lib/frakcik/Info.txt"
+    check "Pomoc in the moved tree opens its own Info.txt" \
+        "$(grep -qxF "$help" "$work/opened"; echo $?)" "opened: $(cat "$work/opened")"
+    wmclass=$(xprop -id "$win" WM_CLASS)
+    check "the window's class is the entry's StartupWMClass" \
+        "$([ -n "$wmclass_wanted" ] && [[ "$wmclass" == *"\"$wmclass_wanted\""* ]]; echo $?)" \
+        "$wmclass, entry: $wmclass_wanted"
+else
+    check "the installed program shows its window" 1 "$(head -c 300 "$work/stderr")"
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

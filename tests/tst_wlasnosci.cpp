@@ -1,0 +1,176 @@
+// About 100,000 random calculations from a fixed seed, all five operations,
+// each judged against the exact result worked out apart from the program
+// (fuzz/Wyrocznia.h): the zero test, the conversion and its message, the
+// subtraction's refusal, and for every completed calculation a result equal
+// to the exact fraction, reduced, with a numerator smaller than its
+// denominator.
+
+#include "StronaTestowa.h"
+#include "TestMain.h"
+#include "fuzz/Wyrocznia.h"
+
+#include <array>
+#include <map>
+#include <random>
+
+namespace {
+
+// Operand texts of the kinds a pasting pupil produces: mostly small numbers,
+// some near the limits of 32 bits or of their square roots, zeros written as
+// "00", signs, every hexadecimal prefix, leading spaces, and now and then a
+// text the conversion refuses. Draws use the generator's raw output, which
+// the standard fixes, not its distributions, which it leaves to the library.
+class Teksty {
+public:
+    explicit Teksty(std::uint32_t seed) : m_random(seed) {}
+
+    // Whole parts are small more often: a large one overflows nearly every
+    // calculation at its first step.
+    QString next(bool wholePart) { return text(value(wholePart)); }
+
+private:
+    std::uint32_t draw(std::uint32_t bound) { return m_random() % bound; }
+
+    std::int64_t value(bool wholePart) {
+        static constexpr std::int64_t kNearLimits[] = {
+            2147483647, 2147483646, 1073741824, 1073741823, 2147483648, 65536,     65535,
+            46341,      46340,      46339,      32768,      1836311903, 1134903170};
+        const std::uint32_t kind = wholePart ? std::min(draw(100), draw(100)) : draw(100);
+        std::int64_t v;
+        if (kind < 55)
+            v = draw(13);
+        else if (kind < 75)
+            v = draw(1000);
+        else if (kind < 88)
+            v = draw(100000);
+        else if (kind < 94)
+            v = kNearLimits[draw(std::size(kNearLimits))];
+        else
+            v = std::int32_t(m_random());
+        return draw(100) < 20 ? -v : v;
+    }
+
+    QString text(std::int64_t v) {
+        const std::uint32_t form = draw(100);
+        if (v == 0 && form < 25)
+            return QStringLiteral("0"); // the zero test's text
+        if (v == 0 && form < 50)
+            return draw(2) ? QStringLiteral("00") : QStringLiteral("000");
+        if (form < 62)
+            return QString::number(v);
+        if (form < 67)
+            return v >= 0 ? QStringLiteral("+") + QString::number(v) : QString::number(v);
+        if (form < 72)
+            return QString(qsizetype(1 + draw(3)), u' ') + QString::number(v);
+        if (form < 86) {
+            static const char* const kPrefixes[] = {"$", "x", "X", "0x", "0X"};
+            const QString digits = QString::number(std::uint32_t(v), 16);
+            return QLatin1String(kPrefixes[draw(5)]) + QString(qsizetype(draw(3)), u'0') +
+                   (draw(2) ? digits.toUpper() : digits);
+        }
+        if (form < 98)
+            return QString::number(v);
+        static const char* const kRefused[] = {"", " ", "12a", "1 2", "--1", "-$10", "1.5", "$"};
+        return QLatin1String(kRefused[draw(std::size(kRefused))]);
+    }
+
+    std::mt19937 m_random;
+};
+
+const char* const kNazwy[] = {"addition", "subtraction", "multiplication", "division", "reduction"};
+
+} // namespace
+
+class TestWlasnosci : public QObject {
+    Q_OBJECT
+private slots:
+    void randomCalculations();
+    void signsStayTheProgramsOwn_data();
+    void signsStayTheProgramsOwn();
+};
+
+void TestWlasnosci::randomCalculations() {
+    constexpr int kCalculations = 100000;
+    Teksty teksty(20240611);
+    std::array<std::unique_ptr<StronaTestowa>, 5> pages;
+    for (int i = 0; i < 5; ++i)
+        pages[i] = std::make_unique<StronaTestowa>(TDzialanie(i), QStringList{});
+
+    std::array<std::map<wyrocznia::Koniec, int>, 5> endings;
+    QStringList faults;
+    for (int n = 0; n < kCalculations; ++n) {
+        const int op = n % 5;
+        const TDzialanie dzialanie = TDzialanie(op);
+        QStringList texts;
+        for (int i = 0; i < (dzialanie == TDzialanie::Skracanie ? 2 : 6); ++i)
+            texts << teksty.next(dzialanie != TDzialanie::Skracanie && i % 3 == 0);
+        const wyrocznia::Przebieg p = wyrocznia::oblicz(*pages[op], texts);
+        ++endings[op][p.koniec];
+        const QString fault = wyrocznia::sprawdz(dzialanie, texts, p, *pages[op]);
+        if (!fault.isEmpty() && faults.size() < 10)
+            faults << QStringLiteral("#%1 %2 of \"%3\": %4")
+                          .arg(n)
+                          .arg(QLatin1String(kNazwy[op]), texts.join(QStringLiteral("\", \"")),
+                               fault);
+    }
+
+    for (int op = 0; op < 5; ++op) {
+        QStringList counts;
+        for (const auto& [koniec, count] : endings[op])
+            counts
+                << QStringLiteral("%1 %2").arg(QLatin1String(wyrocznia::nazwa(koniec))).arg(count);
+        qInfo("%s: %s", kNazwy[op], qPrintable(counts.join(QStringLiteral(", "))));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The texts must reach every way a calculation can end, and a good share
+    // of each operation must complete, or the properties above say little.
+    using K = wyrocznia::Koniec;
+    for (int op = 0; op < 5; ++op) {
+        auto& e = endings[op];
+        QVERIFY2(e[K::Wynik] * 10 >= kCalculations / 5, kNazwy[op]); // a tenth at least
+        for (const K k : {K::TestZera, K::Konwersja, K::DzieleniePrzez0, K::Przepelnienie})
+            QVERIFY2(e[k] > 0, kNazwy[op]);
+    }
+    QVERIFY(endings[int(TDzialanie::Odejmowanie)][K::Odmowa] > 0);
+}
+
+// The properties compare values, not signs, because NWD keeps its own sign
+// rules: these reductions pass them with a negative denominator, and a
+// numerator 0 may stand over -1.
+void TestWlasnosci::signsStayTheProgramsOwn_data() {
+    QTest::addColumn<QString>("licznik");
+    QTest::addColumn<QString>("mianownik");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("6/-4") << "6"
+                          << "-4"
+                          << "-1 1/-2";
+    QTest::newRow("-6/4") << "-6"
+                          << "4"
+                          << "-1 1/-2";
+    QTest::newRow("-6/-4") << "-6"
+                           << "-4"
+                           << "1 1/2";
+    QTest::newRow("12/4") << "12"
+                          << "4"
+                          << "3 0/1";
+    QTest::newRow("-3/3") << "-3"
+                          << "3"
+                          << "-1 0/-1";
+}
+
+void TestWlasnosci::signsStayTheProgramsOwn() {
+    QFETCH(QString, licznik);
+    QFETCH(QString, mianownik);
+    QFETCH(QString, wynik);
+    StronaTestowa page(TDzialanie::Skracanie, {});
+    const QStringList texts{licznik, mianownik};
+    const wyrocznia::Przebieg p = wyrocznia::oblicz(page, texts);
+    QCOMPARE(p.koniec, wyrocznia::Koniec::Wynik);
+    const TUlamek& u = page.u(2);
+    QCOMPARE(QStringLiteral("%1 %2/%3").arg(u.Calosc()).arg(u.Licznik()).arg(u.Mianownik()), wynik);
+    QCOMPARE(wyrocznia::sprawdz(TDzialanie::Skracanie, texts, p, page), QString());
+}
+
+FRAKCIK_TEST_MAIN(TestWlasnosci)
+#include "tst_wlasnosci.moc"

@@ -1,0 +1,340 @@
+// Whatever a pupil pastes into the real window's operand edits gives its
+// value or its message, and nothing hangs: signs, spaces, every hexadecimal
+// prefix, the limits of 32 bits, trailing characters, an empty text and
+// texts of a megabyte. A megabyte text shows in the real error box cut to
+// 100 characters. The desktop's opener missing or failing gives no message.
+
+#include "OknoTestowe.h"
+#include "OrvoURLLabel.h"
+#include "TestMain.h"
+#include "platform/Powloka.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// A row that runs longer than this has hung; a row takes well under a second.
+constexpr qint64 kHangGuardMs = 10000;
+
+struct Strona {
+    const char* przycisk; // page button
+    const char* oblicz;   // its "Oblicz"
+    QStringList operandy; // texts every row starts from
+    const char* wynik;    // the last control after a calculation of those
+};
+
+const Strona kStrony[] = {
+    {"PDodaj", "Dodaj", {"1", "1", "2", "1", "1", "2"}, "3 0/1"},
+    {"POdejmij", "Odejmij", {"2", "1", "2", "1", "1", "2"}, "1 0/1"},
+    {"PMnoz", "Mnoz", {"1", "1", "2", "1", "1", "2"}, "2 1/4"},
+    {"PDziel", "Dziel", {"1", "1", "2", "1", "1", "2"}, "1 0/1"},
+    {"PSkracanie", "SkrocTeraz", {"158", "12"}, "13 1/6"},
+};
+
+const TUlamek* ostatni(const TStronaDzialania& s) {
+    return s.dzialanie == TDzialanie::Skracanie ? s.ulamki[1] : s.ulamki[8];
+}
+
+QString konwersja(const QString& shown) {
+    return QStringLiteral("Frakcik: '%1' is not a valid integer value.").arg(shown);
+}
+
+const QString kEllipsis = QStringLiteral("\u2026");
+const QString kOverflow = QStringLiteral("Frakcik: Integer overflow.");
+const QString kDivision = QStringLiteral("Frakcik: Division by zero.");
+const QString kZero = QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
+const QString kRefusal = QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza "
+                                        "liczba musi być więszka od drugiej !");
+
+// Starts the row's page from its operands, calculated once and back to the
+// input panel, so the fraction controls hold known values.
+void przygotuj(OknoTestowe& o, int page) {
+    const Strona& p = kStrony[page];
+    o.click(p.przycisk);
+    const TStronaDzialania& s = o.w.Strona(page);
+    int k = 0;
+    for (QLineEdit* e : s.edycje)
+        if (e)
+            e->setText(p.operandy[k++]);
+    o.click(p.oblicz);
+    QVERIFY(o.boxes.isEmpty());
+    QCOMPARE(triple(ostatni(s)), QLatin1String(p.wynik));
+    o.click("Nowe");
+    QVERIFY(s.dane->isVisible());
+}
+
+// As the pupil does it: into the edit, all selected, the edit's paste.
+void wklej(QLineEdit* e, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    e->paste();
+}
+
+} // namespace
+
+class TestZleDane : public QObject {
+    Q_OBJECT
+private slots:
+    void pastedTexts_data();
+    void pastedTexts();
+    void theRealBoxShowsAMegabyteCut();
+    void openerMissingOrFailing();
+};
+
+void TestZleDane::pastedTexts_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // control 1 afterwards
+    QTest::addColumn<QString>("result"); // the last control, empty when the command ends early
+    QTest::addColumn<QStringList>("boxes");
+    const QString c1 = QStringLiteral("Skladnik1C");
+    const QString mb = QString(1 << 20, u'1');
+
+    // The whole part of 1 1/2 + 1 1/2: the result is that part plus 2.
+    QTest::newRow("leading spaces") << 0 << c1 << "   5"
+                                    << "5 1/2"
+                                    << "7 0/1" << QStringList{};
+    QTest::newRow("plus") << 0 << c1 << "+5"
+                          << "5 1/2"
+                          << "7 0/1" << QStringList{};
+    QTest::newRow("minus") << 0 << c1 << "-5"
+                           << "-5 1/2"
+                           << "-3 0/1" << QStringList{};
+    for (const char* prefix : {"$", "x", "X", "0x", "0X"})
+        QTest::addRow("hex %s", prefix)
+            << 0 << c1 << QLatin1String(prefix) + QStringLiteral("10") << "16 1/2"
+            << "18 0/1" << QStringList{};
+    QTest::newRow("spaces then hex") << 0 << c1 << "  $a"
+                                     << "10 1/2"
+                                     << "12 0/1" << QStringList{};
+    QTest::newRow("hex leading zeros") << 0 << c1 << "$0000000010"
+                                       << "16 1/2"
+                                       << "18 0/1" << QStringList{};
+    QTest::newRow("hex all bits") << 0 << c1 << "$FFFFFFFF"
+                                  << "-1 1/2"
+                                  << "1 0/1" << QStringList{};
+    QTest::newRow("2147483647") << 0 << c1 << "2147483647"
+                                << "2147483647 1/2"
+                                << "" << QStringList{kOverflow};
+    QTest::newRow("-2147483648") << 0 << c1 << "-2147483648"
+                                 << "-2147483648 1/2"
+                                 << "" << QStringList{kOverflow};
+    QTest::newRow("$80000000") << 0 << c1 << "$80000000"
+                               << "-2147483648 1/2"
+                               << "" << QStringList{kOverflow};
+    // Refused texts: control 1 keeps the operand of the start.
+    const std::pair<const char*, const char*> refused[] = {
+        {"2147483648", "2147483648"},
+        {"-2147483649", "-2147483649"},
+        {"hex over 32 bits", "$100000000"},
+        {"trailing space", "5 "},
+        {"trailing letter", "5a"},
+        {"a copied line with its line end", "5\r\n"},
+        {"leading tab", "\t5"},
+        {"signed hex", "-$10"},
+        {"plus hex", "+0x10"},
+        {"prefix only", "$"},
+        {"0x only", "0x"},
+        {"sign and space", "- 5"},
+        {"decimal point", "1.5"},
+        {"empty", ""},
+    };
+    for (const auto& [name, text] : refused)
+        QTest::newRow(name) << 0 << c1 << QString::fromLatin1(text) << "1 1/2"
+                            << "" << QStringList{konwersja(QString::fromLatin1(text))};
+    QTest::newRow("full-width digit") << 0 << c1 << QStringLiteral("\uFF15") << "1 1/2"
+                                      << "" << QStringList{konwersja(QStringLiteral("\uFF15"))};
+    QTest::newRow("a megabyte of digits") << 0 << c1 << mb << "1 1/2"
+                                          << "" << QStringList{konwersja(mb.left(100) + kEllipsis)};
+    QTest::newRow("a megabyte of spaces")
+        << 0 << c1 << QString(1 << 20, u' ') << "1 1/2"
+        << "" << QStringList{konwersja(QString(100, u' ') + kEllipsis)};
+    QTest::newRow("a megabyte of zeros") << 0 << c1 << QString(1 << 20, u'0') << "0 1/2"
+                                         << "2 0/1" << QStringList{};
+    QTest::newRow("a megabyte of spaces before 7")
+        << 0 << c1 << QString((1 << 20) - 1, u' ') + u'7' << "7 1/2"
+        << "9 0/1" << QStringList{};
+
+    // Numerators and denominators: the exit check sees only the exact "0".
+    QTest::newRow("denominator 0") << 0 << "Skladnik1M"
+                                   << "0"
+                                   << "1 1/2"
+                                   << "" << QStringList{kZero};
+    QTest::newRow("denominator 00") << 0 << "Skladnik1M"
+                                    << "00"
+                                    << "1 1/0"
+                                    << "" << QStringList{kDivision};
+    QTest::newRow("denominator -2") << 0 << "Skladnik1M"
+                                    << "-2"
+                                    << "1 1/-2"
+                                    << "2 0/1" << QStringList{};
+    QTest::newRow("numerator space 0") << 0 << "Skladnik1L"
+                                       << " 0"
+                                       << "1 0/2"
+                                       << "2 1/2" << QStringList{};
+    QTest::newRow("denominator a megabyte")
+        << 0 << "Skladnik1M" << mb << "1 1/2"
+        << "" << QStringList{konwersja(mb.left(100) + kEllipsis)};
+
+    // The other pages.
+    QTest::newRow("subtraction from -2147483648") << 1 << "Skladnik3C"
+                                                  << "-2147483648"
+                                                  << "-2147483648 1/2"
+                                                  << "" << QStringList{kRefusal};
+    // -1/2 times 3/2: NWD's signs give -3/4 as 0 -3/4.
+    QTest::newRow("multiplication of $FFFFFFFF") << 2 << "Skladnik5C"
+                                                 << "$FFFFFFFF"
+                                                 << "-1 1/2"
+                                                 << "0 -3/4" << QStringList{};
+    QTest::newRow("division of a hex numerator") << 3 << "Skladnik7L"
+                                                 << "0x3"
+                                                 << "1 3/2"
+                                                 << "1 2/3" << QStringList{};
+    QTest::newRow("reduction of 0x10") << 4 << "Skladnik9L"
+                                       << "0x10"
+                                       << "0 16/12"
+                                       << "1 1/3" << QStringList{};
+    QTest::newRow("reduction of a megabyte")
+        << 4 << "Skladnik9M" << mb << "0 158/12"
+        << "" << QStringList{konwersja(mb.left(100) + kEllipsis)};
+}
+
+void TestZleDane::pastedTexts() {
+    QFETCH(int, page);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, result);
+    QFETCH(QStringList, boxes);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    przygotuj(o, page);
+    if (QTest::currentTestFailed())
+        return;
+    const TStronaDzialania& s = o.w.Strona(page);
+    auto* e = o.get<QLineEdit>(edit.toLatin1().constData());
+    QVERIFY(e);
+
+    QElapsedTimer clock;
+    clock.start();
+    wklej(e, text);
+    QCOMPARE(e->text(), text); // nothing filtered, nothing cut
+    o.click(kStrony[page].oblicz);
+    QCoreApplication::processEvents(); // draws the edit, however long its text
+    QVERIFY2(clock.elapsed() < kHangGuardMs, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(o.boxes, boxes);
+    QCOMPARE(triple(s.ulamki[0]), stored);
+    if (result.isEmpty()) {
+        QVERIFY(s.dane->isVisible());
+        QVERIFY(!s.wynik->isVisible());
+        QCOMPARE(triple(ostatni(s)), QLatin1String(kStrony[page].wynik));
+    } else {
+        QVERIFY(s.wynik->isVisible());
+        QCOMPARE(triple(ostatni(s)), result);
+    }
+}
+
+// The standard error box itself, not the hook: Qt's box laid out a megabyte
+// message for seconds; it now gets the cut text.
+void TestZleDane::theRealBoxShowsAMegabyteCut() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    przygotuj(o, 0);
+    wklej(o.get<QLineEdit>("Skladnik1C"), QString(1 << 20, u'4'));
+
+    QString shown, caption;
+    int closed = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            caption = box->windowTitle();
+            ++closed;
+            box->accept();
+        }
+    });
+    closer.start();
+    const platform::MessageBoxHook hook = platform::setMessageBoxHook({});
+    QElapsedTimer clock;
+    clock.start();
+    o.click("Dodaj");
+    const qint64 elapsed = clock.elapsed();
+    platform::setMessageBoxHook(hook);
+    closer.stop();
+
+    QCOMPARE(closed, 1);
+    QCOMPARE(caption, QStringLiteral("Frakcik"));
+    QCOMPARE(
+        shown,
+        QStringLiteral("'%1' is not a valid integer value.").arg(QString(100, u'4') + kEllipsis));
+    QVERIFY2(elapsed < kHangGuardMs, qPrintable(QString::number(elapsed)));
+}
+
+// Help and the links with no opener on the PATH, then with one that fails.
+// Only a desktop platform asks the opener (offscreen has none), so this runs
+// in the suite's X11 run under Xvfb.
+void TestZleDane::openerMissingOrFailing() {
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("the offscreen platform has no desktop opener; tst_zle_dane_x11 runs this");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString asked = dir.filePath(QStringLiteral("asked"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("empty")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("failing")));
+    {
+        QFile help(dir.filePath(QStringLiteral("Info.txt")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        QFile opener(dir.filePath(QStringLiteral("failing/xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\nexit 4\n").arg(asked).toUtf8());
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    const platform::ShellOpenHook hook = platform::setShellOpenHook({}); // the real opener
+    platform::setProgramFolderOverride(dir.path());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        platform::setShellOpenHook(hook);
+        platform::setProgramFolderOverride({});
+    });
+
+    OknoTestowe o;
+    const auto askAll = [&] {
+        o.get<QAbstractButton>("Pomoc")->click();
+        o.get<QAbstractButton>("Informacje")->click();
+        QTest::mouseClick(o.get<TOrvoURLLabel>("mail"), Qt::LeftButton);
+        QTest::mouseClick(o.get<TOrvoURLLabel>("www"), Qt::LeftButton);
+    };
+    // Qt looks for an opener on every call until it finds one, so the
+    // missing one comes first.
+    qputenv("PATH", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
+    askAll();
+    QVERIFY(o.boxes.isEmpty());
+    QVERIFY(!QFile::exists(asked));
+
+    qputenv("PATH", dir.filePath(QStringLiteral("failing")).toLocal8Bit());
+    askAll();
+    // The opener is started and left to itself; its failure is never read.
+    const auto lines = [&] {
+        QFile f(asked);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lines(), 3, 5000);
+    QVERIFY(o.boxes.isEmpty());
+}
+
+FRAKCIK_TEST_MAIN(TestZleDane)
+#include "tst_zle_dane.moc"
