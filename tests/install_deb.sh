@@ -8,15 +8,7 @@ build=$(cd "$1" && pwd)
 version=$2
 
 work=$(mktemp -d)
-failures=0
-passes=0
-check() { # check NAME CONDITION-RESULT(0/1) DETAIL
-    if [ "$2" -eq 0 ]; then
-        passes=$((passes + 1)); echo "PASS   : $1"
-    else
-        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
-    fi
-}
+. "$(dirname "$0")/sprawdz.sh"
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     rm -rf "$work"
@@ -30,7 +22,7 @@ fi
 arch=$(dpkg --print-architecture)
 deb="$work/out/frakcik_${version}_$arch.deb"
 check "cpack made frakcik_${version}_$arch.deb" "$([ -f "$deb" ]; echo $?)" "$(ls "$work/out")"
-[ -f "$deb" ] || { echo "$passes passed, $failures failed"; exit 1; }
+[ -f "$deb" ] || { check_summary; exit 1; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "the package is frakcik $version" \
@@ -85,5 +77,4 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary

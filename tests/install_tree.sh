@@ -12,15 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
 work=$(mktemp -d)
-failures=0
-passes=0
-check() { # check NAME CONDITION-RESULT(0/1) DETAIL
-    if [ "$2" -eq 0 ]; then
-        passes=$((passes + 1)); echo "PASS   : $1"
-    else
-        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
-    fi
-}
+. "$(dirname "$0")/sprawdz.sh"
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     xvfb_stop
@@ -120,5 +112,4 @@ else
     check "the installed program shows its window" 1 "$(head -c 300 "$work/stderr")"
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary

@@ -9,15 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
 work=$(mktemp -d)
-failures=0
-passes=0
-check() { # check NAME CONDITION-RESULT(0/1) DETAIL
-    if [ "$2" -eq 0 ]; then
-        passes=$((passes + 1)); echo "PASS   : $1"
-    else
-        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
-    fi
-}
+. "$(dirname "$0")/sprawdz.sh"
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     xvfb_stop
@@ -129,5 +121,4 @@ check "the program printed nothing" "$([ ! -s "$work/stdout" ]; echo $?)" "$(hea
 other=$(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
 check "the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check_summary

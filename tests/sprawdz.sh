@@ -1,0 +1,19 @@
+# The checks of the shell-driven tests, in Qt Test's words. Sourced.
+#   check NAME STATUS DETAIL   STATUS is 0 for a pass; DETAIL shows on failure
+#   check_summary              prints the totals; fails if anything failed
+
+failures=0
+passes=0
+
+check() {
+    if [ "$2" -eq 0 ]; then
+        passes=$((passes + 1)); echo "PASS   : $1"
+    else
+        failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
+    fi
+}
+
+check_summary() {
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+}
