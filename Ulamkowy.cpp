@@ -10,6 +10,9 @@ TUlamek::TUlamek(QWidget* parent) : QWidget(parent) {
     // digits (and on the information page, the icon frame beneath).
     setAttribute(Qt::WA_NoSystemBackground);
     resize(60, 32);
+    // The hint stays empty until a value is written; a screen reader hears
+    // the "0" the new control draws.
+    setAccessibleName(QStringLiteral("0"));
 }
 
 TUlamek::~TUlamek() = default;
@@ -70,9 +73,11 @@ void TUlamek::UstawPodpowiedz() {
     // a write that leaves the value's text as it was spares them.
     if (toolTip() != text)
         setToolTip(text);
-    // A screen reader reads each step as the pupil would write it.
-    if (accessibleName() != text)
-        setAccessibleName(text);
+    // A screen reader reads each step as the pupil would write it; where
+    // the hint is empty the control draws "0", and that is what it hears.
+    const QString spoken = text.isEmpty() ? QStringLiteral("0") : text;
+    if (accessibleName() != spoken)
+        setAccessibleName(spoken);
 }
 
 void TUlamek::paintEvent(QPaintEvent*) {

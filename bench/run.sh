@@ -17,6 +17,7 @@ runs=${1:-20}
 build=${FRAKCIK_BUILD:-$root/build}
 frakcik="$build/frakcik"
 bare="$build/bench/bare/bare_window"
+label="$build/bench/bare/bare_label"
 timer="$build/bench/czas_startu"
 
 if ! command -v Xvfb >/dev/null || ! command -v xauth >/dev/null; then
@@ -26,7 +27,7 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target frakcik bare_window czas_startu >/dev/null
+cmake --build "$build" --target frakcik bare_window bare_label czas_startu >/dev/null
 
 . "$root/scripts/xvfb.sh"
 work=$(mktemp -d)
@@ -52,12 +53,15 @@ measure() {
 
 measure warmup Frakcik "$frakcik"
 measure warmup Okno "$bare"
+measure warmup Okno "$label"
 for i in $(seq "$runs"); do
     # Alternating which goes first cancels a drift of the machine's load.
     if [ $((i % 2)) -eq 1 ]; then
         measure frakcik Frakcik "$frakcik"
         measure bare Okno "$bare"
+        measure label Okno "$label"
     else
+        measure label Okno "$label"
         measure bare Okno "$bare"
         measure frakcik Frakcik "$frakcik"
     fi
@@ -71,12 +75,16 @@ median() {
 
 fv=$(median "$work/frakcik" 1) fd=$(median "$work/frakcik" 2) fm=$(median "$work/frakcik" 3)
 bv=$(median "$work/bare" 1) bd=$(median "$work/bare" 2) bm=$(median "$work/bare" 3)
-awk -v runs="$runs" -v fv="$fv" -v fd="$fd" -v fm="$fm" -v bv="$bv" -v bd="$bd" -v bm="$bm" 'BEGIN {
+lv=$(median "$work/label" 1) ld=$(median "$work/label" 2) lm=$(median "$work/label" 3)
+awk -v runs="$runs" -v fv="$fv" -v fd="$fd" -v fm="$fm" -v bv="$bv" -v bd="$bd" -v bm="$bm" \
+    -v lv="$lv" -v ld="$ld" -v lm="$lm" 'BEGIN {
     printf "Start-up under Xvfb, medians of %d runs each, alternating:\n", runs
     printf "  %-16s %12s %12s %14s\n", "", "viewable", "first drawn", "peak memory"
     printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "Frakcik", fv, fd, fm / 1024
     printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "bare Qt window", bv, bd, bm / 1024
     printf "  %-16s %12.2f %12.2f %14.2f\n", "ratio", fv / bv, fd / bd, fm / bm
+    printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "bare + one label", lv, ld, lm / 1024
+    printf "  %-16s %12.2f %12.2f %14.2f\n", "Frakcik / that", fv / lv, fd / ld, fm / lm
     printf "Target: start-up (viewable) at most 1.3 times the bare window: %s (%.2f)\n",
            fv / bv <= 1.3 ? "met" : "not met", fv / bv
     printf "Target: peak memory at most 1.3 times the bare window: %s (%.2f)\n",

@@ -26,6 +26,9 @@ public:
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Frakcik"));
     setApplicationDisplayName(QStringLiteral("Frakcik"));
+    // Lets the desktop match the window to its menu entry and icon (Wayland
+    // has no WM_CLASS to go by).
+    setDesktopFileName(QStringLiteral("pl.frakcik.Frakcik"));
     installFontSubstitutes();
     // Before any widget exists, so that every widget uses it.
     setStyle(new HintPauseStyle);

@@ -69,9 +69,12 @@ void TestDostepnosc::fractionsSpeakTheirValue() {
     const auto fractions = reached<TUlamek>(o.w);
     for (auto it = fractions.begin(); it != fractions.end(); ++it) {
         const TUlamek* u = it.key();
-        QCOMPARE(name(it.value()), u->toolTip());
-        QCOMPARE(name(it.value()), TUlamek::Podpowiedz(u->Calosc(), u->Licznik(), u->Mianownik()));
+        // The hint text, or the "0" the control draws where the hint is empty.
+        const QString hint = TUlamek::Podpowiedz(u->Calosc(), u->Licznik(), u->Mianownik());
+        QCOMPARE(u->toolTip(), hint);
+        QCOMPARE(name(it.value()), hint.isEmpty() ? QStringLiteral("0") : hint);
     }
+    QCOMPARE(name(fractions.value(o.get<TUlamek>("Dodawanie3"))), QStringLiteral("0"));
     QCOMPARE(name(fractions.value(o.get<TUlamek>("Dodawanie1"))), QStringLiteral("6 8/16"));
     QCOMPARE(name(fractions.value(o.get<TUlamek>("Ulamek"))), QStringLiteral("34/67"));
 

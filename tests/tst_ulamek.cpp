@@ -67,6 +67,7 @@ void TestUlamek::newControl() {
     QCOMPARE(u.Licznik(), 0);
     QCOMPARE(u.Mianownik(), 0);
     QVERIFY(u.toolTip().isEmpty());
+    QCOMPARE(u.accessibleName(), QStringLiteral("0")); // what it draws
     QVERIFY(!u.testAttribute(Qt::WA_OpaquePaintEvent));
 
     // A large "0" centred over the whole control, and no bar.
@@ -103,7 +104,7 @@ void TestUlamek::hint() {
     u.SetLicznik(l);
     u.SetMianownik(m);
     QCOMPARE(u.toolTip(), hint);
-    QCOMPARE(u.accessibleName(), hint);
+    QCOMPARE(u.accessibleName(), hint.isEmpty() ? QStringLiteral("0") : hint);
     QCOMPARE(u.property("Calosc").toInt(), c);
     QCOMPARE(u.property("Licznik").toInt(), l);
     QCOMPARE(u.property("Mianownik").toInt(), m);
