@@ -19,3 +19,9 @@ echo "== sanitize build and suite: ${SECONDS}s"
 # Both libFuzzer targets for a minute each, side by side.
 fuzz/run_fuzzers.sh 60
 echo "== fuzzing: ${SECONDS}s"
+
+# Every step above stops the script on a failure, so reaching here means all
+# of them passed: the two suites' tests and the two fuzz runs.
+normal=$(ctest --test-dir build -N | awk '/Total Tests:/ {print $3}')
+sanitized=$(ctest --test-dir build-sanitize -N | awk '/Total Tests:/ {print $3}')
+echo "test.sh: $((normal + sanitized + 2)) passed, 0 failed"
