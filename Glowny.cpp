@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -130,6 +131,7 @@ void TGlowna::bindHandlers() {
     onClick(ui->Informacje, this, &TGlowna::OdejmowanieInformacjeClick);
     onClick(ui->Pomoc, this, &TGlowna::OdejmowaniePomocClick);
     connect(m_czas, &QTimer::timeout, this, [this] { platform::guarded([this] { CzasTimer(); }); });
+    bindKeys();
 
     for (const TStronaDzialania& strona : m_strony) {
         for (QLineEdit* line : strona.edycje) {
@@ -143,6 +145,40 @@ void TGlowna::bindHandlers() {
                 edit->onExit = [this](Edit& e) { Skladnik1CExit(e); };
         }
     }
+}
+
+void TGlowna::bindKeys() {
+    // Each key belongs to its button, so that a screen reader announces it
+    // with the button, and presses it as a click does: the same handler runs
+    // after the button has shown itself pressed. A button's key acts only
+    // while the button is shown, so Return reaches the "Oblicz" of the shown
+    // page, and only while its input panel is up.
+    const std::array<QAbstractButton*, 5> oblicz = {ui->Dodaj, ui->Odejmij, ui->Mnoz, ui->Dziel,
+                                                    ui->SkrocTeraz};
+    for (QAbstractButton* button : oblicz)
+        button->setShortcut(Qt::Key_Return);
+    const std::pair<QAbstractButton*, QKeySequence> keys[] = {
+        {ui->Nowe, Qt::Key_Escape},
+        {ui->Pomoc, Qt::Key_F1},
+        {ui->PDodaj, Qt::CTRL | Qt::Key_1},
+        {ui->POdejmij, Qt::CTRL | Qt::Key_2},
+        {ui->PMnoz, Qt::CTRL | Qt::Key_3},
+        {ui->PDziel, Qt::CTRL | Qt::Key_4},
+        {ui->PSkracanie, Qt::CTRL | Qt::Key_5},
+        {ui->Informacje, Qt::CTRL | Qt::Key_I},
+        {ui->KopiujObliczenia, Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {ui->KopiujWynik, Qt::CTRL | Qt::SHIFT | Qt::Key_W},
+    };
+    for (const auto& [button, key] : keys)
+        button->setShortcut(key);
+
+    // A button holds one key; the keypad's Enter does what Return does.
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    connect(enter, &QShortcut::activated, this, [oblicz] {
+        for (QAbstractButton* button : oblicz)
+            if (button->isVisible() && button->isEnabled())
+                button->animateClick();
+    });
 }
 
 void TGlowna::FormCreate() {

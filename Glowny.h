@@ -71,6 +71,7 @@ public:
 
 private:
     void bindHandlers();
+    void bindKeys();
     void showPage(int index);
     void pageButton(int index);
     void calculate(int index);

@@ -2,10 +2,25 @@
 
 #include "platform/Aplikacja.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <charconv>
 
+namespace {
+
+// Qt stands for a plain widget with a "filler", which screen readers pass
+// over; a fraction is read as text, under its accessible name.
+QAccessibleInterface* dostepnosc(const QString& klasa, QObject* object) {
+    if (klasa == QLatin1String("TUlamek") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+} // namespace
+
 TUlamek::TUlamek(QWidget* parent) : QWidget(parent) {
+    static const bool zarejestrowany = (QAccessible::installFactory(&dostepnosc), true);
+    Q_UNUSED(zarejestrowany);
     // The control is not opaque: the parent's background shows around the
     // digits (and on the information page, the icon frame beneath).
     setAttribute(Qt::WA_NoSystemBackground);

@@ -1,6 +1,9 @@
 # The checks of the shell-driven tests, in Qt Test's words. Sourced.
 #   check NAME STATUS DETAIL   STATUS is 0 for a pass; DETAIL shows on failure
 #   check_summary              prints the totals; fails if anything failed
+#   opener_stand_in DIR        puts DIR/bin/xdg-open, which appends what it is
+#                              asked to open to DIR/opened, for DIR/bin first
+#                              on PATH
 
 failures=0
 passes=0
@@ -11,6 +14,16 @@ check() {
     else
         failures=$((failures + 1)); echo "FAIL!  : $1 -- $3"
     fi
+}
+
+opener_stand_in() {
+    mkdir -p "$1/bin"
+    cat >"$1/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$1/opened"
+STANDIN
+    chmod +x "$1/bin/xdg-open"
+    touch "$1/opened"
 }
 
 check_summary() {

@@ -73,6 +73,8 @@ void TestDostepnosc::fractionsSpeakTheirValue() {
         const QString hint = TUlamek::Podpowiedz(u->Calosc(), u->Licznik(), u->Mianownik());
         QCOMPARE(u->toolTip(), hint);
         QCOMPARE(name(it.value()), hint.isEmpty() ? QStringLiteral("0") : hint);
+        // Read as text: a reader passes over a plain widget ("filler").
+        QCOMPARE(it.value()->role(), QAccessible::StaticText);
     }
     QCOMPARE(name(fractions.value(o.get<TUlamek>("Dodawanie3"))), QStringLiteral("0"));
     QCOMPARE(name(fractions.value(o.get<TUlamek>("Dodawanie1"))), QStringLiteral("6 8/16"));

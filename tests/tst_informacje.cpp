@@ -4,6 +4,7 @@
 #include "KonfiguracjaBudowy.h"
 #include "OknoTestowe.h"
 #include "OrvoURLLabel.h"
+#include "Otwieracz.h"
 #include "TestMain.h"
 #include "platform/Powloka.h"
 
@@ -14,16 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-// Records what the desktop's opener is asked to open.
-struct Opener {
-    QList<QUrl> opened;
-    platform::ShellOpenHook previous;
-    Opener() {
-        previous = platform::setShellOpenHook([this](const QUrl& u) { opened << u; });
-    }
-    ~Opener() { platform::setShellOpenHook(previous); }
-};
 
 // Points the program's folder elsewhere for one test.
 struct ProgramFolder {
