@@ -6,7 +6,13 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${FRAKCIK_SESJA_DBUS:-}" ]; then
-    FRAKCIK_SESJA_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
+    # A runtime folder of its own too: the accessibility bus puts its socket
+    # there (else in ~/.cache, shared with every other session of the user).
+    runtime=$(mktemp -d)
+    FRAKCIK_SESJA_DBUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
+    rc=$?
+    rm -rf "$runtime"
+    exit $rc
 fi
 program=$(readlink -f "$1")
 . "$here/../scripts/xvfb.sh"
@@ -116,7 +122,7 @@ check "F1 asks the opener for Info.txt" "$(grep -qxF "file://$help" "$work/opene
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
-other=$(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
+other=$(cat "$work/stderr")
 check "the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
 
 check_summary
