@@ -19,6 +19,7 @@ QAccessibleInterface* dostepnosc(const QString& klasa, QObject* object) {
 } // namespace
 
 TUlamek::TUlamek(QWidget* parent) : QWidget(parent) {
+    // Once, before any fraction can be asked for its interface.
     static const bool zarejestrowany = (QAccessible::installFactory(&dostepnosc), true);
     Q_UNUSED(zarejestrowany);
     // The control is not opaque: the parent's background shows around the

@@ -5,7 +5,7 @@
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus); // only the mouse presses it
+    setFocusPolicy(Qt::NoFocus); // pressed by the mouse or its key, never focused
     setCheckable(false);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }

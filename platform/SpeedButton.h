@@ -1,7 +1,7 @@
 #pragma once
-// A flat button with a picture, pressed by the mouse only: it shows a raised
-// edge while the pointer is over it, never stays down, never takes the
-// keyboard focus and has no tooltip. Picture and caption together are
+// A flat button with a picture, pressed by the mouse or by its key (its
+// shortcut): it shows a raised edge while the pointer is over it, never stays
+// down, never takes the keyboard focus and has no tooltip. Picture and caption together are
 // centred on the button, the picture above the caption (glyphAbove) or left
 // of it, `spacing` pixels apart.
 
