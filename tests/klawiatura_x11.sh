@@ -41,10 +41,20 @@ pid=$!
 win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; }
 xdotool windowfocus --sync "$win"
 
-# Real key presses (XTEST) into the focused window; a button's key clicks it
-# about 100 ms later.
-keys() { xdotool key --delay 30 "$@"; sleep 0.4; }
+# Real key presses (XTEST) into the focused window.
+keys() { xdotool key --delay 30 "$@"; }
 tree() { /usr/bin/python3 "$here/atspi_drzewo.py" Frakcik >"$work/tree" || exit 1; }
+# A button's key clicks it about 100 ms later, and a loaded machine may take
+# longer still: a command is tried for up to 5 s, on a fresh tree each time.
+eventually() {
+    local i
+    for i in $(seq 25); do
+        tree
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
 # The objects directly under a path, "role name|role name|...".
 children() { awk -F'\t' -v p="$1" 'index($1, p ".") == 1 && $1 !~ "^" p "\\.[0-9]+\\." {
     print $2 " " $3 }' "$work/tree" | paste -sd'|'; }
@@ -72,18 +82,19 @@ check "every button speaks its caption and its key" "$([ "$buttons" = "$expected
 # each emptied of its two digits and given a new one: 1 1/2 + 2 1/3.
 keys Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 2 \
     Tab BackSpace BackSpace 2 Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 3
-tree
+typed() { [ "$(texts "$pages.0.1")" = "1|1|2|2|1|3" ]; }
+eventually typed
+check "Tab and the digits filled the six edits" $? "$(texts "$pages.0.1")"
 edits=$(children "$pages.0.1" | tr '|' '\n' | grep '^text ' | paste -sd'|')
 check "each edit is named by its purpose" "$([ "$edits" = "text całości pierwszej liczby|\
 text licznik pierwszej liczby|text mianownik pierwszej liczby|text całości drugiej liczby|\
 text licznik drugiej liczby|text mianownik drugiej liczby" ]; echo $?)" "$edits"
-typed=$(texts "$pages.0.1")
-check "Tab and the digits filled the six edits" "$([ "$typed" = "1|1|2|2|1|3" ]; echo $?)" "$typed"
 
+# Page k's panels: "1 0" when the result is shown, "0 1" for the input.
+panels() { [ "$(showing "$pages.$1.0") $(showing "$pages.$1.1")" = "$2" ]; }
 keys Return
-tree
-check "Return calculates: the result panel shows, the input panel is gone" \
-    "$([ "$(showing "$pages.0.0")" = 1 ] && [ "$(showing "$pages.0.1")" = 0 ]; echo $?)" \
+eventually panels 0 "1 0"
+check "Return calculates: the result panel shows, the input panel is gone" $? \
     "result $(showing "$pages.0.0"), input $(showing "$pages.0.1")"
 steps=$(children "$pages.0.0")
 check "each fraction is a label named by its value, the sum last" "$([ "$steps" = "label 1 1/2|\
@@ -91,15 +102,14 @@ label +|label 2 1/3|label =|label 3/2|label +|label 7/3|label =|label 9/6|label 
 label =|label 23/6|label =|label 23/6|label =|label 3 5/6" ]; echo $?)" "$steps"
 
 keys ctrl+shift+c
-line=$(clipboard)
 expected="1 1/2 + 2 1/3 = 3/2 + 7/3 = 9/6 + 14/6 = 23/6 = 23/6 = 3 5/6"
-check "Ctrl+Shift+C puts the worked line on the X clipboard" "$([ "$line" = "$expected" ]; echo $?)" \
-    "$line"
+copied() { [ "$(clipboard)" = "$expected" ]; }
+eventually copied
+check "Ctrl+Shift+C puts the worked line on the X clipboard" $? "$(clipboard)"
 
 keys Escape
-tree
-check "Escape brings the input panel back" \
-    "$([ "$(showing "$pages.0.1")" = 1 ] && [ "$(showing "$pages.0.0")" = 0 ]; echo $?)" \
+eventually panels 0 "0 1"
+check "Escape brings the input panel back" $? \
     "result $(showing "$pages.0.0"), input $(showing "$pages.0.1")"
 
 # The reduction page, calculated with the keypad's Enter: 15/10 is 1 1/2.
@@ -107,17 +117,19 @@ check "Escape brings the input panel back" \
 # goes to the page container, the second into the first edit. Ctrl+5 turns
 # the page when its button's click comes, so the typing waits for that.
 keys ctrl+5
+page4() { [ "$(showing "$pages.4") $(showing "$pages.0")" = "1 0" ]; }
+eventually page4
+check "Ctrl+5 shows the reduction page" $? "$(showing "$pages.4") $(showing "$pages.0")"
 keys Tab Tab BackSpace BackSpace BackSpace 1 5 Tab BackSpace BackSpace 1 0 KP_Enter
-tree
-reduced=$(children "$pages.4.0")
-check "Ctrl+5 shows the reduction page, keypad Enter reduces" \
-    "$([ "$(showing "$pages.4")" = 1 ] && [ "$(showing "$pages.0")" = 0 ] &&
-        [ "$reduced" = "label 15/10|label =|label 1 1/2" ]; echo $?)" "$reduced"
+reduced() { panels 4 "1 0" && [ "$(children "$pages.4.0")" = "label 15/10|label =|label 1 1/2" ]; }
+eventually reduced
+check "keypad Enter reduces" $? "$(children "$pages.4.0")"
 
 keys F1
 help="$(dirname "$program")/Info.txt"
-check "F1 asks the opener for Info.txt" "$(grep -qxF "file://$help" "$work/opened"; echo $?)" \
-    "$(cat "$work/opened")"
+asked() { grep -qxF "file://$help" "$work/opened"; }
+eventually asked
+check "F1 asks the opener for Info.txt" $? "$(cat "$work/opened")"
 
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
