@@ -79,7 +79,8 @@ check "every button speaks its caption and its key" "$([ "$buttons" = "$expected
     "$buttons"
 
 # Tab from the page container into the first edit, then through all six,
-# each emptied of its two digits and given a new one: 1 1/2 + 2 1/3.
+# each emptied (no starting text has more than two digits) and given a new
+# one: 1 1/2 + 2 1/3.
 keys Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 2 \
     Tab BackSpace BackSpace 2 Tab BackSpace BackSpace 1 Tab BackSpace BackSpace 3
 typed() { [ "$(texts "$pages.0.1")" = "1|1|2|2|1|3" ]; }

@@ -66,6 +66,7 @@ QString snapshot(OknoTestowe& o) {
             parts << w->objectName() +
                          (w->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
     }
+    // The status line without its milliseconds, which differ run to run.
     parts << o.get<QLabel>("Raport")->text().section(u':', 0, 0);
     parts << QGuiApplication::clipboard()->text();
     return parts.join(u'|');
