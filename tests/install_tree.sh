@@ -94,13 +94,7 @@ wmclass_wanted=$(entry StartupWMClass)
 moved="$work/moved"
 mv "$prefix" "$moved"
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
-touch "$work/opened"
+standin_opener "$work"
 PATH="$work/bin:$PATH" "$moved/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 if win=$(xvfb_wait_window Frakcik); then

@@ -18,12 +18,7 @@ cleanup() {
 trap cleanup EXIT
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
+standin_opener "$work"
 
 # LANG, the caption of the program's boxes, the help file.
 while read -r lang caption help; do

@@ -19,14 +19,7 @@ trap cleanup EXIT
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 
-# A stand-in for the desktop's opener that records what it was asked.
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
-touch "$work/opened"
+standin_opener "$work"
 
 PATH="$work/bin:$PATH" "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!

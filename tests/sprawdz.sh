@@ -13,6 +13,19 @@ check() {
     fi
 }
 
+# A stand-in for the desktop's opener in DIR/bin (put it first on PATH) that
+# records what it is asked to open in DIR/opened.
+#   standin_opener DIR
+standin_opener() {
+    mkdir -p "$1/bin"
+    cat >"$1/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$1/opened"
+STANDIN
+    chmod +x "$1/bin/xdg-open"
+    touch "$1/opened"
+}
+
 check_summary() {
     echo "$passes passed, $failures failed"
     [ "$failures" -eq 0 ]
