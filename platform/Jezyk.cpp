@@ -63,10 +63,12 @@ void useLanguage(const QString& language) {
 
     // Qt's own texts (the edit menu, the boxes' buttons) come from the Qt
     // installation: Debian's qt6-translations-l10n, or translations\ beside
-    // frakcik.exe on Windows. Without it they stay in English.
+    // frakcik.exe on Windows, where windeployqt merges the catalogues into
+    // qt_<language>.qm. Without either they stay in English.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
+        qt->load(QStringLiteral("qt_") + language, folder)) {
         QCoreApplication::installTranslator(qt.get());
         c.qt = std::move(qt);
     }

@@ -4,10 +4,13 @@
 // pupil sees in each.
 
 #include "OknoTestowe.h"
+#include "platform/Arytmetyka.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
+#include "platform/Komunikaty.h"
 #include "platform/Powloka.h"
 #include "platform/SpeedButton.h"
+#include "platform/StrToInt.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -117,6 +121,8 @@ class TestJezyki : public QObject {
 private slots:
     void chooseLanguage_data();
     void chooseLanguage();
+    void platformMessages_data();
+    void platformMessages();
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
     void helpInTheProgramsLanguage_data();
@@ -146,6 +152,51 @@ void TestJezyki::chooseLanguage() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(platform::chooseLanguage(uiLanguages), language);
+}
+
+void TestJezyki::platformMessages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("conversion"); // of "%1"
+    QTest::addColumn<QString>("division");
+    QTest::addColumn<QString>("overflow");
+    QTest::newRow("source texts") << QString() << "'%1' is not a valid integer value"
+                                  << "Division by zero"
+                                  << "Integer overflow";
+    QTest::newRow("pl") << "pl"
+                        << "'%1' nie jest poprawną liczbą całkowitą"
+                        << "Dzielenie przez zero"
+                        << "Przepełnienie liczby całkowitej";
+    QTest::newRow("en") << "en"
+                        << "'%1' is not a valid integer value"
+                        << "Division by zero"
+                        << "Integer overflow";
+    QTest::newRow("uk") << "uk"
+                        << "'%1' не є правильним цілим числом"
+                        << "Ділення на нуль"
+                        << "Переповнення цілого числа";
+}
+
+void TestJezyki::platformMessages() {
+    // The messages as the standard error box shows them, full stop added,
+    // and a long pasted text cut to its first 100 characters.
+    QFETCH(QString, language);
+    QFETCH(QString, conversion);
+    QFETCH(QString, division);
+    QFETCH(QString, overflow);
+    const Language chosen(language);
+    QStringList boxes;
+    const platform::MessageBoxHook previous = platform::setMessageBoxHook(
+        [&boxes](const platform::MessageBoxRequest& r) { boxes << r.text; });
+    const QString longText(150, u'7');
+    platform::guarded([] { platform::StrToInt(QStringLiteral("12a")); });
+    platform::guarded([&] { platform::StrToInt(u'x' + longText); });
+    platform::guarded([] { platform::divChecked(1, 0); });
+    platform::guarded([] { platform::modChecked(1, 0); });
+    platform::guarded([] { platform::mulChecked(std::numeric_limits<std::int32_t>::max(), 2); });
+    platform::setMessageBoxHook(previous);
+    const QString cut = u'x' + longText.left(99) + QChar(u'\u2026');
+    QCOMPARE(boxes, (QStringList{conversion.arg("12a") + u'.', conversion.arg(cut) + u'.',
+                                 division + u'.', division + u'.', overflow + u'.'}));
 }
 
 void TestJezyki::fitsInEveryLanguage_data() {
