@@ -12,8 +12,10 @@
 #include "platform/SpeedButton.h"
 #include "platform/StrToInt.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -220,6 +222,11 @@ void TestJezyki::fitsInEveryLanguage() {
     QVERIFY(o.ready());
     o.click("Dodaj"); // the status line's report
     QVERIFY(o.boxes.isEmpty());
+    // The clipboard line is signs and digits in every language.
+    o.click("KopiujObliczenia");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = "
+                            "21 1/2"));
 
     // Picture, gap and caption within every button's edge.
     const auto buttons = o.w.findChildren<SpeedButton*>();
