@@ -4,6 +4,7 @@
 #include "KonfiguracjaBudowy.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
+#include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
 #include "platform/Powloka.h"
 #include "platform/Zegar.h"
@@ -21,6 +22,11 @@
 #include <QTimer>
 
 namespace {
+
+// The default author line (CMakeLists.txt), so that its translations are
+// kept; one set when the program is configured shows as it was given.
+[[maybe_unused]] constexpr const char* kDomyslnyAutor =
+    QT_TRANSLATE_NOOP("TGlowna", "Autor: zespół Frakcika");
 
 // Connects a button's click to a handler that runs inside the application's
 // error handling.
@@ -52,7 +58,7 @@ TGlowna::TGlowna(QWidget* parent)
                            ui->WynikDzielenia, ui->WynikSkracania})
         wynik->setBackgroundRole(QPalette::Base);
 
-    ui->autor->setText(QString::fromUtf8(FRAKCIK_AUTOR));
+    ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
     // Labels size themselves to their captions, so that none is cut where
@@ -300,7 +306,7 @@ bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
     if (edycja.text() == QStringLiteral("0")) {
-        Komunikat(QStringLiteral("Wpisz liczbę różną od zera !"), QStringLiteral("Błąd"));
+        Komunikat(tr("Wpisz liczbę różną od zera !"), tr("Błąd"));
         edycja.selectAll();
     }
 }
@@ -336,9 +342,17 @@ void TGlowna::CzasTimer() {
 }
 
 void TGlowna::OdejmowaniePomocClick() {
-    const QString path = QDir(platform::programFolder()).filePath(QStringLiteral("Info.txt"));
+    const QDir folder(platform::programFolder());
+    QString path = folder.filePath(QStringLiteral("Info.txt"));
+    // A pupil reading English or Ukrainian gets the help in that language
+    // where it was installed; Info.txt, in Polish, is there in every case.
+    if (const QString language = platform::language(); !language.isEmpty()) {
+        const QString own = folder.filePath(QStringLiteral("Info.%1.txt").arg(language));
+        if (QFileInfo(own).isFile())
+            path = own;
+    }
     if (QFileInfo(path).isFile())
         platform::shellOpen(QUrl::fromLocalFile(path));
     else
-        Komunikat(QStringLiteral("Nie można odnaleźć pliku Info.txt !"), QStringLiteral("Błąd"));
+        Komunikat(tr("Nie można odnaleźć pliku Info.txt !"), tr("Błąd"));
 }

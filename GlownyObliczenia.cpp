@@ -4,6 +4,7 @@
 #include "Ulamkowy.h"
 #include "platform/StrToInt.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -74,7 +75,7 @@ void lancuch(const TStronaDzialania& s) {
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     const std::uint32_t uplynelo = po - przed; // unsigned: a wrap of the counter does no harm
     const QString czas = uplynelo == 0 ? QStringLiteral("< 1") : QString::number(uplynelo);
-    return QStringLiteral("Operacja zajęła: ") + czas + QStringLiteral(" ms.");
+    return QCoreApplication::translate("TGlowna", "Operacja zajęła: %1 ms.").arg(czas);
 }
 
 void Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
@@ -90,9 +91,10 @@ void Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
     }
 
     if (s.dzialanie == TDzialanie::Odejmowanie && !Wiekszy(u(s, 1), u(s, 2))) {
-        o.Komunikat(QStringLiteral("Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba "
-                                   "musi być więszka od drugiej !"),
-                    QStringLiteral("Błąd"));
+        o.Komunikat(QCoreApplication::translate("TGlowna",
+                                                "Ponieważ nie są obsługiwane liczby ujemne, "
+                                                "pierwsza liczba musi być większa od drugiej !"),
+                    QCoreApplication::translate("TGlowna", "Błąd"));
         return;
     }
 

@@ -58,7 +58,7 @@ void handleCurrentException() noexcept {
         } catch (const std::exception& e) {
             Aplikacja::showException(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            Aplikacja::showException(QStringLiteral("Unknown error"));
+            Aplikacja::showException(QCoreApplication::translate("platform", "Unknown error"));
         }
     } catch (...) {
         // Showing the box failed too (out of memory): nothing more can be

@@ -21,15 +21,23 @@ void SpeedButton::setSpacing(int pixels) {
     update();
 }
 
-QSize SpeedButton::sizeHint() const {
+QSize SpeedButton::contentSize() const {
     const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
     if (icon().isNull())
-        return text + QSize(8, 8);
+        return text;
     const QSize pic = iconSize();
     if (m_glyphAbove)
-        return QSize(qMax(pic.width(), text.width()) + 8,
-                     pic.height() + m_spacing + text.height() + 8);
-    return QSize(pic.width() + m_spacing + text.width() + 8, qMax(pic.height(), text.height()) + 8);
+        return QSize(qMax(pic.width(), text.width()), pic.height() + m_spacing + text.height());
+    return QSize(pic.width() + m_spacing + text.width(), qMax(pic.height(), text.height()));
+}
+
+bool SpeedButton::contentFits() const {
+    const QSize content = contentSize();
+    return content.width() <= width() - 2 && content.height() <= height() - 2;
+}
+
+QSize SpeedButton::sizeHint() const {
+    return contentSize() + QSize(8, 8);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*) {
@@ -54,14 +62,15 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         textRect.moveCenter(area.center());
     } else {
         const QSize pic = iconSize();
+        const QSize content = contentSize();
         QRect picRect(QPoint(0, 0), pic);
         if (m_glyphAbove) {
-            const int top = (area.height() - (pic.height() + m_spacing + textSize.height())) / 2;
+            const int top = (area.height() - content.height()) / 2;
             picRect.moveTopLeft(QPoint((area.width() - pic.width()) / 2, top));
             textRect.moveTopLeft(
                 QPoint((area.width() - textSize.width()) / 2, top + pic.height() + m_spacing));
         } else {
-            const int left = (area.width() - (pic.width() + m_spacing + textSize.width())) / 2;
+            const int left = (area.width() - content.width()) / 2;
             picRect.moveTopLeft(QPoint(left, (area.height() - pic.height()) / 2));
             textRect.moveTopLeft(
                 QPoint(left + pic.width() + m_spacing, (area.height() - textSize.height()) / 2));

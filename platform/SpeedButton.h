@@ -22,6 +22,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Picture, gap and caption together, as they are painted.
+    QSize contentSize() const;
+    // Whether they lie inside the edge that the flat frame draws (one pixel
+    // on each side): a caption wider than that is cut at both ends.
+    bool contentFits() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "Wyjatki.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace platform {
@@ -23,7 +24,8 @@ QString shownText(const QString& text) {
 }
 
 [[noreturn]] void refuse(const QString& text) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
+    throw EConvertError(QCoreApplication::translate("platform", "'%1' is not a valid integer value")
+                            .arg(shownText(text)));
 }
 
 int hexDigit(QChar c) {

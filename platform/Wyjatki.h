@@ -1,8 +1,11 @@
 #pragma once
 // The errors that end an event handler. Each carries the message the pupil
-// sees in the application's error box (platform::guarded, Aplikacja.h).
+// sees in the application's error box (platform::guarded, Aplikacja.h), in
+// the program's language: the messages share the translation context
+// "platform".
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -28,13 +31,13 @@ public:
 // A division or remainder whose divisor is 0.
 class EDivByZero : public Error {
 public:
-    EDivByZero() : Error(QStringLiteral("Division by zero")) {}
+    EDivByZero() : Error(QCoreApplication::translate("platform", "Division by zero")) {}
 };
 
 // A result that does not fit in a signed 32-bit integer.
 class EIntOverflow : public Error {
 public:
-    EIntOverflow() : Error(QStringLiteral("Integer overflow")) {}
+    EIntOverflow() : Error(QCoreApplication::translate("platform", "Integer overflow")) {}
 };
 
 } // namespace platform

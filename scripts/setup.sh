@@ -5,6 +5,7 @@ set -euo pipefail
 
 frakcik_packages=(
     g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     xvfb xauth x11-utils xdotool xclip imagemagick
     dbus at-spi2-core python3-pyatspi

@@ -35,6 +35,12 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
     check "it depends on $pkg" "$(grep -qxF "$pkg" <<<"$names"; echo $?)" "$depends"
 done
+# Qt's own texts in the program's language, and the opener.
+recommends=$(field Recommends)
+for pkg in qt6-translations-l10n xdg-utils; do
+    check "it recommends $pkg" "$(tr ',' '\n' <<<"$recommends" | sed 's/^ *//; s/ .*//' |
+        grep -qxF "$pkg"; echo $?)" "$recommends"
+done
 # The libraries come from dpkg-shlibdeps, with the least versions whose
 # symbols the program uses; fonts-liberation is named by the project.
 check "the library dependencies carry versions from dpkg-shlibdeps" \
@@ -45,6 +51,7 @@ has() { grep -qxF "$1" "$work/files"; }
 check "usr/bin/frakcik links to ../lib/frakcik/frakcik" \
     "$(has './usr/bin/frakcik -> ../lib/frakcik/frakcik'; echo $?)" "$(grep bin/ "$work/files")"
 for f in ./usr/lib/frakcik/frakcik ./usr/lib/frakcik/Info.txt \
+    ./usr/lib/frakcik/Info.en.txt ./usr/lib/frakcik/Info.uk.txt \
     ./usr/share/applications/pl.frakcik.Frakcik.desktop \
     ./usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/pl.frakcik.Frakcik.png \

@@ -34,8 +34,10 @@ check "bin/frakcik is a relative link" "$([ -L "$link" ] && [[ "$target" != /* ]
 real=$(readlink -f "$link")
 check "the link leads to lib/frakcik/frakcik" \
     "$([ "$real" = "$prefix/lib/frakcik/frakcik" ] && [ -x "$real" ]; echo $?)" "$real"
-check "Info.txt lies beside the program's real file" \
-    "$([ -f "$(dirname "$real")/Info.txt" ]; echo $?)" "$(ls "$(dirname "$real")")"
+for help in Info.txt Info.en.txt Info.uk.txt; do
+    check "$help lies beside the program's real file" \
+        "$([ -f "$(dirname "$real")/$help" ]; echo $?)" "$(ls "$(dirname "$real")")"
+done
 
 # The desktop entry.
 desktop="$prefix/share/applications/$id.desktop"
@@ -45,6 +47,9 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 check "the entry is named Frakcik" "$([ "$(entry Name)" = Frakcik ]; echo $?)" "$(entry Name)"
 check "the entry's comment is Polish" \
     "$(grep -q '^Comment=.*ułamkach' "$desktop"; echo $?)" "$(entry Comment)"
+check "the entry has a Ukrainian name and comment" \
+    "$(grep -q '^GenericName\[uk\]=.*дроб' "$desktop" && grep -q '^Comment\[uk\]=.*дроб' "$desktop"
+        echo $?)" "$(grep '\[uk\]' "$desktop")"
 check "the entry is in Education and Math" \
     "$([ "$(entry Categories)" = 'Education;Math;' ]; echo $?)" "$(entry Categories)"
 check "the entry starts the program in bin/" \
@@ -77,8 +82,11 @@ check "the metainfo's id is the desktop entry's name" \
 check "the metainfo's release is the program's version $version" \
     "$(grep -qF "<release version=\"$version\"" "$metainfo"; echo $?)" \
     "$(grep -o '<release [^>]*>' "$metainfo")"
-check "the metainfo has a Polish summary and description" \
-    "$(grep -q '<summary xml:lang="pl">' "$metainfo" && grep -q '<p xml:lang="pl">' "$metainfo"; echo $?)" ""
+for lang in pl uk; do
+    check "the metainfo has a summary and a description in $lang" \
+        "$(grep -q "<summary xml:lang=\"$lang\">" "$metainfo" &&
+            grep -q "<p xml:lang=\"$lang\">" "$metainfo"; echo $?)" ""
+done
 
 # The tree moved elsewhere: the link still leads to the program, and help
 # is looked up beside the program's real file.

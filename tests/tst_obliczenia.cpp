@@ -48,7 +48,7 @@ QString runGuarded(StronaTestowa& p, FakeOtoczenie& o) {
 
 const QString kRefusal =
     QStringLiteral("box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
-                   "więszka od drugiej !");
+                   "większa od drugiej !");
 
 } // namespace
 

@@ -53,7 +53,7 @@ const QString kOverflow = QStringLiteral("Frakcik: Integer overflow.");
 const QString kDivision = QStringLiteral("Frakcik: Division by zero.");
 const QString kZero = QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
 const QString kRefusal = QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza "
-                                        "liczba musi być więszka od drugiej !");
+                                        "liczba musi być większa od drugiej !");
 
 // Starts the row's page from its operands, calculated once and back to the
 // input panel, so the fraction controls hold known values.

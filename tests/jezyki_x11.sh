@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The built program started under each locale setting in a real X server:
+# the box for a zero numerator bears the caption of the program's language,
+# and "Pomoc" asks the desktop's opener for the help file of that language.
+#   tests/jezyki_x11.sh build/frakcik
+set -uo pipefail
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+
+work=$(mktemp -d)
+. "$(dirname "$0")/sprawdz.sh"
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+opener_stand_in "$work"
+
+# LANG, the caption of the program's boxes, the help file.
+while read -r lang caption help; do
+    : >"$work/opened"
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" PATH="$work/bin:$PATH" \
+        "$program" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    if ! win=$(xvfb_wait_window Frakcik); then
+        check "$lang: the window shows" 1 "$(head -c 300 "$work/stderr")"
+        continue
+    fi
+    # A "0" typed into the first numerator, then "Oblicz".
+    xdotool mousemove --window "$win" 76 67 click 1
+    xdotool key --window "$win" End BackSpace BackSpace BackSpace 0
+    xdotool mousemove --window "$win" 244 72 click 1
+    # Qt may write the program's name after a box's caption.
+    box=
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            name=$(xdotool getwindowname "$id")
+            [[ "$name" == "$caption" || "$name" == "$caption — Frakcik" ]] && box=$id
+        done
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    check "$lang: the zero numerator's box is captioned $caption" "$([ -n "$box" ]; echo $?)" \
+        "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
+    [ -n "$box" ] && xdotool key --window "$box" Return
+    sleep 0.3
+    xdotool mousemove --window "$win" 440 124 click 1 # Pomoc
+    for _ in $(seq 30); do
+        [ -s "$work/opened" ] && break
+        sleep 0.1
+    done
+    check "$lang: Pomoc opens $help" \
+        "$(grep -qxF "file://$(dirname "$program")/$help" "$work/opened"; echo $?)" \
+        "opened: $(cat "$work/opened")"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+    # The next program must not find this one's window.
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name . >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+done <<'ROWS'
+C.UTF-8 Błąd Info.txt
+pl_PL.UTF-8 Błąd Info.txt
+en_US.UTF-8 Error Info.en.txt
+uk_UA.UTF-8 Помилка Info.uk.txt
+de_DE.UTF-8 Błąd Info.txt
+ROWS
+
+check_summary
