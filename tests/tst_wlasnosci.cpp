@@ -175,6 +175,9 @@ void TestWlasnosci::decidedEndings_data() {
                                   << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
     QTest::newRow("2^31 improper") << add << QStringList{"1", "2147483647", "1", "0", "1", "2"}
                                    << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
+    QTest::newRow("-2^31-1 improper")
+        << add << QStringList{"-1", "-2147483648", "1", "0", "1", "2"}
+        << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
     QTest::newRow("NWW(1, 1) is 2")
         << add << QStringList{"1", "1", "1", "1", "1", "1"} << "completed" << 5 << "(0, 4, 2)";
     QTest::newRow("NWW above 2^31-1")
