@@ -1,11 +1,13 @@
 #pragma once
 // What a calculation must give, worked out apart from the program: operand
-// texts read by the standard library's plain 64-bit number reading, results
-// as exact fractions in 128-bit integers. The fuzz targets and the property
-// test both judge the program by it. (__int128 is GCC's and clang's; this is
-// test code, the program itself never uses it.)
+// texts read by the standard library's plain 64-bit number reading, every
+// step redone on plain numbers in 128 bits (ModelKrokow.h), and the result
+// compared with the exact fraction. The fuzz targets and the property test
+// both judge the program by it. (__int128 is GCC's and clang's; this is test
+// code, the program itself never uses it.)
 
 #include "GlownyObliczenia.h"
+#include "ModelKrokow.h"
 #include "Ulamkowy.h"
 #include "platform/Wyjatki.h"
 #include "tests/StronaTestowa.h"
@@ -78,23 +80,6 @@ inline QString komunikatKonwersji(const QString& text) {
     return QStringLiteral("'%1' is not a valid integer value").arg(shown);
 }
 
-using Int128 = __int128;
-
-inline Int128 abs(Int128 v) {
-    return v < 0 ? -v : v;
-}
-
-inline Int128 gcd(Int128 a, Int128 b) {
-    a = abs(a);
-    b = abs(b);
-    while (b != 0) {
-        const Int128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 // An exact fraction in lowest terms with a positive denominator. Every value
 // here starts from 32-bit parts, so no product below leaves 128 bits: an
 // operand's numerator needs 63 bits, a product of two 126.
@@ -150,16 +135,6 @@ inline QString tekst(const Ulamek& u) {
     return tekst(u.n) + u'/' + tekst(u.d);
 }
 
-// How a calculation ended.
-enum class Koniec {
-    Wynik,           // it completed: the result panel and the status text
-    Odmowa,          // the subtraction's refusal box
-    TestZera,        // a "0" text: nothing at all
-    Konwersja,       // the conversion error
-    DzieleniePrzez0, // the division error
-    Przepelnienie,   // the overflow error
-};
-
 inline const char* nazwa(Koniec k) {
     switch (k) {
     case Koniec::Wynik:
@@ -178,9 +153,23 @@ inline const char* nazwa(Koniec k) {
     return "?";
 }
 
+inline QString tekst(const Trojka& t) {
+    return QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m);
+}
+
+// What the page's fraction controls hold now.
+inline Stan migawka(const StronaTestowa& page) {
+    Stan s{};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (const TUlamek* u = page.ulamki[i])
+            s[i] = {u->Calosc(), u->Licznik(), u->Mianownik()};
+    return s;
+}
+
 struct Przebieg {
     Koniec koniec;
     QString komunikat; // the error's message or the box
+    Stan przed;        // the fraction controls before the calculation
 };
 
 // Runs the page's command on the texts (C1, L1, M1, C2, L2, M2, or L1 and M1
@@ -188,95 +177,143 @@ struct Przebieg {
 // to the caller, where it is a fault.
 inline Przebieg oblicz(StronaTestowa& page, const QStringList& texts) {
     page.setTexts(texts);
+    const Stan przed = migawka(page);
     FakeOtoczenie o;
     try {
         Oblicz(page.strona, o);
     } catch (const platform::EConvertError& e) {
-        return {Koniec::Konwersja, e.message()};
+        return {Koniec::Konwersja, e.message(), przed};
     } catch (const platform::EDivByZero& e) {
-        return {Koniec::DzieleniePrzez0, e.message()};
+        return {Koniec::DzieleniePrzez0, e.message(), przed};
     } catch (const platform::EIntOverflow& e) {
-        return {Koniec::Przepelnienie, e.message()};
+        return {Koniec::Przepelnienie, e.message(), przed};
     }
     if (o.log.contains(QStringLiteral("status")))
-        return {Koniec::Wynik, {}};
+        return {Koniec::Wynik, {}, przed};
     for (const QString& line : o.log)
         if (line.startsWith(QStringLiteral("box ")))
-            return {Koniec::Odmowa, line};
-    return {Koniec::TestZera, {}};
+            return {Koniec::Odmowa, line, przed};
+    return {Koniec::TestZera, {}, przed};
 }
 
-// Checks one calculation against what it must give; empty when it holds,
-// otherwise what went wrong.
-//  - A numerator or denominator text "0" stops it at the zero test.
-//  - Otherwise a text the conversion must refuse ends it with the conversion
-//    error and its message, and one it must accept never does.
-//  - A subtraction of valid operands with no zero denominator is refused
-//    exactly when the first is not greater.
-//  - A completed calculation ends in a last control whose value C + L / M is
-//    the exact result, with |L| < |M| and L / M in lowest terms (so a
-//    numerator 0 comes with a denominator of 1 or -1). Signs are not
-//    compared: NWD keeps its own sign rules, and 6/-4 reduces to 3/-2.
-inline QString sprawdz(TDzialanie op, const QStringList& texts, const Przebieg& p,
-                       StronaTestowa& page) {
+// How a calculation must end and what its controls must then hold.
+struct Oczekiwanie {
+    Koniec koniec;
+    Stan stan;
+    QString komunikat; // the conversion error's message
+    const char* krok;  // the step that fails, or what ends the calculation
+};
+
+// The command worked out on the controls' former values `s`:
+//  - a numerator or denominator text "0" stops it at the zero test, with no
+//    change;
+//  - the texts are converted and written one by one in the order C1, L1, M1,
+//    C2, L2, M2 (the reduction: L1, M1 of control 1), and the first text the
+//    conversion refuses ends it, the writes before it kept;
+//  - a subtraction compares the operands first and is refused unless the
+//    first is greater;
+//  - then the operation's steps run in turn, and the first that fails ends it.
+inline Oczekiwanie przewiduj(TDzialanie op, const QStringList& texts, Stan s) {
     const bool redukcja = op == TDzialanie::Skracanie;
-    // Index of each text's part: 0 whole part, 1 numerator, 2 denominator.
+    // Each text's control and part: 0 whole part, 1 numerator, 2 denominator.
     const auto part = [&](int i) { return redukcja ? i + 1 : i % 3; };
-    for (int i = 0; i < texts.size(); ++i) {
+    for (int i = 0; i < texts.size(); ++i)
         if (part(i) != 0 && texts[i] == QStringLiteral("0"))
-            return p.koniec == Koniec::TestZera
-                       ? QString()
-                       : QStringLiteral("a \"0\" text passed the zero test: %1")
-                             .arg(QLatin1String(nazwa(p.koniec)));
-    }
-    if (p.koniec == Koniec::TestZera)
-        return QStringLiteral("stopped at the zero test with no \"0\" text");
-
-    std::int32_t v[6] = {};
+            return {Koniec::TestZera, s, {}, "the zero test"};
+    Model model(s);
     for (int i = 0; i < texts.size(); ++i) {
-        const auto value = czytaj(texts[i]);
-        if (!value) {
-            if (p.koniec != Koniec::Konwersja)
-                return QStringLiteral("text %1 must be refused, but: %2")
-                    .arg(i)
-                    .arg(QLatin1String(nazwa(p.koniec)));
-            // The first refused text is the one in the message.
-            if (p.komunikat != komunikatKonwersji(texts[i]))
-                return QStringLiteral("conversion message \"%1\"").arg(p.komunikat.left(300));
-            return {};
+        const std::optional<std::int32_t> v = czytaj(texts[i]);
+        if (!v)
+            return {Koniec::Konwersja, s, komunikatKonwersji(texts[i]), "the conversion"};
+        Trojka& t = model.u(redukcja ? 1 : 1 + i / 3);
+        (part(i) == 0 ? t.c : part(i) == 1 ? t.l : t.m) = *v;
+    }
+    try {
+        if (op == TDzialanie::Odejmowanie && !model.wiekszy())
+            return {Koniec::Odmowa, s, {}, "the comparison"};
+        if (redukcja) {
+            model.skroc(1, 2);
+            model.wylaczCalosci(2, 2);
+            return {Koniec::Wynik, s, {}, "completion"};
         }
-        v[i] = *value;
+        model.doNiewlasciwego(1, 3);
+        model.doNiewlasciwego(2, 4);
+        switch (op) {
+        case TDzialanie::Dodawanie:
+        case TDzialanie::Odejmowanie:
+            model.sprowadzDoWspolnego();
+            model.licznikiRazem(op == TDzialanie::Odejmowanie);
+            break;
+        case TDzialanie::Mnozenie:
+            model.skrocNaKrzyz();
+            model.pomnozUlamki();
+            break;
+        case TDzialanie::Dzielenie:
+            model.kopiujIOdwroc();
+            model.pomnozUlamki();
+            break;
+        case TDzialanie::Skracanie:
+            break;
+        }
+        model.skroc(7, 8);
+        model.wylaczCalosci(8, 9);
+    } catch (const Przerwanie& p) {
+        return {p.koniec, s, {}, p.krok};
     }
-    if (p.koniec == Koniec::Konwersja)
-        return QStringLiteral("conversion error for valid texts: %1").arg(p.komunikat.left(300));
+    return {Koniec::Wynik, s, {}, "completion"};
+}
 
-    const std::optional<Ulamek> a = redukcja ? wartosc(0, v[0], v[1]) : wartosc(v[0], v[1], v[2]);
-    const std::optional<Ulamek> b = redukcja ? a : wartosc(v[3], v[4], v[5]);
-    if (op == TDzialanie::Odejmowanie && a && b) {
-        const bool greater = a->n * b->d > b->n * a->d;
-        if ((p.koniec == Koniec::Odmowa) == greater)
-            return QStringLiteral("%1 - %2: %3")
-                .arg(tekst(*a), tekst(*b), QLatin1String(nazwa(p.koniec)));
-    } else if (p.koniec == Koniec::Odmowa) {
-        return QStringLiteral("refused outside a subtraction of valid operands");
-    }
-    if (p.koniec != Koniec::Wynik)
+// Checks one calculation against what it must give, `e` from przewiduj;
+// empty when it holds, otherwise what went wrong. It must end as `e` says
+// (the conversion error with its message), every fraction control of the
+// page must hold what `e` worked out, and a completed calculation must
+// besides end in a last control whose value C + L / M is the exact result,
+// with |L| < |M| and L / M in lowest terms (so a numerator 0 comes with a
+// denominator of 1 or -1). That last check compares values, not signs: NWD
+// keeps its own sign rules, and 6/-4 reduces to 3/-2.
+inline QString sprawdz(TDzialanie op, const Oczekiwanie& e, const Przebieg& p,
+                       const StronaTestowa& page) {
+    if (p.koniec != e.koniec)
+        return QStringLiteral("ended as %1, must end as %2 at %3 (%4)")
+            .arg(QLatin1String(nazwa(p.koniec)), QLatin1String(nazwa(e.koniec)),
+                 QLatin1String(e.krok), p.komunikat.left(300));
+    if (e.koniec == Koniec::Konwersja && p.komunikat != e.komunikat)
+        return QStringLiteral("conversion message \"%1\"").arg(p.komunikat.left(300));
+    const Stan po = migawka(page);
+    QStringList wrong;
+    for (std::size_t i = 0; i < po.size(); ++i)
+        if (po[i] != e.stan[i])
+            wrong << QStringLiteral("control %1 holds %2, must hold %3 (was %4)")
+                         .arg(i + 1)
+                         .arg(tekst(po[i]), tekst(e.stan[i]), tekst(p.przed[i]));
+    if (!wrong.isEmpty())
+        return QStringLiteral("%1 at %2: %3")
+            .arg(QLatin1String(nazwa(e.koniec)), QLatin1String(e.krok),
+                 wrong.join(QStringLiteral("; ")));
+    if (e.koniec != Koniec::Wynik)
         return {};
 
+    const bool redukcja = op == TDzialanie::Skracanie;
+    const Trojka &x = e.stan[0], &y = e.stan[1];
+    const std::optional<Ulamek> a = redukcja ? ulamek(x.l, x.m) : wartosc(x.c, x.l, x.m);
+    const std::optional<Ulamek> b = redukcja ? a : wartosc(y.c, y.l, y.m);
     const std::optional<Ulamek> exact = a && b ? wynikDokladny(op, *a, *b) : std::nullopt;
-    const TUlamek& last = page.u(redukcja ? 2 : 9);
-    const std::int32_t c = last.Calosc(), l = last.Licznik(), m = last.Mianownik();
-    const QString shown = QStringLiteral("(%1, %2, %3)").arg(c).arg(l).arg(m);
-    if (!exact)
-        return QStringLiteral("completed with %1 where the exact result is undefined").arg(shown);
-    const std::optional<Ulamek> got = wartosc(c, l, m);
-    if (!got || *got != *exact)
-        return QStringLiteral("result %1, exact %2").arg(shown, tekst(*exact));
-    if (abs(l) >= abs(m))
-        return QStringLiteral("result %1: numerator not smaller than the denominator").arg(shown);
-    if (gcd(l, m) != 1)
-        return QStringLiteral("result %1: fraction not in lowest terms").arg(shown);
+    const Trojka& last = po[redukcja ? 1 : 8];
+    const std::optional<Ulamek> got = wartosc(last.c, last.l, last.m);
+    if (!exact || !got || *got != *exact)
+        return QStringLiteral("result %1 is not the exact %2")
+            .arg(tekst(last), exact ? tekst(*exact) : QStringLiteral("(undefined)"));
+    if (abs(last.l) >= abs(last.m))
+        return QStringLiteral("result %1: numerator not smaller than the denominator")
+            .arg(tekst(last));
+    if (gcd(last.l, last.m) != 1)
+        return QStringLiteral("result %1: fraction not in lowest terms").arg(tekst(last));
     return {};
+}
+
+inline QString sprawdz(TDzialanie op, const QStringList& texts, const Przebieg& p,
+                       const StronaTestowa& page) {
+    return sprawdz(op, przewiduj(op, texts, p.przed), p, page);
 }
 
 } // namespace wyrocznia

@@ -5,8 +5,12 @@
 // operand texts in UTF-8, one a line: C1, L1, M1, C2, L2, M2, or L1 and M1
 // for the reduction; missing texts are empty, and the last one takes the
 // rest of the input, newlines and all. Every calculation is judged by
-// Wyrocznia.h: on completion the result must be the exact fraction, reduced,
-// with a numerator smaller than its denominator.
+// Wyrocznia.h, which works every step out again apart from the program: it
+// must end as the steps say ("Division by zero" or "Integer overflow" at the
+// step where it belongs, or completion), every fraction control must hold the
+// step values worked out from its former ones, and on completion the result
+// must be the exact fraction, reduced, with a numerator smaller than its
+// denominator.
 
 #include "Wyrocznia.h"
 #include "platform/Aplikacja.h"
@@ -34,7 +38,8 @@ TDzialanie operacja(std::uint8_t b) {
 }
 
 // One page of each operation, kept for the whole run: the fraction controls
-// keep their values between calculations, as on the real window.
+// keep their values between calculations, as on the real window, so a step
+// that wrongly writes (or keeps) a value shows against the old one.
 StronaTestowa* pages[5];
 
 } // namespace

@@ -1,9 +1,12 @@
 // About 100,000 random calculations from a fixed seed, all five operations,
-// each judged against the exact result worked out apart from the program
-// (fuzz/Wyrocznia.h): the zero test, the conversion and its message, the
-// subtraction's refusal, and for every completed calculation a result equal
-// to the exact fraction, reduced, with a numerator smaller than its
-// denominator.
+// each judged by fuzz/Wyrocznia.h, which works every step out again apart
+// from the program: the ending (the zero test, the conversion error and its
+// message, the subtraction's refusal, "Division by zero" or "Integer
+// overflow" at the step where it belongs, or completion), what every
+// fraction control holds afterwards (a failing step writes nothing, and the
+// pages keep their values from one calculation to the next, as on the
+// window), and for a completed calculation a result equal to the exact
+// fraction, reduced, with a numerator smaller than its denominator.
 
 #include "StronaTestowa.h"
 #include "TestMain.h"
@@ -12,6 +15,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -85,6 +89,8 @@ class TestWlasnosci : public QObject {
     Q_OBJECT
 private slots:
     void randomCalculations();
+    void decidedEndings_data();
+    void decidedEndings();
     void signsStayTheProgramsOwn_data();
     void signsStayTheProgramsOwn();
 };
@@ -96,7 +102,9 @@ void TestWlasnosci::randomCalculations() {
     for (int i = 0; i < 5; ++i)
         pages[i] = std::make_unique<StronaTestowa>(TDzialanie(i), QStringList{});
 
-    std::array<std::map<wyrocznia::Koniec, int>, 5> endings;
+    using K = wyrocznia::Koniec;
+    // How often each operation ended each way, and at which step.
+    std::array<std::map<K, std::map<std::string_view, int>>, 5> endings;
     QStringList faults;
     for (int n = 0; n < kCalculations; ++n) {
         const int op = n % 5;
@@ -105,8 +113,9 @@ void TestWlasnosci::randomCalculations() {
         for (int i = 0; i < (dzialanie == TDzialanie::Skracanie ? 2 : 6); ++i)
             texts << teksty.next(dzialanie != TDzialanie::Skracanie && i % 3 == 0);
         const wyrocznia::Przebieg p = wyrocznia::oblicz(*pages[op], texts);
-        ++endings[op][p.koniec];
-        const QString fault = wyrocznia::sprawdz(dzialanie, texts, p, *pages[op]);
+        const wyrocznia::Oczekiwanie e = wyrocznia::przewiduj(dzialanie, texts, p.przed);
+        ++endings[op][e.koniec][e.krok];
+        const QString fault = wyrocznia::sprawdz(dzialanie, e, p, *pages[op]);
         if (!fault.isEmpty() && faults.size() < 10)
             faults << QStringLiteral("#%1 %2 of \"%3\": %4")
                           .arg(n)
@@ -114,25 +123,118 @@ void TestWlasnosci::randomCalculations() {
                                fault);
     }
 
+    const auto count = [&](int op, K k) {
+        int n = 0;
+        for (const auto& [step, times] : endings[op][k])
+            n += times;
+        return n;
+    };
     for (int op = 0; op < 5; ++op) {
         QStringList counts;
-        for (const auto& [koniec, count] : endings[op])
-            counts
-                << QStringLiteral("%1 %2").arg(QLatin1String(wyrocznia::nazwa(koniec))).arg(count);
-        qInfo("%s: %s", kNazwy[op], qPrintable(counts.join(QStringLiteral(", "))));
+        for (const auto& [koniec, steps] : endings[op]) {
+            QStringList where;
+            if (steps.size() > 1)
+                for (const auto& [step, times] : steps)
+                    where << QStringLiteral("%1 %2")
+                                 .arg(QLatin1String(step.data(), qsizetype(step.size())))
+                                 .arg(times);
+            counts << QStringLiteral("%1 %2%3")
+                          .arg(QLatin1String(wyrocznia::nazwa(koniec)))
+                          .arg(count(op, koniec))
+                          .arg(where.isEmpty() ? QString()
+                                               : QStringLiteral(" (%1)").arg(where.join(u", ")));
+        }
+        qInfo("%s: %s", kNazwy[op], qPrintable(counts.join(QStringLiteral("; "))));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
     // The texts must reach every way a calculation can end, and a good share
     // of each operation must complete, or the properties above say little.
-    using K = wyrocznia::Koniec;
     for (int op = 0; op < 5; ++op) {
-        auto& e = endings[op];
-        QVERIFY2(e[K::Wynik] * 10 >= kCalculations / 5, kNazwy[op]); // a tenth at least
+        QVERIFY2(count(op, K::Wynik) * 10 >= kCalculations / 5, kNazwy[op]); // a tenth at least
         for (const K k : {K::TestZera, K::Konwersja, K::DzieleniePrzez0, K::Przepelnienie})
-            QVERIFY2(e[k] > 0, kNazwy[op]);
+            QVERIFY2(count(op, k) > 0, kNazwy[op]);
     }
-    QVERIFY(endings[int(TDzialanie::Odejmowanie)][K::Odmowa] > 0);
+    QVERIFY(count(int(TDzialanie::Odejmowanie), K::Odmowa) > 0);
+}
+
+// The rules the judge holds the program to, worked by hand where they are
+// easy to get wrong: the page first holds a completed calculation (12 8/16
+// and 6 6/2, or 158/12), so a step that fails must leave the old values.
+void TestWlasnosci::decidedEndings_data() {
+    QTest::addColumn<int>("dzialanie");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("koniec");
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("stan"); // control `numer` afterwards
+    const int add = int(TDzialanie::Dodawanie), sub = int(TDzialanie::Odejmowanie),
+              mul = int(TDzialanie::Mnozenie), div = int(TDzialanie::Dzielenie),
+              red = int(TDzialanie::Skracanie);
+    // -1073741825 * 2 is checked before 2 is added back.
+    QTest::newRow("C*M before L") << add << QStringList{"-1073741825", "2", "2", "0", "1", "2"}
+                                  << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
+    QTest::newRow("2^31 improper") << add << QStringList{"1", "2147483647", "1", "0", "1", "2"}
+                                   << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
+    QTest::newRow("-2^31-1 improper")
+        << add << QStringList{"-1", "-2147483648", "1", "0", "1", "2"}
+        << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
+    QTest::newRow("NWW(1, 1) is 2")
+        << add << QStringList{"1", "1", "1", "1", "1", "1"} << "completed" << 5 << "(0, 4, 2)";
+    QTest::newRow("NWW above 2^31-1")
+        << add << QStringList{"0", "1", "65536", "0", "1", "65537"}
+        << "overflow at SprowadzDoWspolnego 3, 4 to 5, 6" << 5 << "(0, 200, 16)";
+    QTest::newRow("NWW of a zero")
+        << add << QStringList{"1", "1", "00", "0", "1", "2"}
+        << "division by zero at SprowadzDoWspolnego 3, 4 to 5, 6" << 3 << "(0, 1, 0)";
+    QTest::newRow("sum 2^31") << add << QStringList{"0", "2147483647", "2", "0", "1", "2"}
+                              << "overflow at DodajLiczniki 5, 6 to 7" << 7 << "(0, 344, 16)";
+    QTest::newRow("difference 2^31")
+        << sub << QStringList{"0", "2147483647", "2", "0", "-1", "2"}
+        << "overflow at OdejmijLiczniki 5, 6 to 7" << 7 << "(0, 56, 16)";
+    QTest::newRow("comparison of a zero denominator")
+        << sub << QStringList{"1", "1", "00", "0", "1", "2"} << "division by zero at Wiekszy 1, 2"
+        << 3 << "(0, 200, 16)";
+    QTest::newRow("NWD(MIN, -1) cross")
+        << mul << QStringList{"0", "-2147483648", "1", "0", "1", "-1"}
+        << "overflow at SkrocNaKrzyz 3, 4 to 5, 6" << 5 << "(0, 100, 8)";
+    QTest::newRow("product 2^31") << mul << QStringList{"0", "65536", "1", "0", "32768", "1"}
+                                  << "overflow at PomnozUlamki 5, 6 to 7" << 7 << "(0, 900, 8)";
+    QTest::newRow("product -2^31") << mul << QStringList{"0", "-65536", "1", "0", "32768", "1"}
+                                   << "completed" << 9 << "(-2147483648, 0, 1)";
+    QTest::newRow("2^31-1 throughout") << mul << QStringList{"0", "2147483647", "1", "0", "1", "1"}
+                                       << "completed" << 9 << "(2147483647, 0, 1)";
+    QTest::newRow("NWD(MIN, -1) reducing")
+        << div << QStringList{"0", "-2147483648", "1", "0", "-1", "1"} << "overflow at Skroc 7 to 8"
+        << 7 << "(0, -2147483648, -1)";
+    QTest::newRow("NWD(-3, 0) is -3")
+        << red << QStringList{"-3", "00"} << "division by zero at WylaczCalosci 2 to 2" << 2
+        << "(13, 1, 0)";
+    QTest::newRow("MIN reduced") << red << QStringList{"$80000000", "1"} << "completed" << 2
+                                 << "(-2147483648, 0, 1)";
+}
+
+void TestWlasnosci::decidedEndings() {
+    QFETCH(int, dzialanie);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, koniec);
+    QFETCH(int, numer);
+    QFETCH(QString, stan);
+    const TDzialanie op = TDzialanie(dzialanie);
+    StronaTestowa page(op, {});
+    const QStringList before = op == TDzialanie::Skracanie
+                                   ? QStringList{"158", "12"}
+                                   : QStringList{"12", "8", "16", "6", "6", "2"};
+    QCOMPARE(wyrocznia::oblicz(page, before).koniec, wyrocznia::Koniec::Wynik);
+
+    const wyrocznia::Przebieg p = wyrocznia::oblicz(page, texts);
+    const wyrocznia::Oczekiwanie e = wyrocznia::przewiduj(op, texts, p.przed);
+    QCOMPARE(e.koniec == wyrocznia::Koniec::Wynik
+                 ? QStringLiteral("completed")
+                 : QStringLiteral("%1 at %2")
+                       .arg(QLatin1String(wyrocznia::nazwa(e.koniec)), QLatin1String(e.krok)),
+             koniec);
+    QCOMPARE(wyrocznia::tekst(e.stan[std::size_t(numer - 1)]), stan);
+    QCOMPARE(wyrocznia::sprawdz(op, texts, p, page), QString());
 }
 
 // The properties compare values, not signs, because NWD keeps its own sign
