@@ -3,11 +3,14 @@
 
 #include "Glowny.h"
 #include "platform/Aplikacja.h"
+#include "platform/Ekran.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    platform::DisplayGuard guard; // a display that cannot be reached: one line, exit 1
     platform::Aplikacja app(argc, argv);
+    guard.release();
     app.setWindowIcon(QIcon(QStringLiteral(":/obrazki/frakcik.png")));
     TGlowna Glowna;
     Glowna.show();
