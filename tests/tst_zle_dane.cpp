@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/resource.h>
@@ -116,6 +117,9 @@ private slots:
     void theRealBoxShowsAMegabyteCut();
     void hostileTextsInTheRealBox_data();
     void hostileTextsInTheRealBox();
+    void combiningAccentsTypeQuickly();
+    void ordinaryTextsLookAsShaped_data();
+    void ordinaryTextsLookAsShaped();
     void openerMissingOrFailing();
 
 private:
@@ -198,6 +202,10 @@ void TestZleDane::pastedTexts_data() {
     QTest::newRow("a megabyte of spaces before 7")
         << 0 << c1 << QString((1 << 20) - 1, u' ') + u'7' << "7 1/2"
         << "9 0/1" << QStringList{};
+    const QString accents = u'e' + QString(200000, QChar(0x0301));
+    QTest::newRow("e and 200,000 combining accents")
+        << 0 << c1 << accents << "1 1/2"
+        << "" << QStringList{konwersja(accents.left(100) + kEllipsis)};
 
     // Numerators and denominators: the exit check sees only the exact "0".
     QTest::newRow("denominator 0") << 0 << "Skladnik1M"
@@ -438,6 +446,71 @@ void TestZleDane::runRowInChild() {
     QVERIFY2(output.contains("PASS   : TestZleDane::hostileTextsInTheRealBox(" +
                              QByteArray(QTest::currentDataTag()) + ")"),
              output.constData());
+}
+
+// An "e" with 200,000 combining accents took seconds a keystroke (the line
+// is shaped again on every change and paint, and the accents' fallback font
+// positions marks in quadratic time). Now a keystroke with its paint takes
+// tens of milliseconds.
+void TestZleDane::combiningAccentsTypeQuickly() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    auto* e = o.get<QLineEdit>("Skladnik1L");
+    const QString accents = u'e' + QString(200000, QChar(0x0301));
+    wklej(e, accents);
+    QCoreApplication::processEvents();
+    e->end(false);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(e, Qt::Key_5);
+    QCoreApplication::processEvents(); // the paint
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(e->text(), accents + u'5');
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+}
+
+// The operand edits draw unshaped; what pupils type and paste looks as it
+// does shaped, in every edit's font. Stacked accents are what shaping would
+// place otherwise, so there the two differ.
+void TestZleDane::ordinaryTextsLookAsShaped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("digits") << QStringLiteral("1234567890") << true;
+    QTest::newRow("the lowest integer") << QStringLiteral("-2147483648") << true;
+    QTest::newRow("hexadecimal") << QStringLiteral("  +$FFff 0x0X") << true;
+    QTest::newRow("Polish letters") << QStringLiteral("zażółć gęślą jaźń ŻÓŁW") << true;
+    QTest::newRow("kerning pairs") << QStringLiteral("AVATAR To. fi ffl 1.5,7") << true;
+    QTest::newRow("stacked accents") << QStringLiteral("e\u0301\u0301\u0301") << false;
+}
+
+void TestZleDane::ordinaryTextsLookAsShaped() {
+    QFETCH(QString, text);
+    QFETCH(bool, same);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    QSet<QString> fonts;
+    for (QLineEdit* e : o.w.findChildren<QLineEdit*>()) {
+        if (fonts.contains(e->font().key()))
+            continue;
+        fonts << e->font().key();
+        e->setText(text);
+        QLineEdit shaped;
+        QFont font = e->font();
+        font.setStyleStrategy(QFont::PreferDefault);
+        shaped.setFont(font);
+        shaped.setPalette(e->palette());
+        shaped.setAlignment(e->alignment());
+        shaped.setFrame(e->hasFrame());
+        shaped.resize(e->size());
+        shaped.setText(text);
+        shaped.setCursorPosition(e->cursorPosition());
+        const auto picture = [](QWidget* w) {
+            return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const bool equal = picture(e) == picture(&shaped);
+        QVERIFY2(equal == same, qPrintable(e->objectName() + u' ' + font.family()));
+    }
+    QVERIFY(!fonts.isEmpty());
 }
 
 // Help and the links with no opener on the PATH, then with one that fails.
