@@ -51,7 +51,7 @@ void DisplayGuard::release() {
     }
     for (const Held& m : messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
-        previous(m.type, context, m.text);
+        qt_message_output(m.type, context, m.text); // through the restored handler
     }
 }
 
