@@ -3,12 +3,15 @@
 
 #include "Glowny.h"
 #include "platform/Aplikacja.h"
+#include "platform/Ekran.h"
 #include "platform/Jezyk.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    platform::DisplayGuard guard; // a display that cannot be reached: one line, exit 1
     platform::Aplikacja app(argc, argv);
+    guard.release();
     app.setWindowIcon(QIcon(QStringLiteral(":/obrazki/frakcik.png")));
     // Before the window, whose form is translated as it is built.
     platform::installTranslations();

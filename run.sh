@@ -9,4 +9,15 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Frakcik needs a graphical display: DISPLAY is not set." >&2
     exit 1
 fi
+# An X display that nobody serves, or one that hangs, is named here rather
+# than by Qt. On Wayland (no DISPLAY) or another chosen platform there is no
+# X display to ask.
+case "${QT_QPA_PLATFORM:-xcb}" in
+xcb*)
+    if [ -n "${DISPLAY:-}" ] && ! timeout 5 xdpyinfo >/dev/null 2>&1; then
+        echo "Frakcik cannot connect to the display DISPLAY=$DISPLAY." >&2
+        exit 1
+    fi
+    ;;
+esac
 exec ./build/frakcik "$@"

@@ -61,8 +61,10 @@ void handleCurrentException() noexcept {
             Aplikacja::showException(QCoreApplication::translate("platform", "Unknown error"));
         }
     } catch (...) {
-        // Showing the box failed too (out of memory): nothing more can be
-        // told, and the exception still must not reach the event loop.
+        // Not even the message could be made (out of memory; a box that
+        // cannot be shown writes its message to standard error itself):
+        // nothing more can be told, and the exception still must not reach
+        // the event loop.
     }
 }
 

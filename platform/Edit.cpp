@@ -12,6 +12,29 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     // Composed input would reach the text without passing keyPressEvent.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    keepFromShaping();
+}
+
+void Edit::keepFromShaping() {
+    // The edit lays its whole line out again on every change and every paint.
+    // A pasted "e" with 200,000 combining accents took seconds a keystroke:
+    // the accents come from a fallback font whose mark positioning is
+    // quadratic in a run of marks. Latin text looks the same unshaped (the
+    // operand fonts have neither kerning nor ligatures); scripts that need
+    // shaping are shaped whatever this says.
+    if (font().styleStrategy() & QFont::PreferNoShaping)
+        return;
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(
+        QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+    setFont(unshaped);
+}
+
+void Edit::changeEvent(QEvent* event) {
+    // The form sets each edit's font after the edit is made.
+    if (event->type() == QEvent::FontChange)
+        keepFromShaping();
+    QLineEdit::changeEvent(event);
 }
 
 bool Edit::event(QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // A single-line edit that reports its key presses and the focus leaving it to
 // handlers of the window, and keeps the look and limits an operand edit needs:
-// no text selected on entering, no length limit, no input method.
+// no text selected on entering, no length limit, no input method, no text
+// shaping where the script does without it.
 
 #include <QLineEdit>
 #include <functional>
@@ -22,4 +23,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void keepFromShaping();
 };

@@ -1,6 +1,7 @@
 #include "Komunikaty.h"
 
 #include <QMessageBox>
+#include <cstdio>
 #include <utility>
 
 namespace platform {
@@ -12,12 +13,36 @@ MessageBoxHook& hook() {
 } // namespace
 
 void showError(QWidget* owner, const QString& text, const QString& caption) {
-    if (hook()) {
-        hook()(MessageBoxRequest{owner, text, caption});
-        return;
+    try {
+        if (hook()) {
+            hook()(MessageBoxRequest{owner, text, caption});
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner);
+        // Messages quote pasted text. Qt would guess HTML from a tag in the
+        // first line, then load whatever an <img> names (a FIFO blocks for
+        // ever, /dev/zero eats the memory) and offer <a> links to the opener.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.exec();
+    } catch (...) {
+        writeErrorLine(caption, text);
     }
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
-    box.exec();
+}
+
+void writeErrorLine(const QString& caption, const QString& text) noexcept {
+    try {
+        QString line = caption + QStringLiteral(": ") + text;
+        for (QChar& c : line)
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                c.category() == QChar::Separator_Paragraph)
+                c = u' ';
+        const QByteArray utf8 = line.toUtf8() + '\n';
+        std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stderr);
+        std::fflush(stderr);
+    } catch (...) {
+        // Not even the line fits in memory: nothing more can be told.
+    }
 }
 
 MessageBoxHook setMessageBoxHook(MessageBoxHook newHook) {

@@ -17,8 +17,13 @@ struct MessageBoxRequest {
 };
 
 // Shows a modal box with the error icon and one OK button and returns once it
-// is closed.
+// is closed. The text is shown as it is, never as HTML. A box that cannot be
+// shown (out of memory, say) gives its message on standard error instead.
 void showError(QWidget* owner, const QString& text, const QString& caption);
+
+// "caption: text" as one UTF-8 line on standard error, every line break and
+// other control character of the text turned into a space.
+void writeErrorLine(const QString& caption, const QString& text) noexcept;
 
 // Replaces the real box; an empty hook restores it. Returns the previous hook.
 using MessageBoxHook = std::function<void(const MessageBoxRequest&)>;

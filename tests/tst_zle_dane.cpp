@@ -2,10 +2,13 @@
 // value or its message, and nothing hangs: signs, spaces, every hexadecimal
 // prefix, the limits of 32 bits, trailing characters, an empty text and
 // texts of a megabyte. A megabyte text shows in the real error box cut to
-// 100 characters. The desktop's opener missing or failing gives no message.
+// 100 characters, and a text of HTML shows there as it is: nothing it names is
+// read, no link is offered, the box stays on the screen. The desktop's opener
+// missing or failing gives no message.
 
 #include "OknoTestowe.h"
 #include "OrvoURLLabel.h"
+#include "StraznikFifo.h"
 #include "TestMain.h"
 #include "platform/Powloka.h"
 
@@ -14,16 +17,40 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace {
 
 // A row that runs longer than this has hung; a row takes well under a second.
 constexpr qint64 kHangGuardMs = 10000;
+// A box of a short text shows within milliseconds; this leaves room for the
+// sanitizer build and a busy machine.
+constexpr qint64 kAtOnceMs = 3000;
+
+// Set in the child process that runs one row of hostileTextsInTheRealBox
+// under a memory limit.
+constexpr char kChildVariable[] = "FRAKCIK_TEST_CHILD";
+// The child's address space: four times what it needs (512 MiB do), and a
+// small part of what a read of /dev/zero would take.
+constexpr rlim_t kChildAddressSpace = rlim_t(2) << 30;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 struct Strona {
     const char* przycisk; // page button
@@ -88,7 +115,17 @@ private slots:
     void pastedTexts_data();
     void pastedTexts();
     void theRealBoxShowsAMegabyteCut();
+    void hostileTextsInTheRealBox_data();
+    void hostileTextsInTheRealBox();
+    void combiningAccentsTypeQuickly();
+    void ordinaryTextsLookAsShaped_data();
+    void ordinaryTextsLookAsShaped();
     void openerMissingOrFailing();
+
+private:
+    void runRowInChild();
+
+    QTemporaryDir m_fifos; // "fifo" and "x", which nobody writes
 };
 
 void TestZleDane::pastedTexts_data() {
@@ -165,6 +202,10 @@ void TestZleDane::pastedTexts_data() {
     QTest::newRow("a megabyte of spaces before 7")
         << 0 << c1 << QString((1 << 20) - 1, u' ') + u'7' << "7 1/2"
         << "9 0/1" << QStringList{};
+    const QString accents = u'e' + QString(200000, QChar(0x0301));
+    QTest::newRow("e and 200,000 combining accents")
+        << 0 << c1 << accents << "1 1/2"
+        << "" << QStringList{konwersja(accents.left(100) + kEllipsis)};
 
     // Numerators and denominators: the exit check sees only the exact "0".
     QTest::newRow("denominator 0") << 0 << "Skladnik1M"
@@ -281,6 +322,195 @@ void TestZleDane::theRealBoxShowsAMegabyteCut() {
         shown,
         QStringLiteral("'%1' is not a valid integer value.").arg(QString(100, u'4') + kEllipsis));
     QVERIFY2(elapsed < kHangGuardMs, qPrintable(QString::number(elapsed)));
+}
+
+// Texts of HTML pasted into a numerator, through the real box. Qt's label
+// would read such a text as HTML and load what an <img> names: a FIFO that
+// nobody writes blocks for ever, /dev/zero reads until memory runs out, a
+// huge picture pushes the OK button off the screen, and <a> is a live link.
+// The FIFOs here are watched, so a read fails its row instead of hanging.
+void TestZleDane::hostileTextsInTheRealBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inChild"); // runs under a memory limit
+    QVERIFY(m_fifos.isValid());
+    for (const char* name : {"fifo", "x"})
+        if (!QFileInfo::exists(m_fifos.filePath(QLatin1String(name))))
+            QVERIFY(StraznikFifo::mkfifo(m_fifos.filePath(QLatin1String(name))));
+    const QString fifo = m_fifos.filePath(QStringLiteral("fifo"));
+
+    QTest::newRow("img of a FIFO") << QStringLiteral("<img src=%1>").arg(fifo) << false;
+    QTest::newRow("img of /dev/zero") << QStringLiteral("<img src=/dev/zero>") << true;
+    QTest::newRow("link to a file")
+        << QStringLiteral("<a href=\"file://%1\">Info.txt</a>").arg(fifo) << false;
+    // "x" is a FIFO in the current folder, where a relative name would be read.
+    QTest::newRow("huge picture") << QStringLiteral("<img width=30000 height=30000 src=x>")
+                                  << false;
+    QTest::newRow("bold") << QStringLiteral("<b>bold</b>") << false;
+    QTest::newRow("entity") << QStringLiteral("&amp;") << false;
+    QTest::newRow("escaped tag") << QStringLiteral("&lt;b&gt;") << false;
+    QTest::newRow("comment") << QStringLiteral("<!--") << false;
+    QTest::newRow("only <") << QStringLiteral("<") << false;
+    QTest::newRow("bold cut at 100")
+        << QStringLiteral("<b>%1</b><img src=x>").arg(QString(120, u'7')) << false;
+}
+
+void TestZleDane::hostileTextsInTheRealBox() {
+    QFETCH(QString, text);
+    QFETCH(bool, inChild);
+    if (inChild && qEnvironmentVariableIsEmpty(kChildVariable))
+        return runRowInChild();
+
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_fifos.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(folder); });
+    const StraznikFifo watch(
+        {m_fifos.filePath(QStringLiteral("fifo")), m_fifos.filePath(QStringLiteral("x"))});
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    przygotuj(o, 0);
+    if (QTest::currentTestFailed())
+        return;
+    wklej(o.get<QLineEdit>("Skladnik1L"), text);
+
+    struct {
+        qint64 ms = -1; // from the click
+        QString text, informative;
+        QRect ok, screen;
+        bool asPlainText = false;
+    } seen;
+    QElapsedTimer clock;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen.ms >= 0)
+            return;
+        seen.ms = clock.elapsed();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        seen.screen = box->screen()->availableGeometry();
+        auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        seen.informative = info ? info->text() : QString();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            seen.text = label->text();
+            // What the label shows, against the same text drawn as plain
+            // text (no picture of a huge label: it is wrong anyway).
+            if (seen.screen.size().expandedTo(label->size()) == seen.screen.size()) {
+                const QImage shown = label->grab().toImage();
+                label->setTextFormat(Qt::PlainText);
+                seen.asPlainText = label->grab().toImage() == shown;
+            }
+        }
+        ok->click();
+    });
+    const platform::MessageBoxHook hook = platform::setMessageBoxHook({});
+    closer.start();
+    clock.start();
+    o.click("Dodaj");
+    closer.stop();
+    platform::setMessageBoxHook(hook);
+
+    QVERIFY2(watch.opened().isEmpty(), qPrintable(watch.opened().join(u' ')));
+    QVERIFY2(seen.ms >= 0, "no box appeared");
+    QVERIFY2(seen.ms < kAtOnceMs, qPrintable(QString::number(seen.ms)));
+    const QString quoted = text.size() > 100 ? text.left(100) + kEllipsis : text;
+    QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid integer value.").arg(quoted));
+    QCOMPARE(seen.informative, QString());
+    const QString ok = QStringLiteral("OK at %1,%2").arg(seen.ok.x()).arg(seen.ok.y());
+    QVERIFY2(seen.screen.contains(seen.ok), qPrintable(ok));
+    QVERIFY(seen.asPlainText);
+}
+
+// The row again in a child process whose address space is limited, so that a
+// read of /dev/zero ends there instead of taking the machine's memory.
+void TestZleDane::runRowInChild() {
+    if (kAddressSanitizer)
+        QSKIP("AddressSanitizer reserves terabytes of address space and cannot run under a "
+              "memory limit; the normal build runs this row");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const rlimit limit{kChildAddressSpace, kChildAddressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    const QString row = QStringLiteral("hostileTextsInTheRealBox:") + QTest::currentDataTag();
+    child.start(QCoreApplication::applicationFilePath(), {row});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+    // The child ran the row itself, not nothing.
+    QVERIFY2(output.contains("PASS   : TestZleDane::hostileTextsInTheRealBox(" +
+                             QByteArray(QTest::currentDataTag()) + ")"),
+             output.constData());
+}
+
+// An "e" with 200,000 combining accents took seconds a keystroke (the line
+// is shaped again on every change and paint, and the accents' fallback font
+// positions marks in quadratic time). Now a keystroke with its paint takes
+// tens of milliseconds.
+void TestZleDane::combiningAccentsTypeQuickly() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    auto* e = o.get<QLineEdit>("Skladnik1L");
+    const QString accents = u'e' + QString(200000, QChar(0x0301));
+    wklej(e, accents);
+    QCoreApplication::processEvents();
+    e->end(false);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(e, Qt::Key_5);
+    QCoreApplication::processEvents(); // the paint
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(e->text(), accents + u'5');
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+}
+
+// The operand edits draw unshaped; what pupils type and paste looks as it
+// does shaped, in every edit's font. Stacked accents are what shaping would
+// place otherwise, so there the two differ.
+void TestZleDane::ordinaryTextsLookAsShaped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("digits") << QStringLiteral("1234567890") << true;
+    QTest::newRow("the lowest integer") << QStringLiteral("-2147483648") << true;
+    QTest::newRow("hexadecimal") << QStringLiteral("  +$FFff 0x0X") << true;
+    QTest::newRow("Polish letters") << QStringLiteral("zażółć gęślą jaźń ŻÓŁW") << true;
+    QTest::newRow("kerning pairs") << QStringLiteral("AVATAR To. fi ffl 1.5,7") << true;
+    QTest::newRow("stacked accents") << QStringLiteral("e\u0301\u0301\u0301") << false;
+}
+
+void TestZleDane::ordinaryTextsLookAsShaped() {
+    QFETCH(QString, text);
+    QFETCH(bool, same);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    QSet<QString> fonts;
+    for (QLineEdit* e : o.w.findChildren<QLineEdit*>()) {
+        if (fonts.contains(e->font().key()))
+            continue;
+        fonts << e->font().key();
+        e->setText(text);
+        QLineEdit shaped;
+        QFont font = e->font();
+        font.setStyleStrategy(QFont::PreferDefault);
+        shaped.setFont(font);
+        shaped.setPalette(e->palette());
+        shaped.setAlignment(e->alignment());
+        shaped.setFrame(e->hasFrame());
+        shaped.resize(e->size());
+        shaped.setText(text);
+        shaped.setCursorPosition(e->cursorPosition());
+        const auto picture = [](QWidget* w) {
+            return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const bool equal = picture(e) == picture(&shaped);
+        QVERIFY2(equal == same, qPrintable(e->objectName() + u' ' + font.family()));
+    }
+    QVERIFY(!fonts.isEmpty());
 }
 
 // Help and the links with no opener on the PATH, then with one that fails.
