@@ -7,6 +7,7 @@ frakcik_packages=(
     g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     xvfb xauth x11-utils xdotool xclip imagemagick
+    qt6-gtk-platformtheme
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev
 )
