@@ -190,6 +190,11 @@ const TStronaDzialania* TGlowna::activePage() const {
     return index >= 0 && index < int(m_strony.size()) ? &m_strony[index] : nullptr;
 }
 
+const TStronaDzialania* TGlowna::completedPage() const {
+    const int index = ui->Strony->currentIndex();
+    return activePage() && m_obliczone.at(index) ? activePage() : nullptr;
+}
+
 void TGlowna::NoweClick() {
     if (const TStronaDzialania* strona = activePage()) {
         strona->dane->show();
@@ -200,7 +205,15 @@ void TGlowna::NoweClick() {
 // ---- calculations ----
 
 void TGlowna::calculate(int index) {
-    Oblicz(m_strony.at(index), *this);
+    m_liczona = index;
+    if (Oblicz(m_strony.at(index), *this))
+        m_obliczone.at(index) = true;
+}
+
+void TGlowna::ZapisOperandu() {
+    // A copy must not join new operands to older steps, nor give the steps
+    // of a calculation that an error cut short.
+    m_obliczone.at(m_liczona) = false;
 }
 
 void TGlowna::DodajClick() {
@@ -272,7 +285,7 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const TStronaDzialania* strona = activePage()) {
+    if (const TStronaDzialania* strona = completedPage()) {
         const TUlamek& wynik =
             strona->dzialanie == TDzialanie::Skracanie ? *strona->ulamki[1] : *strona->ulamki[8];
         QGuiApplication::clipboard()->setText(LiniaWyniku(wynik), QClipboard::Clipboard);
@@ -280,7 +293,7 @@ void TGlowna::KopiujWynikClick() {
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const TStronaDzialania* strona = activePage())
+    if (const TStronaDzialania* strona = completedPage())
         QGuiApplication::clipboard()->setText(LiniaObliczen(*strona), QClipboard::Clipboard);
 }
 
