@@ -24,8 +24,10 @@ public:
 } // namespace
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name is set: Qt would append " — Frakcik" to every window
+    // title, so the pupil's boxes would read "Błąd — Frakcik". Without one it
+    // falls back to this name.
     setApplicationName(QStringLiteral("Frakcik"));
-    setApplicationDisplayName(QStringLiteral("Frakcik"));
     // Lets the desktop match the window to its menu entry and icon (Wayland
     // has no WM_CLASS to go by).
     setDesktopFileName(QStringLiteral("pl.frakcik.Frakcik"));
