@@ -157,6 +157,9 @@ void TGlowna::showPage(int index) {
     // As a page container does when its page changes: the focus leaves an
     // edit of the page being left for the container first, so that edit's
     // exit check runs now and Qt does not carry the focus into the new page.
+    // The page already on show is not left: focus, caret and selection stay.
+    if (index == ui->Strony->currentIndex())
+        return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && ui->Strony->currentWidget()->isAncestorOf(focus))
         ui->Strony->setFocus(Qt::OtherFocusReason);

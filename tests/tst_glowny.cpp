@@ -60,6 +60,7 @@ private slots:
     void tabFromAZeroReports();
     void obliczAfterAZeroReportsOnce();
     void pageSwitchFromAZeroReports();
+    void shownPagesButtonLeavesTheFocus();
     void afterACommandTypingGoesNowhere();
     void realMessageBoxGivesTheFocusBack();
     void keyFilter_data();
@@ -238,6 +239,36 @@ void TestGlowny::pageSwitchFromAZeroReports() {
     QCOMPARE(o.boxes, QStringList{kZeroBox});
     QCOMPARE(o.strony()->currentIndex(), 2);
     QCOMPARE(o.focusName(), QStringLiteral("Strony"));
+}
+
+void TestGlowny::shownPagesButtonLeavesTheFocus() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    for (const Page& p : kPages) {
+        o.click(p.button);
+        o.click(p.oblicz);
+        o.click(p.button); // from the result state back to the input state
+        QVERIFY(o.get(p.dane)->isVisible());
+        QVERIFY(!o.get(p.wynik)->isVisible());
+
+        // A numerator holding "0", with the caret and a selection in it.
+        QString name = QString::fromLatin1(p.firstEdit);
+        name.back() = u'L';
+        auto* l = o.get<QLineEdit>(qPrintable(name));
+        l->setFocus(Qt::MouseFocusReason);
+        l->setText(QStringLiteral("0"));
+        l->selectAll();
+        o.w.Czas()->start();
+        o.click(p.button);
+        QVERIFY(o.boxes.isEmpty()); // no exit check
+        QCOMPARE(o.focusName(), name);
+        QCOMPARE(l->selectedText(), QStringLiteral("0"));
+        QCOMPARE(l->cursorPosition(), 1);
+        QVERIFY(!o.w.Czas()->isActive());
+        QVERIFY(o.get(p.dane)->isVisible());
+        QTest::keyClick(l, Qt::Key_7); // typing goes on where it was
+        QCOMPARE(l->text(), QStringLiteral("7"));
+    }
 }
 
 void TestGlowny::afterACommandTypingGoesNowhere() {
