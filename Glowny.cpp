@@ -266,16 +266,10 @@ void TGlowna::Komunikat(const QString& tekst, const QString& tytul) {
 // ---- operand edits ----
 
 bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
-    // Delete types nothing, though X11 gives it the text "\x7f".
-    if (key.key() == Qt::Key_Delete)
-        return true;
-    const QString text = key.text();
-    if (text.isEmpty())
-        return true; // arrows, Home, End, Shift+Insert: they act as usual
-    if (text.size() != 1)
-        return false;
-    const char16_t c = text.front().unicode();
-    return (c >= u'0' && c <= u'9') || c == u'\b';
+    const int c = Edit::typedCharacter(key);
+    if (c == Edit::kNoCharacter)
+        return true; // Delete, the arrows, Home, End: the edit's own action
+    return (c >= '0' && c <= '9') || c == 8;
 }
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
