@@ -110,8 +110,9 @@ void Edit::keyPressEvent(QKeyEvent* event) {
     }
     if (c == 8 || (c >= 0x20 && c != 0x7f)) {
         // Backspace (QLineEdit ignores Ctrl+H) or a printable character.
+        const char32_t code = char32_t(c);
         QKeyEvent typed(QEvent::KeyPress, c == 8 ? Qt::Key_Backspace : c, Qt::NoModifier,
-                        c == 8 ? QString() : QString(QChar(char16_t(c))));
+                        c == 8 ? QString() : QString::fromUcs4(&code, 1));
         QLineEdit::keyPressEvent(&typed);
     }
     event->accept();
