@@ -199,6 +199,9 @@ void TGlowna::showPage(int index) {
     // As a page container does when its page changes: the focus leaves an
     // edit of the page being left for the container first, so that edit's
     // exit check runs now and Qt does not carry the focus into the new page.
+    // The page already on show is not left: focus, caret and selection stay.
+    if (index == ui->Strony->currentIndex())
+        return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && ui->Strony->currentWidget()->isAncestorOf(focus))
         ui->Strony->setFocus(Qt::OtherFocusReason);
@@ -232,6 +235,11 @@ const TStronaDzialania* TGlowna::activePage() const {
     return index >= 0 && index < int(m_strony.size()) ? &m_strony[index] : nullptr;
 }
 
+const TStronaDzialania* TGlowna::completedPage() const {
+    const int index = ui->Strony->currentIndex();
+    return activePage() && m_obliczone.at(index) ? activePage() : nullptr;
+}
+
 void TGlowna::NoweClick() {
     if (const TStronaDzialania* strona = activePage()) {
         strona->dane->show();
@@ -242,7 +250,15 @@ void TGlowna::NoweClick() {
 // ---- calculations ----
 
 void TGlowna::calculate(int index) {
-    Oblicz(m_strony.at(index), *this);
+    m_liczona = index;
+    if (Oblicz(m_strony.at(index), *this))
+        m_obliczone.at(index) = true;
+}
+
+void TGlowna::ZapisOperandu() {
+    // A copy must not join new operands to older steps, nor give the steps
+    // of a calculation that an error cut short.
+    m_obliczone.at(m_liczona) = false;
 }
 
 void TGlowna::DodajClick() {
@@ -292,16 +308,10 @@ void TGlowna::Komunikat(const QString& tekst, const QString& tytul) {
 // ---- operand edits ----
 
 bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
-    // Delete types nothing, though X11 gives it the text "\x7f".
-    if (key.key() == Qt::Key_Delete)
-        return true;
-    const QString text = key.text();
-    if (text.isEmpty())
-        return true; // arrows, Home, End, Shift+Insert: they act as usual
-    if (text.size() != 1)
-        return false;
-    const char16_t c = text.front().unicode();
-    return (c >= u'0' && c <= u'9') || c == u'\b';
+    const int c = Edit::typedCharacter(key);
+    if (c == Edit::kNoCharacter)
+        return true; // Delete, the arrows, Home, End: the edit's own action
+    return (c >= '0' && c <= '9') || c == 8;
 }
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
@@ -314,7 +324,7 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const TStronaDzialania* strona = activePage()) {
+    if (const TStronaDzialania* strona = completedPage()) {
         const TUlamek& wynik =
             strona->dzialanie == TDzialanie::Skracanie ? *strona->ulamki[1] : *strona->ulamki[8];
         QGuiApplication::clipboard()->setText(LiniaWyniku(wynik), QClipboard::Clipboard);
@@ -322,7 +332,7 @@ void TGlowna::KopiujWynikClick() {
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const TStronaDzialania* strona = activePage())
+    if (const TStronaDzialania* strona = completedPage())
         QGuiApplication::clipboard()->setText(LiniaObliczen(*strona), QClipboard::Clipboard);
 }
 

@@ -68,6 +68,7 @@ public:
     void UstawRaport(const QString& tekst) override;
     std::uint32_t Zegar() override;
     void Komunikat(const QString& tekst, const QString& tytul) override;
+    void ZapisOperandu() override;
 
 private:
     void bindHandlers();
@@ -77,8 +78,14 @@ private:
     void calculate(int index);
     // The active page's description, or null on the information page.
     const TStronaDzialania* activePage() const;
+    // The active page while its fraction controls hold one completed
+    // calculation, else null: only that is copied.
+    const TStronaDzialania* completedPage() const;
 
     std::unique_ptr<Ui::TGlowna> ui;
     QTimer* m_czas;
     std::array<TStronaDzialania, 5> m_strony;
+    // Per page: its fraction controls hold one completed calculation.
+    std::array<bool, 5> m_obliczone{};
+    int m_liczona = 0; // the page whose command runs
 };

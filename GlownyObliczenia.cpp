@@ -28,10 +28,15 @@ bool zeroTest(const TStronaDzialania& s, TOtoczenie& o) {
 // Each text is read and converted just before its own write, so a conversion
 // error keeps the writes made before it.
 void zapiszOperand(const TStronaDzialania& s, TOtoczenie& o, Edycja c, TUlamek& cel) {
+    const auto zapisz = [&](int e, void (TUlamek::*set)(std::int32_t)) {
+        const std::int32_t value = platform::StrToInt(o.TekstEdycji(*s.edycje[e]));
+        o.ZapisOperandu();
+        (cel.*set)(value);
+    };
     if (s.edycje[c])
-        cel.SetCalosc(platform::StrToInt(o.TekstEdycji(*s.edycje[c])));
-    cel.SetLicznik(platform::StrToInt(o.TekstEdycji(*s.edycje[c + 1])));
-    cel.SetMianownik(platform::StrToInt(o.TekstEdycji(*s.edycje[c + 2])));
+        zapisz(c, &TUlamek::SetCalosc);
+    zapisz(c + 1, &TUlamek::SetLicznik);
+    zapisz(c + 2, &TUlamek::SetMianownik);
 }
 
 void lancuch(const TStronaDzialania& s) {
@@ -78,10 +83,10 @@ QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     return QCoreApplication::translate("TGlowna", "Operacja zajęła: %1 ms.").arg(czas);
 }
 
-void Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
+bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
     o.WyczyscAktywnaKontrolke();
     if (zeroTest(s, o))
-        return; // the exit check has already told the pupil
+        return false; // the exit check has already told the pupil
 
     if (s.dzialanie == TDzialanie::Skracanie) {
         zapiszOperand(s, o, C1, u(s, 1));
@@ -95,7 +100,7 @@ void Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
                                                 "Ponieważ nie są obsługiwane liczby ujemne, "
                                                 "pierwsza liczba musi być większa od drugiej !"),
                     QCoreApplication::translate("TGlowna", "Błąd"));
-        return;
+        return false;
     }
 
     const std::uint32_t przed = o.Zegar();
@@ -104,4 +109,5 @@ void Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
     o.PokazPanel(*s.wynik);
     const std::uint32_t po = o.Zegar();
     o.UstawRaport(TekstRaportu(przed, po));
+    return true;
 }

@@ -26,6 +26,11 @@ public:
     virtual std::uint32_t Zegar() = 0;
     // A modal box owned by the window: the error icon and one OK button.
     virtual void Komunikat(const QString& tekst, const QString& tytul) = 0;
+    // Told just before each operand value is written into the page's
+    // fraction controls: from then on they hold no completed calculation
+    // until the command returns true. A text that fails its conversion is
+    // not written and not told.
+    virtual void ZapisOperandu() {}
 };
 
 enum class TDzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
@@ -44,8 +49,10 @@ struct TStronaDzialania {
 
 // Runs the page's command: the focus check, the zero test, the six operand
 // writes, the step chain, the panel switch and the status text. Raises the
-// conversion, division and overflow errors to its caller.
-void Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
+// conversion, division and overflow errors to its caller. True when the
+// calculation ran to its end; false when the zero test stopped it or the
+// subtraction was refused.
+bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
 
 // "Operacja zajęła: 16 ms." for the two clock readings.
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po);

@@ -3,7 +3,10 @@
 #include "platform/Aplikacja.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -96,6 +99,33 @@ void TUlamek::UstawPodpowiedz() {
         setAccessibleName(spoken);
 }
 
+namespace {
+
+// The largest whole point size, at most `points`, at which `text` centred in
+// an area `width` pixels wide keeps its ink within 1 pixel of both edges.
+// The ink is the glyphs' outline: the font metrics' tight rectangle is
+// rounded out to whole pixels and would shrink "21", whose last stroke ends
+// exactly 1 pixel past its area. Measured in logical pixels, so a screen of
+// any pixel ratio picks the same size. Texts that fit at `points` keep it
+// and are drawn as they always were.
+int pointSizeToFit(QFont font, const QString& text, int width, int points,
+                   const QPaintDevice* device) {
+    for (int size = points; size > 1; --size) {
+        font.setPointSize(size);
+        const QFont onDevice(font, device); // points to pixels at its resolution
+        // drawText starts a centred line at half the room it leaves.
+        const qreal origin = (width - QFontMetricsF(onDevice).horizontalAdvance(text)) / 2;
+        QPainterPath outline;
+        outline.addText(origin, 0, onDevice, text);
+        const QRectF ink = outline.boundingRect();
+        if (ink.left() >= -1 && ink.right() <= width + 1)
+            return size;
+    }
+    return 1;
+}
+
+} // namespace
+
 void TUlamek::paintEvent(QPaintEvent*) {
     platform::guarded([this] {
         const int W = width();
@@ -107,22 +137,32 @@ void TUlamek::paintEvent(QPaintEvent*) {
         const QRect denominatorArea(X, H / 2, W - X, H - H / 2);
 
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
+        // Digits and bar in one colour, so the bar shows on a dark palette too.
+        const QColor ink = palette().color(QPalette::WindowText);
+        painter.setPen(ink);
         QFont font(QStringLiteral("Courier New"));
-        font.setPointSize(22);
-        painter.setFont(font);
         // drawText clips each text to its own rectangle; the painter clips
-        // everything to the control.
+        // everything to the control. A text too wide for its rectangle is
+        // drawn smaller, so that no digit is cut off.
         constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine;
-        if (!(FCalosc == 0 && FLicznik != 0))
-            painter.drawText(wholeArea, flags, QString::number(FCalosc));
+        if (!(FCalosc == 0 && FLicznik != 0)) {
+            const QString whole = QString::number(FCalosc);
+            font.setPointSize(pointSizeToFit(font, whole, wholeArea.width(), 22, this));
+            painter.setFont(font);
+            painter.drawText(wholeArea, flags, whole);
+        }
 
         if (FLicznik == 0)
             return;
-        font.setPointSize(10);
+        // Numerator and denominator share one size, the smaller of the two.
+        const QString numerator = QString::number(FLicznik);
+        const QString denominator = QString::number(FMianownik);
+        font.setPointSize(
+            std::min(pointSizeToFit(font, numerator, numeratorArea.width(), 10, this),
+                     pointSizeToFit(font, denominator, denominatorArea.width(), 10, this)));
         painter.setFont(font);
-        painter.drawText(numeratorArea, flags, QString::number(FLicznik));
-        painter.drawText(denominatorArea, flags, QString::number(FMianownik));
+        painter.drawText(numeratorArea, flags, numerator);
+        painter.drawText(denominatorArea, flags, denominator);
 
         // The bar is the numerator area's bottom row, a sixth of its width
         // shorter at each end: columns L + D to Rn - D - 1. A one-pixel-high
@@ -131,7 +171,7 @@ void TUlamek::paintEvent(QPaintEvent*) {
         const int Rn = L + numeratorArea.width();
         const int D = (Rn - L) / 6;
         const int Y = H / 2 - 1;
-        painter.fillRect(QRect(L + D, Y, Rn - 2 * D - L, 1), Qt::black);
+        painter.fillRect(QRect(L + D, Y, Rn - 2 * D - L, 1), ink);
     });
 }
 

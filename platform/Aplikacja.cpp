@@ -5,18 +5,26 @@
 
 #include <QFont>
 #include <QProxyStyle>
+#include <QWidget>
 
 namespace platform {
 namespace {
 
 // Answers Qt's question of how long the pointer must rest before a tooltip
-// with the application's hint pause.
+// with the application's hint pause, and keeps the caret out of unfocused
+// edits.
 class HintPauseStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay && Aplikacja::instance())
             return Aplikacja::instance()->hintPause();
+        // QLineEdit shows its caret whenever text gets selected and this is
+        // true, with the focus or without: the exit check selects the "0" of
+        // an edit already left, which then kept a caret beside it. Only the
+        // edit with the focus draws one.
+        if (hint == SH_BlinkCursorWhenTextSelected && widget && !widget->hasFocus())
+            return false;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -24,8 +32,10 @@ public:
 } // namespace
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name is set: Qt would append " — Frakcik" to every window
+    // title, so the pupil's boxes would read "Błąd — Frakcik". Without one it
+    // falls back to this name.
     setApplicationName(QStringLiteral("Frakcik"));
-    setApplicationDisplayName(QStringLiteral("Frakcik"));
     // Lets the desktop match the window to its menu entry and icon (Wayland
     // has no WM_CLASS to go by).
     setDesktopFileName(QStringLiteral("pl.frakcik.Frakcik"));

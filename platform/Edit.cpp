@@ -47,15 +47,98 @@ bool Edit::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+int Edit::typedCharacter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    // Ctrl+Alt is AltGr, which types the layout's third-level characters.
+    const bool ctrl = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+    const bool alt = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
+    const int k = key.key();
+    switch (k) {
+    case Qt::Key_Backspace:
+        return alt ? kNoCharacter : ctrl ? 127 : 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ctrl ? 10 : 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return ctrl ? kNoCharacter : 9;
+    default:
+        break;
+    }
+    // Qt's codes from 0x01000000 on are keys without a character.
+    if (k <= 0 || k >= 0x01000000)
+        return kNoCharacter;
+    if (ctrl) {
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+            return k - Qt::Key_A + 1;
+        if (k >= Qt::Key_BracketLeft && k <= Qt::Key_BracketRight)
+            return k - Qt::Key_BracketLeft + 27; // Ctrl+[ is Escape, then 28, 29
+        return kNoCharacter;
+    }
+    if (alt) // a menu key, no typing
+        return kNoCharacter;
+    return k; // the key's own character, a letter as its capital
+}
+
+namespace {
+
+// The keys without a character that keep their action in an operand edit:
+// caret moves (by word with Ctrl, selecting with Shift), Delete, and Shift+
+// Delete, Ctrl+Insert and Shift+Insert for cut, copy and paste. Qt's other
+// editing keys (Ctrl+Delete deleting a word, Alt+Backspace undoing, ...) are
+// no part of the edit.
+bool standardAction(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(mods & ~(Qt::ShiftModifier | Qt::ControlModifier));
+    case Qt::Key_Delete:
+        return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    case Qt::Key_Insert:
+        return mods == Qt::ShiftModifier || mods == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void Edit::keyPressEvent(QKeyEvent* event) {
-    // A key whose handler fails is dropped: the error box has been shown.
-    bool pass = !onKeyPress;
-    if (onKeyPress)
-        platform::guarded([&] { pass = onKeyPress(*event); });
-    if (pass)
+    if (!onKeyPress) {
         QLineEdit::keyPressEvent(event);
-    else
+        return;
+    }
+    // A key whose handler fails is dropped: the error box has been shown.
+    bool pass = false;
+    platform::guarded([&] { pass = onKeyPress(*event); });
+    if (!pass) {
         event->accept(); // dropped: it reaches neither the edit nor its parents
+        return;
+    }
+    // The edit acts on the character, never on the event's own text, which
+    // differs from one platform to the next (X11 gives Ctrl+Backspace "\b").
+    const int c = typedCharacter(*event);
+    if (c == kNoCharacter) {
+        if (standardAction(*event))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->ignore();
+        return;
+    }
+    if (c == 8 || (c >= 0x20 && c != 0x7f)) {
+        // Backspace (QLineEdit ignores Ctrl+H) or a printable character.
+        const char32_t code = char32_t(c);
+        QKeyEvent typed(QEvent::KeyPress, c == 8 ? Qt::Key_Backspace : c, Qt::NoModifier,
+                        c == 8 ? QString() : QString::fromUcs4(&code, 1));
+        QLineEdit::keyPressEvent(&typed);
+    }
+    event->accept();
 }
 
 void Edit::focusInEvent(QFocusEvent* event) {

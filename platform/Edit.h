@@ -13,7 +13,19 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     // Asked for every key press before the edit sees it; false drops the key.
+    // A key that passes acts by its character (typedCharacter): a printable
+    // one is typed, 8 deletes one character back; a key that gives none keeps
+    // its standard action where it has one (the caret and selection keys,
+    // Delete, Shift+Delete, Ctrl+Insert, Shift+Insert) and goes to the
+    // parents otherwise.
     std::function<bool(const QKeyEvent&)> onKeyPress;
+
+    // The character a key gives as Windows gives it, from the key and its
+    // modifiers alone: Ctrl with a letter its control code (Ctrl+H is 8),
+    // Ctrl+Backspace 127, Enter 13, Escape 27; kNoCharacter for Delete, the
+    // arrows, function keys, and Ctrl or Alt with a digit or sign.
+    static constexpr int kNoCharacter = -1;
+    static int typedCharacter(const QKeyEvent& key);
     // Runs when the focus leaves the edit for another control of the window
     // or the window itself (not for a popup menu or another window).
     std::function<void(Edit&)> onExit;

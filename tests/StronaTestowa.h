@@ -83,4 +83,6 @@ public:
     void Komunikat(const QString& tekst, const QString& tytul) override {
         log << QStringLiteral("box ") + tytul + QStringLiteral(": ") + tekst;
     }
+    int zapisy = 0; // operand writes announced
+    void ZapisOperandu() override { ++zapisy; }
 };

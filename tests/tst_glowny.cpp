@@ -60,6 +60,7 @@ private slots:
     void tabFromAZeroReports();
     void obliczAfterAZeroReportsOnce();
     void pageSwitchFromAZeroReports();
+    void shownPagesButtonLeavesTheFocus();
     void afterACommandTypingGoesNowhere();
     void realMessageBoxGivesTheFocusBack();
     void keyFilter_data();
@@ -240,6 +241,36 @@ void TestGlowny::pageSwitchFromAZeroReports() {
     QCOMPARE(o.focusName(), QStringLiteral("Strony"));
 }
 
+void TestGlowny::shownPagesButtonLeavesTheFocus() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    for (const Page& p : kPages) {
+        o.click(p.button);
+        o.click(p.oblicz);
+        o.click(p.button); // from the result state back to the input state
+        QVERIFY(o.get(p.dane)->isVisible());
+        QVERIFY(!o.get(p.wynik)->isVisible());
+
+        // A numerator holding "0", with the caret and a selection in it.
+        QString name = QString::fromLatin1(p.firstEdit);
+        name.back() = u'L';
+        auto* l = o.get<QLineEdit>(qPrintable(name));
+        l->setFocus(Qt::MouseFocusReason);
+        l->setText(QStringLiteral("0"));
+        l->selectAll();
+        o.w.Czas()->start();
+        o.click(p.button);
+        QVERIFY(o.boxes.isEmpty()); // no exit check
+        QCOMPARE(o.focusName(), name);
+        QCOMPARE(l->selectedText(), QStringLiteral("0"));
+        QCOMPARE(l->cursorPosition(), 1);
+        QVERIFY(!o.w.Czas()->isActive());
+        QVERIFY(o.get(p.dane)->isVisible());
+        QTest::keyClick(l, Qt::Key_7); // typing goes on where it was
+        QCOMPARE(l->text(), QStringLiteral("7"));
+    }
+}
+
 void TestGlowny::afterACommandTypingGoesNowhere() {
     OknoTestowe o;
     QVERIFY(o.ready());
@@ -284,72 +315,111 @@ void TestGlowny::realMessageBoxGivesTheFocusBack() {
 }
 
 void TestGlowny::keyFilter_data() {
+    QTest::addColumn<QString>("setup"); // on "12": caret at the "end", "home", "all" selected,
+                                        // or "digit": 5 typed at the end
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text");  // as X11 gives it; null: Qt Test's own
-    QTest::addColumn<QString>("after"); // the text "12", caret at the end
-    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-    QTest::newRow("digit") << int(Qt::Key_5) << none << QString() << "125";
-    QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << QString()
-                                  << "127";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << QString() << "1";
-    QTest::newRow("letter") << int(Qt::Key_A) << none << QString() << "12";
-    QTest::newRow("Polish letter")
-        << int(Qt::Key_A) << int(Qt::GroupSwitchModifier) << QStringLiteral("ą") << "12";
-    QTest::newRow("space") << int(Qt::Key_Space) << none << QString() << "12";
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << QString() << "12";
-    QTest::newRow("plus") << int(Qt::Key_Plus) << none << QString() << "12";
-    QTest::newRow("comma") << int(Qt::Key_Comma) << none << QString() << "12";
-    QTest::newRow("full stop") << int(Qt::Key_Period) << none << QString() << "12";
-    QTest::newRow("Enter") << int(Qt::Key_Return) << none << QString() << "12";
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << QString() << "12";
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QString() << "12";
-    QTest::newRow("Ctrl+V as X11") << int(Qt::Key_V) << ctrl << QStringLiteral("\x16") << "12";
-    QTest::newRow("Ctrl+A then a digit") << int(Qt::Key_A) << ctrl << QString() << "125";
-    QTest::newRow("Ctrl+A as X11 then a digit")
-        << int(Qt::Key_A) << ctrl << QStringLiteral("\x01") << "125";
-    QTest::newRow("Ctrl+X of a selection") << int(Qt::Key_X) << ctrl << QString() << "12";
-    QTest::newRow("Ctrl+X as X11") << int(Qt::Key_X) << ctrl << QStringLiteral("\x18") << "12";
-    QTest::newRow("Ctrl+Z after a digit") << int(Qt::Key_Z) << ctrl << QString() << "125";
-    QTest::newRow("Ctrl+Z as X11") << int(Qt::Key_Z) << ctrl << QStringLiteral("\x1a") << "125";
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << QString() << "12";
-    QTest::newRow("Ctrl+C as X11") << int(Qt::Key_C) << ctrl << QStringLiteral("\x03") << "12";
-    QTest::newRow("Home then a digit") << int(Qt::Key_Home) << none << QString() << "512";
-    QTest::newRow("Left then a digit") << int(Qt::Key_Left) << none << QString() << "152";
-    QTest::newRow("Delete after Home") << int(Qt::Key_Delete) << none << QString() << "2";
-    QTest::newRow("Delete as X11") << int(Qt::Key_Delete) << none << QStringLiteral("\x7f") << "2";
-    QTest::newRow("Shift+Insert pastes unfiltered")
-        << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << QString() << "12ab";
+    QTest::addColumn<QString>("text");      // as X11 gives it; null: Qt Test's own
+    QTest::addColumn<bool>("thenDigit");    // 5 typed after the key
+    QTest::addColumn<QString>("after");     // the edit's text
+    QTest::addColumn<QString>("clipboard"); // it holds "ab" before
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    const int ctrlShift = ctrl | shift;
+    const QString qt; // null: no X11 text
+    auto row = [&](const char* name, const char* setup, int key, int mods, const QString& text,
+                   bool then, const char* after, const QString& clip = QStringLiteral("ab")) {
+        QTest::newRow(name) << QString::fromLatin1(setup) << key << mods << text << then
+                            << QString::fromLatin1(after) << clip;
+    };
+    // Digits and backspace pass.
+    row("digit", "end", Qt::Key_5, none, qt, false, "125");
+    row("keypad digit", "end", Qt::Key_7, Qt::KeypadModifier, qt, false, "127");
+    row("backspace", "end", Qt::Key_Backspace, none, qt, false, "1");
+    row("backspace of a selection", "all", Qt::Key_Backspace, none, qt, false, "");
+    // Ctrl+H gives 8, whatever text comes with it: it deletes one character.
+    row("Ctrl+H", "end", Qt::Key_H, ctrl, qt, false, "1");
+    row("Ctrl+H as X11", "end", Qt::Key_H, ctrl, QStringLiteral("\x08"), false, "1");
+    // Every other character is dropped.
+    row("letter", "end", Qt::Key_A, none, qt, false, "12");
+    row("Polish letter", "end", Qt::Key_A, int(Qt::GroupSwitchModifier), QStringLiteral("ą"), false,
+        "12");
+    row("space", "end", Qt::Key_Space, none, qt, false, "12");
+    row("minus", "end", Qt::Key_Minus, none, qt, false, "12");
+    row("plus", "end", Qt::Key_Plus, none, qt, false, "12");
+    row("comma", "end", Qt::Key_Comma, none, qt, false, "12");
+    row("full stop", "end", Qt::Key_Period, none, qt, false, "12");
+    row("Enter", "end", Qt::Key_Return, none, qt, false, "12");
+    row("Escape", "end", Qt::Key_Escape, none, qt, false, "12");
+    row("Ctrl+Backspace", "end", Qt::Key_Backspace, ctrl, qt, false, "12");
+    row("Ctrl+Backspace as X11", "end", Qt::Key_Backspace, ctrl, QStringLiteral("\b"), false, "12");
+    row("Ctrl+V", "end", Qt::Key_V, ctrl, qt, false, "12");
+    row("Ctrl+V as X11", "end", Qt::Key_V, ctrl, QStringLiteral("\x16"), false, "12");
+    row("Ctrl+A then a digit", "end", Qt::Key_A, ctrl, qt, true, "125");
+    row("Ctrl+A as X11 then a digit", "end", Qt::Key_A, ctrl, QStringLiteral("\x01"), true, "125");
+    row("Ctrl+X of a selection", "all", Qt::Key_X, ctrl, qt, false, "12");
+    row("Ctrl+X as X11", "all", Qt::Key_X, ctrl, QStringLiteral("\x18"), false, "12");
+    row("Ctrl+Z after a digit", "digit", Qt::Key_Z, ctrl, qt, false, "125");
+    row("Ctrl+Z as X11", "digit", Qt::Key_Z, ctrl, QStringLiteral("\x1a"), false, "125");
+    row("Ctrl+C", "all", Qt::Key_C, ctrl, qt, false, "12");
+    row("Ctrl+C as X11", "all", Qt::Key_C, ctrl, QStringLiteral("\x03"), false, "12");
+    row("Ctrl+K", "home", Qt::Key_K, ctrl, qt, false, "12");
+    row("Ctrl+K as X11", "home", Qt::Key_K, ctrl, QStringLiteral("\x0b"), false, "12");
+    row("Ctrl+U", "end", Qt::Key_U, ctrl, qt, false, "12");
+    row("Ctrl+U as X11", "end", Qt::Key_U, ctrl, QStringLiteral("\x15"), false, "12");
+    // Keys without a character keep their standard action, and no other.
+    row("Home then a digit", "end", Qt::Key_Home, none, qt, true, "512");
+    row("End then a digit", "home", Qt::Key_End, none, qt, true, "125");
+    row("Left then a digit", "end", Qt::Key_Left, none, qt, true, "152");
+    row("Right then a digit", "home", Qt::Key_Right, none, qt, true, "152");
+    row("Ctrl+Left then a digit", "end", Qt::Key_Left, ctrl, qt, true, "512");
+    row("Ctrl+Right then a digit", "home", Qt::Key_Right, ctrl, qt, true, "125");
+    row("Shift+Left then a digit", "end", Qt::Key_Left, shift, qt, true, "15");
+    row("Shift+Right then a digit", "home", Qt::Key_Right, shift, qt, true, "52");
+    row("Shift+Home then a digit", "end", Qt::Key_Home, shift, qt, true, "5");
+    row("Shift+End then a digit", "home", Qt::Key_End, shift, qt, true, "5");
+    row("Ctrl+Shift+Left then a digit", "end", Qt::Key_Left, ctrlShift, qt, true, "5");
+    row("Ctrl+Shift+Right then a digit", "home", Qt::Key_Right, ctrlShift, qt, true, "5");
+    row("Delete after Home", "home", Qt::Key_Delete, none, qt, false, "2");
+    row("Delete as X11", "home", Qt::Key_Delete, none, QStringLiteral("\x7f"), false, "2");
+    row("Ctrl+Delete", "home", Qt::Key_Delete, ctrl, qt, false, "12");
+    row("Ctrl+Delete as X11", "home", Qt::Key_Delete, ctrl, QStringLiteral("\x7f"), false, "12");
+    row("Shift+Insert pastes unfiltered", "end", Qt::Key_Insert, shift, qt, false, "12ab");
+    row("Ctrl+Insert copies", "all", Qt::Key_Insert, ctrl, qt, false, "12", "12");
+    row("Shift+Delete cuts", "all", Qt::Key_Delete, shift, qt, false, "", "12");
+    row("Alt+Backspace", "digit", Qt::Key_Backspace, int(Qt::AltModifier), qt, false, "125");
 }
 
 void TestGlowny::keyFilter() {
+    QFETCH(QString, setup);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
+    QFETCH(bool, thenDigit);
     QFETCH(QString, after);
+    QFETCH(QString, clipboard);
     OknoTestowe o;
     QVERIFY(o.ready());
-    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
     for (const char* name : {"Skladnik1C", "Skladnik1L", "Skladnik9M"}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
         auto* e = o.get<QLineEdit>(name);
         e->setText(QStringLiteral("12"));
         e->setFocus(Qt::MouseFocusReason);
         e->end(false);
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        if (tag.startsWith(QStringLiteral("Delete")))
+        if (setup == u"home")
             e->home(false);
-        if (tag.startsWith(QStringLiteral("Ctrl+X")))
+        if (setup == u"all")
             e->selectAll();
-        if (tag.startsWith(QStringLiteral("Ctrl+Z")))
+        if (setup == u"digit")
             QTest::keyClick(e, Qt::Key_5);
         const auto mods = Qt::KeyboardModifiers(modifiers);
         if (text.isNull())
             QTest::keyClick(e, Qt::Key(key), mods);
         else
             x11Key(e, Qt::Key(key), mods, text);
-        if (tag.endsWith(QStringLiteral("then a digit")))
+        if (thenDigit)
             QTest::keyClick(e, Qt::Key_5);
         QCOMPARE(e->text(), after);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/Wyjatki.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,6 +47,17 @@ QString runGuarded(StronaTestowa& p, FakeOtoczenie& o) {
     return shown;
 }
 
+// Every control of the page set to (55, 55, 55), so that what a command
+// writes shows.
+void mark(StronaTestowa& p) {
+    for (TUlamek* u : p.ulamki)
+        if (u) {
+            u->SetCalosc(55);
+            u->SetLicznik(55);
+            u->SetMianownik(55);
+        }
+}
+
 const QString kRefusal =
     QStringLiteral("box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
                    "większa od drugiej !");
@@ -71,6 +83,8 @@ private slots:
     void statusText();
     void standardErrorBox_data();
     void standardErrorBox();
+    void completionAndOperandWrites_data();
+    void completionAndOperandWrites();
 };
 
 void TestObliczenia::chains_data() {
@@ -279,13 +293,7 @@ void TestObliczenia::errorsInsideTheChain() {
     QFETCH(QString, box);
     QFETCH(int, written);
     StronaTestowa p(op, texts);
-    // Mark every control so that what the chain wrote shows.
-    for (TUlamek* u : p.ulamki)
-        if (u) {
-            u->SetCalosc(55);
-            u->SetLicznik(55);
-            u->SetMianownik(55);
-        }
+    mark(p);
     FakeOtoczenie o;
     o.raport = QStringLiteral("before");
     QCOMPARE(runGuarded(p, o), box);
@@ -356,6 +364,66 @@ void TestObliczenia::standardErrorBox() {
     QCOMPARE(boxes, 1);
     QCOMPARE(seen.caption, QStringLiteral("Frakcik"));
     QCOMPARE(seen.text, shown);
+}
+
+namespace {
+// Checks at every announcement that the write it announces has not happened:
+// the announced writes are exactly the ones that change the page.
+class Zapisy : public FakeOtoczenie {
+public:
+    explicit Zapisy(StronaTestowa& p) : page(p) {}
+    StronaTestowa& page;
+    int changedBefore = -1; // controls changed at the first announcement
+    void ZapisOperandu() override {
+        if (zapisy == 0)
+            changedBefore =
+                int(std::count_if(page.ulamki.begin(), page.ulamki.end(), [](TUlamek* u) {
+                    return u && of(*u) != Triple{55, 55, 55};
+                }));
+        FakeOtoczenie::ZapisOperandu();
+    }
+};
+} // namespace
+
+void TestObliczenia::completionAndOperandWrites_data() {
+    QTest::addColumn<TDzialanie>("op");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("end"); // "done", "stopped" (returned false) or "error"
+    QTest::addColumn<int>("writes");  // operand values written, each announced
+    using D = TDzialanie;
+    QTest::newRow("addition") << D::Dodawanie << QStringList{"12", "8", "16", "6", "6", "2"}
+                              << "done" << 6;
+    QTest::newRow("reduction") << D::Skracanie << QStringList{"158", "12"} << "done" << 2;
+    QTest::newRow("zero test") << D::Mnozenie << QStringList{"1", "0", "2", "1", "1", "2"}
+                               << "stopped" << 0;
+    QTest::newRow("refused subtraction")
+        << D::Odejmowanie << QStringList{"1", "1", "3", "1", "1", "3"} << "stopped" << 6;
+    QTest::newRow("conversion error at the first text")
+        << D::Dodawanie << QStringList{"x", "1", "2", "1", "1", "2"} << "error" << 0;
+    QTest::newRow("conversion error at the third text")
+        << D::Dzielenie << QStringList{"1", "1", "x", "1", "1", "2"} << "error" << 2;
+    QTest::newRow("division error in the chain")
+        << D::Dodawanie << QStringList{"1", "1", "00", "1", "1", "2"} << "error" << 6;
+    QTest::newRow("overflow in the chain")
+        << D::Dodawanie << QStringList{"2147483647", "1", "2", "1", "1", "2"} << "error" << 6;
+}
+
+void TestObliczenia::completionAndOperandWrites() {
+    QFETCH(TDzialanie, op);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, end);
+    QFETCH(int, writes);
+    StronaTestowa p(op, texts);
+    mark(p);
+    Zapisy o(p);
+    QString how = QStringLiteral("error");
+    const auto previous = platform::setMessageBoxHook([](const platform::MessageBoxRequest&) {});
+    platform::guarded([&] { how = Oblicz(p.strona, o) ? "done" : "stopped"; });
+    platform::setMessageBoxHook(previous);
+    QCOMPARE(how, end);
+    QCOMPARE(o.zapisy, writes);
+    if (writes > 0)
+        QCOMPARE(o.changedBefore, 0);
 }
 
 FRAKCIK_TEST_MAIN(TestObliczenia)

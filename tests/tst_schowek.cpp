@@ -10,6 +10,10 @@
 
 namespace {
 
+// What the clipboard holds before the copies: a copy that does nothing
+// leaves it.
+const QString kNothing = QStringLiteral("coś innego");
+
 QString clipboard() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
@@ -65,30 +69,10 @@ void TestSchowek::lines_data() {
                                << "158/12 = 13 1/6"
                                << "13 1/6";
 
-    QTest::newRow("addition before any calculation")
-        << "PDodaj"
-        << ""
-        << "6 8/16 + 12 6/2 = 0/0 + 0/0 = 0/0 + 0/0 = 0/0 = 0/0 = 0 0/0"
-        << "0";
-    QTest::newRow("subtraction before any calculation")
-        << "POdejmij"
-        << ""
-        << "6 8/16 - 12 6/2 = 0/0 - 0/0 = 0/0 - 0/0 = 0/0 = 0/0 = 0 0/0"
-        << "0";
-    QTest::newRow("multiplication before any calculation")
-        << "PMnoz"
-        << ""
-        << "6 8/16 x 12 6/2 = 0/0 x 0/0 = 0/0 x 0/0 = 0/0 = 0/0 = 0 0/0"
-        << "0";
-    QTest::newRow("division before any calculation")
-        << "PDziel"
-        << ""
-        << "6 8/16 : 12 6/2 = 0/0 : 0/0 = 0/0 x 0/0 = 0/0 = 0/0 = 0 0/0"
-        << "0";
-    QTest::newRow("reduction before any calculation") << "PSkracanie"
-                                                      << ""
-                                                      << "0/0 = 0 0/0"
-                                                      << "0";
+    // Until a page has a completed calculation, its copy buttons copy nothing.
+    for (const char* page : {"PDodaj", "POdejmij", "PMnoz", "PDziel", "PSkracanie"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 before any calculation").arg(page)))
+            << page << "" << kNothing << kNothing;
 
     QTest::newRow("a whole-number result")
         << "PDodaj"
@@ -104,10 +88,43 @@ void TestSchowek::lines_data() {
         << "Dodaj|7 7 7 7 7 7|Nowe"
         << "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
         << "21 1/2";
+    const QString added = QStringLiteral(
+        "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2");
+    // A command that writes into the fraction controls and does not complete
+    // leaves them holding no one calculation.
     QTest::newRow("after a refused subtraction")
         << "POdejmij"
-        << "Odejmij|1 1 3 1 1 3|Odejmij"
-        << "1 1/3 - 1 1/3 = 200/16 - 18/2 = 200/16 - 144/16 = 56/16 = 7/2 = 3 1/2"
+        << "Odejmij|1 1 3 1 1 3|Odejmij" << kNothing << kNothing;
+    QTest::newRow("conversion error at the first text: nothing written")
+        << "PDodaj"
+        << "Dodaj|x 8 16 6 6 2|Dodaj" << added << "21 1/2";
+    QTest::newRow("conversion error at a later text")
+        << "PDodaj"
+        << "Dodaj|12 8 x 6 6 2|Dodaj" << kNothing << kNothing;
+    QTest::newRow("division error in the chain")
+        << "PDodaj"
+        << "Dodaj|1 1 00 1 1 2|Dodaj" << kNothing << kNothing;
+    QTest::newRow("overflow in the chain")
+        << "PMnoz"
+        << "Mnoz|0 46341 1 0 46341 1|Mnoz" << kNothing << kNothing;
+    QTest::newRow("an error, then a completed calculation")
+        << "PDodaj"
+        << "1 1 00 1 1 2|Dodaj|0 1 4 0 1 4|Dodaj"
+        << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
+        << "0 1/2";
+    QTest::newRow("the zero test writes nothing") << "PDodaj"
+                                                  << "Dodaj|1 0 2 1 1 2|Dodaj" << added << "21 1/2";
+    // Each page keeps its own state.
+    QTest::newRow("a completed page, another, and back")
+        << "PDodaj"
+        << "Dodaj|POdejmij|PDodaj" << added << "21 1/2";
+    QTest::newRow("another page calculated, this one not")
+        << "POdejmij"
+        << "PDodaj|Dodaj|POdejmij" << kNothing << kNothing;
+    QTest::newRow("an error on another page")
+        << "POdejmij"
+        << "Odejmij|PDodaj|1 1 00 1 1 2|Dodaj|POdejmij"
+        << "12 8/16 - 6 6/2 = 200/16 - 18/2 = 200/16 - 144/16 = 56/16 = 7/2 = 3 1/2"
         << "3 1/2";
 }
 
@@ -119,13 +136,14 @@ void TestSchowek::lines() {
     OknoTestowe o;
     QVERIFY(o.ready());
     o.click(qPrintable(page));
-    const int firstOperand = page == u"PDodaj" ? 1 : page == u"POdejmij" ? 3 : 5;
     for (const QString& step : steps.split(u'|', Qt::SkipEmptyParts)) {
+        // Texts go into the edits of the page on show.
         if (step.contains(u' '))
-            setTexts(o, firstOperand, step.split(u' '));
+            setTexts(o, 2 * o.strony()->currentIndex() + 1, step.split(u' '));
         else
             o.click(qPrintable(step));
     }
+    QGuiApplication::clipboard()->setText(kNothing);
     o.click("KopiujWynik");
     QCOMPARE(clipboard(), result);
     o.click("KopiujObliczenia");

@@ -2,36 +2,14 @@
 // repaint on every write.
 
 #include "TestMain.h"
-#include "Ulamkowy.h"
+#include "UlamekTestowy.h"
 
 #include <QImage>
 #include <QPainter>
 
 namespace {
 
-// A control on a white parent, as on a result panel.
-struct Fixture {
-    QWidget parent;
-    TUlamek* u;
-    Fixture(int width, int c, int l, int m) {
-        parent.resize(100, 40);
-        parent.setAutoFillBackground(true);
-        QPalette p = parent.palette();
-        p.setColor(QPalette::Window, Qt::white);
-        parent.setPalette(p);
-        u = new TUlamek(&parent);
-        u->resize(width, 32);
-        u->SetCalosc(c);
-        u->SetLicznik(l);
-        u->SetMianownik(m);
-    }
-    QImage image() const { return u->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
-};
-
-bool dark(const QImage& img, int x, int y) {
-    const QColor c = img.pixelColor(x, y);
-    return c.alpha() > 128 && c.lightness() < 128;
-}
+using Fixture = UlamekTestowy;
 
 // The smallest rectangle holding every dark pixel within `area`.
 QRect inkIn(const QImage& img, const QRect& area) {
@@ -195,8 +173,9 @@ void TestUlamek::layoutOfTheFourCases() {
 }
 
 void TestUlamek::textsAreClippedToTheirAreas() {
-    // A whole part far wider than the left half stops at column 29: the
-    // right half below the bar holds only the centred denominator "1".
+    // A whole part far wider than the left half stays left of column 30 (it
+    // is drawn smaller): the right half below the bar holds only the centred
+    // denominator "1".
     {
         Fixture f(60, -2147483647 - 1, 1, 1);
         const QImage img = f.image();

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# What only a real X server shows: the titles the window manager gets for the
+# window and each message box, the focus staying in an edit when its page's
+# button is pressed, and, under a dark desktop theme, the fraction bar and a
+# whole part too wide for the large digits.
+#   tests/okna_x11.sh build/frakcik
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+. "$here/sprawdz.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A copy of the program in a folder of its own, without Info.txt beside it,
+# so that "Pomoc" reports the missing help file.
+mkdir "$work/bez_pomocy"
+cp "$1" "$work/bez_pomocy/frakcik"
+program="$work/bez_pomocy/frakcik"
+
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+
+start() {
+    "$@" "$program" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    win=$(xvfb_wait_window Frakcik) || {
+        echo "FAIL!  : no Frakcik window"
+        cat "$work/stderr"
+        exit 1
+    }
+}
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+keys() { xdotool key --window "$win" "$@"; sleep 0.2; }
+net_wm_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+# The program's visible titled window other than the main one, waiting up
+# to 3 s.
+box() {
+    local id i
+    for i in $(seq 30); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win"); do
+            [ -n "$(net_wm_name "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+# Closes the box with Enter (its OK button), typed as the keyboard types it
+# into the window with the input focus, which Qt gives the box. Sent to the
+# box's window instead, the key's release found that window gone, and the
+# next box then ignored its first Enter or closed by itself.
+close_box() {
+    local i
+    for i in $(seq 40); do
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0
+        [ $((i % 10)) -eq 1 ] && xdotool key Return
+        sleep 0.1
+    done
+}
+# Checks the title of the box now open and closes it.
+box_titled() {
+    local name=$1 expected=$2 id title
+    id=$(box) || { check "$name" 1 "no box appeared"; return; }
+    sleep 0.3
+    title=$(net_wm_name "$id")
+    check "$name" "$([ "$title" = "$expected" ]; echo $?)" "_NET_WM_NAME is \"$title\""
+    close_box "$id"
+}
+# The operand edits of the first two pages, as the form places them.
+C1="35 71" L1="72 61" M1="72 81" C2="131 71" L2="168 61" M2="168 81"
+OBLICZ="244 72" NOWE="258 124" KOPIUJ_OBLICZENIA="155 124" POMOC="440 124"
+PDODAJ="47 26" PODEJMIJ="125 26"
+# Replaces the text of the edit at $1 $2 with $3 (at most three characters
+# were there).
+type_into() {
+    click $1 $2
+    keys End BackSpace BackSpace BackSpace
+    [ -n "$3" ] && keys $(sed 's/./& /g' <<<"$3")
+}
+
+start env LC_ALL=C.UTF-8
+title=$(net_wm_name "$win")
+check "the window's _NET_WM_NAME is Frakcik" "$([ "$title" = Frakcik ]; echo $?)" "$title"
+class=$(xprop -id "$win" WM_CLASS)
+check "WM_CLASS is frakcik, Frakcik" \
+    "$([ "$class" = 'WM_CLASS(STRING) = "frakcik", "Frakcik"' ]; echo $?)" "$class"
+
+# The shown page's button, pressed with the caret in a numerator holding
+# "0": no exit check, and typing goes on in that edit.
+type_into $L1 0
+click $PDODAJ
+if id=$(box); then
+    check "the shown page's button leaves the edit holding 0 alone" 1 "a box: $(net_wm_name "$id")"
+    close_box "$id"
+else
+    check "the shown page's button leaves the edit holding 0 alone" 0 ""
+fi
+keys 5
+click $OBLICZ
+click $KOPIUJ_OBLICZENIA
+line=$(clipboard)
+check "the caret stayed in the numerator: 0 then 5 make 5/16" \
+    "$([[ "$line" == "12 5/16 + 6 6/2 = "* ]]; echo $?)" "$line"
+
+# The pupil's boxes are captioned "Błąd", the standard error box "Frakcik".
+click $NOWE
+type_into $L1 0
+keys Tab
+box_titled "the zero warning's _NET_WM_NAME is Błąd" "Błąd"
+click $PODEJMIJ
+type_into $C1 1
+click $OBLICZ
+box_titled "the subtraction refusal's _NET_WM_NAME is Błąd" "Błąd"
+type_into $C1 ""
+click $OBLICZ
+box_titled "the standard error box's _NET_WM_NAME is Frakcik" "Frakcik"
+click $POMOC
+box_titled "the missing help file's box has _NET_WM_NAME Błąd" "Błąd"
+stop
+
+# A dark desktop theme (GTK's Adwaita in its dark variant): the bar of a
+# fraction in the colour of its digits, and 123 beside a fraction drawn
+# smaller so that all three digits fit the whole part's 30 pixels.
+start env LC_ALL=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+type_into $C1 123
+type_into $L1 1
+type_into $M1 3
+type_into $C2 100
+type_into $L2 1
+type_into $M2 3
+click $OBLICZ
+# Dodawanie1 stands at 16, 57 in the window, 60 x 32: its whole part in
+# columns 16 to 45, its bar on row 72 from column 51 to 70.
+import -window "$win" -crop 60x32+16+57 +repage -depth 8 txt:- >"$work/ulamek.txt"
+# Each pixel as "x y r g b".
+awk '$1 !~ /^#/ {split($1, xy, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",");
+                 print xy[1], xy[2], c[1], c[2], c[3]}' "$work/ulamek.txt" >"$work/ulamek.rgb"
+pixel() { awk -v x="$1" -v y="$2" '$1 == x && $2 == y {print $3, $4, $5}' "$work/ulamek.rgb"; }
+background=$(pixel 2 2)
+bar=$(pixel 45 15)
+# The whole part's brightest pixel: the core of a stroke, in the digits' colour.
+digits=$(awk '$1 < 30 {s = $3 + $4 + $5; if (s > m) {m = s; c = $3 " " $4 " " $5}} END {print c}' \
+    "$work/ulamek.rgb")
+check "under the dark theme the bar has the digits' colour ($digits on $background)" \
+    "$([ -n "$digits" ] && [ "$bar" = "$digits" ] && [ "$bar" != "$background" ]; echo $?)" \
+    "bar $bar, digits $digits, background $background"
+# The light pixels of the whole part: three digits across the area, no taller
+# than the smaller size makes them (at 22 pt they are 21 rows high).
+read -r left right top bottom < <(awk '$1 < 30 && $3 + $4 + $5 > 3 * 160 {
+    if (n++ == 0) {l = r = $1; t = b = $2}
+    if ($1 < l) l = $1; if ($1 > r) r = $1; if ($2 < t) t = $2; if ($2 > b) b = $2 }
+    END {print l, r, t, b}' "$work/ulamek.rgb")
+check "123 beside a fraction spans its area in smaller digits" \
+    "$([ -n "${left:-}" ] && [ $((right - left)) -ge 24 ] && [ $((bottom - top)) -le 16 ]; echo $?)" \
+    "light pixels in columns ${left:-?}-${right:-?}, rows ${top:-?}-${bottom:-?}"
+stop
+
+check_summary
