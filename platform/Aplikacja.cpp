@@ -1,5 +1,6 @@
 #include "Aplikacja.h"
 
+#include "CzcionkiWindows.h"
 #include "Komunikaty.h"
 #include "Wyjatki.h"
 
@@ -69,6 +70,7 @@ void handleCurrentException() noexcept {
 void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    installWindowsFormFace();
 }
 
 } // namespace platform

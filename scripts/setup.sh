@@ -11,6 +11,13 @@ frakcik_packages=(
     clang-14 libclang-rt-14-dev
 )
 
+# The Windows cross build and its test under Wine (scripts/windows.sh).
+frakcik_windows_packages=(
+    g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev dpkg-dev
+    qt6-translations-l10n nsis zip unzip wine wine64
+    xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation
+)
+
 frakcik_install_missing() {
     local missing=() pkg
     for pkg in "$@"; do
