@@ -20,15 +20,13 @@ host_cmake_dir=/usr/lib/$(gcc -dumpmachine)/cmake
 cache_root=${FRAKCIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/frakcik}
 out=$root/build-windows
 
-qt_cache_key() {
-    {
-        echo "qt6-base $qt_version"
-        echo "flags ${qt_flags[*]}"
-        sha256sum <"$toolchain"
-        dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
-            binutils-mingw-w64-x86-64 cmake
-        x86_64-w64-mingw32-g++-posix --version | head -n1
-    } | tee "$1" | sha256sum | cut -c1-16
+qt_cache_key_text() {
+    echo "qt6-base $qt_version"
+    echo "flags ${qt_flags[*]}"
+    sha256sum <"$toolchain"
+    dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
+        binutils-mingw-w64-x86-64 cmake
+    x86_64-w64-mingw32-g++-posix --version | head -n1
 }
 
 # Debian's qtbase source of the host Qt's version, through an apt setup of
@@ -58,14 +56,13 @@ fetch_qt_source() {
 qt_for_windows() {
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     mkdir -p "$cache_root"
-    local key_text=$cache_root/key.$$
-    local key
-    key=$(qt_cache_key "$key_text")
+    local key_text key
+    key_text=$(qt_cache_key_text)
+    key=$(sha256sum <<<"$key_text" | cut -c1-16)
     qt_prefix=$cache_root/qt-mingw-${qt_version%%+*}-$key
     exec 9>"$cache_root/qt-mingw.lock"
     flock 9
     if [ -f "$qt_prefix/.complete" ]; then
-        rm -f "$key_text"
         echo "Qt for Windows: cached in $qt_prefix"
         return 0
     fi
@@ -100,7 +97,7 @@ qt_for_windows() {
     (cd "$src/src/3rdparty" && find . -maxdepth 3 -type f \( -iname '*licen[cs]e*' \
         -o -iname 'copying*' -o -iname 'notice*' -o -name qt_attribution.json \) -print0 |
         xargs -0 cp --parents -t "$qt_prefix/licences/3rdparty")
-    mv "$key_text" "$qt_prefix/frakcik-cache-key.txt"
+    echo "$key_text" >"$qt_prefix/frakcik-cache-key.txt"
     touch "$qt_prefix/.complete"
     rm -rf "$work"
     echo "Qt for Windows: built in $((SECONDS - start)) s"
