@@ -4,10 +4,10 @@
 # calculates, copies, filters a typed letter and opens its help, and the
 # uninstaller removes it; then the same program from the portable zip, in a
 # folder whose name holds a space and a Polish letter, where the missing
-# help file brings up the error box.
+# help file brings up the error box, and on a screen of twice the density.
 #   tests/windows_wine.sh ZIP INSTALLER [SCREENSHOT-FOLDER]
-# With a third argument it leaves windows-okno.png, windows-wynik.png and
-# windows-informacje.png there.
+# With a third argument it leaves windows-okno.png, windows-wynik.png,
+# windows-informacje.png and windows-2x.png there.
 set -uo pipefail
 zip=$(readlink -f "$1")
 installer=$(readlink -f "$2")
@@ -41,6 +41,8 @@ wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
 pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# Wine's X window of a top-level window is its client area.
+client_size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 # Waits for a visible window with exactly this title to go; fails after 10 s.
 window_gone() {
     local i
@@ -65,12 +67,9 @@ exercise() {
     pid=$!
     win=$(xvfb_wait_window Frakcik) || { check "$label: a Frakcik window appears" 1 "none"; return; }
     check "$label: a window titled Frakcik appears" 0 ""
-    local geometry width height
-    geometry=$(xwininfo -id "$win")
-    width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-    height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-    check "$label: the client area is 489 x 168" \
-        "$([ "$width" = 489 ] && [ "$height" = 168 ]; echo $?)" "${width}x${height}"
+    local size
+    size=$(client_size)
+    check "$label: the client area is 489 x 168" "$([ "$size" = 489x168 ]; echo $?)" "$size"
     shot windows-okno.png
 
     calculation_checks "$label" "shot windows-wynik.png"
@@ -120,6 +119,10 @@ check "the installer puts the program, its DLLs, help and licences in Program Fi
     "$([ -z "$missing" ]; echo $?)" "missing:$missing"
 check "the Start menu gets a Frakcik entry" "$([ -f "$menu/Frakcik.lnk" ]; echo $?)" \
     "$(ls "$menu" 2>&1)"
+# The shortcut names the program, whose own icon it then shows.
+target=$( (strings -a "$menu/Frakcik.lnk"; strings -a -el "$menu/Frakcik.lnk") 2>/dev/null)
+check "the Start-menu entry starts frakcik.exe" "$(grep -qi 'frakcik.exe' <<<"$target"; echo $?)" \
+    "$target"
 
 exercise installed "$programs\\frakcik.exe"
 help_opens installed
@@ -157,5 +160,22 @@ check "portable: without Info.txt, Pomoc shows the Błąd box" $? "no box"
 [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
 window_gone "Błąd( - Frakcik)?"
 close_program portable
+
+# On a screen of twice the density (Windows' 192 dpi setting, read when the
+# prefix starts), Qt doubles the window and draws the larger pictures.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+wineserver -w
+wine "$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+if win=$(xvfb_wait_window Frakcik); then
+    size=$(client_size)
+    check "192 dpi: the client area doubles to 978 x 336" "$([ "$size" = 978x336 ]; echo $?)" \
+        "$size"
+    xdotool mousemove --window "$win" 488 144 click 1 # Oblicz
+    shot windows-2x.png
+else
+    check "192 dpi: a Frakcik window appears" 1 "none"
+fi
+close_program "192 dpi"
 
 check_summary
