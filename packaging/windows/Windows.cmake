@@ -33,12 +33,16 @@ if(FRAKCIK_BUNDLE_RUNTIME)
             if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
                 message(FATAL_ERROR "The compiler does not know where ${dll} is")
             endif()
-            # Debian's copies carry their debugging information.
-            execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o
-                                    ${CMAKE_CURRENT_BINARY_DIR}/${dll} ${path}
-                            COMMAND_ERROR_IS_FATAL ANY)
-            install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${dll} DESTINATION .)
+            install(FILES ${path} DESTINATION .)
         endforeach()
+    endif()
+    # Qt's DLLs and Debian's MinGW run-time carry their debugging information,
+    # which a pupil's machine has no use for (a third of their size).
+    if(CMAKE_STRIP)
+        install(CODE "
+            file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls}
+                            COMMAND_ERROR_IS_FATAL ANY)")
     endif()
 
     # Qt's own texts (the buttons of the message boxes) for the program's
