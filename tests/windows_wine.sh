@@ -81,14 +81,15 @@ exercise() {
     fi
 }
 
-# Help through the shell: Notepad shows Info.txt.
+# Help through the shell: Notepad shows the help file (Info.txt, or the one
+# of the program's language beside it).
 help_opens() {
-    local label=$1 notepad
+    local label=$1 notepad='Info(\.[a-z]+)?\.txt - Notepad'
     click 440 124 # Pomoc
-    notepad=$(xvfb_wait_window "Info.txt - Notepad")
+    xvfb_wait_window "$notepad" >/dev/null
     check "$label: Pomoc opens Info.txt in Notepad" $? "no Notepad window"
     wine taskkill /f /im notepad.exe >/dev/null 2>&1
-    window_gone "Info.txt - Notepad"
+    window_gone "$notepad"
 }
 
 # Closing the window ends the program normally.
@@ -152,7 +153,7 @@ unzip -q "$zip" -d "$portable"
 program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
-rm "$(dirname "$program")/Info.txt"
+rm "$(dirname "$program")"/Info*.txt
 click 440 124 # Pomoc
 # Qt adds the application's display name to the caption while one is set.
 box=$(xvfb_wait_window "Błąd( - Frakcik)?")
