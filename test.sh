@@ -20,8 +20,19 @@ echo "== sanitize build and suite: ${SECONDS}s"
 fuzz/run_fuzzers.sh 60
 echo "== fuzzing: ${SECONDS}s"
 
+# The Windows zip and installer (build-windows/), proven under Wine once.
+# FRAKCIK_SKIP_WINDOWS=1 leaves this out for a quick local run.
+windows=0
+if [ -n "${FRAKCIK_SKIP_WINDOWS:-}" ]; then
+    echo "== Windows: skipped (FRAKCIK_SKIP_WINDOWS is set)"
+else
+    scripts/windows.sh test
+    windows=1
+    echo "== Windows build and Wine test: ${SECONDS}s"
+fi
+
 # Every step above stops the script on a failure, so reaching here means all
-# of them passed: the two suites' tests and the two fuzz runs.
+# of them passed: the two suites' tests, the two fuzz runs and the Wine test.
 normal=$(ctest --test-dir build -N | awk '/Total Tests:/ {print $3}')
 sanitized=$(ctest --test-dir build-sanitize -N | awk '/Total Tests:/ {print $3}')
-echo "test.sh: $((normal + sanitized + 2)) passed, 0 failed"
+echo "test.sh: $((normal + sanitized + 2 + windows)) passed, 0 failed"

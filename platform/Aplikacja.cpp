@@ -1,5 +1,6 @@
 #include "Aplikacja.h"
 
+#include "CzcionkiWindows.h"
 #include "Komunikaty.h"
 #include "Wyjatki.h"
 
@@ -81,6 +82,7 @@ void handleCurrentException() noexcept {
 void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    installWindowsFormFace();
 }
 
 } // namespace platform

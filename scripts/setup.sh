@@ -14,6 +14,13 @@ frakcik_packages=(
     clang-14 libclang-rt-14-dev
 )
 
+# The Windows cross build and its test under Wine (scripts/windows.sh).
+frakcik_windows_packages=(
+    g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev dpkg-dev
+    qt6-translations-l10n nsis zip unzip wine wine64
+    xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation
+)
+
 frakcik_install_missing() {
     local missing=() pkg
     for pkg in "$@"; do
@@ -28,7 +35,9 @@ frakcik_install_missing() {
     fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+    # Another installer may hold dpkg's lock for a while.
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 \
+        install -y -q "${missing[@]}"
 }
 
 frakcik_build() {

@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 . "$(dirname "$0")/sprawdz.sh"
+. "$(dirname "$0")/rachunek.sh"
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     xvfb_stop
@@ -37,30 +38,7 @@ check "the window is 489 x 168" "$([ "$width" = 489 ] && [ "$height" = 168 ]; ec
 title=$(xdotool getwindowname "$win")
 check "the window is titled Frakcik" "$([ "$title" = Frakcik ]; echo $?)" "$title"
 
-# Typing into the first whole part: "a" is dropped, "5" typed, Delete
-# removes the first digit: 12 -> 125 -> 25.
-panel_before=$(pixel 150 93)
-click 35 71
-xdotool key --window "$win" End a 5 Home Delete
-sleep 0.2
-click 244 72 # Oblicz
-panel_after=$(pixel 150 93)
-check "Oblicz shows the result panel" "$([ "$panel_before" != "$panel_after" ]; echo $?)" \
-    "$panel_before -> $panel_after"
-click 155 124 # Kopiuj obliczenia
-line=$(clipboard)
-check "a letter is dropped and Delete works" "$([[ "$line" == "25 8/16 + 6 6/2 = "* ]]; echo $?)" "$line"
-
-# The worked line of the default addition on the X clipboard.
-click 258 124 # Jeszcze raz
-click 35 71
-xdotool key --window "$win" End BackSpace BackSpace 1 2
-click 244 72
-click 155 124
-line=$(clipboard)
-expected="12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
-check "Kopiuj obliczenia leaves the worked line on the X clipboard" \
-    "$([ "$line" = "$expected" ]; echo $?)" "$line"
+calculation_checks
 
 # Help opens Info.txt beside the program.
 click 440 124

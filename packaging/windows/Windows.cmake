@@ -1,0 +1,102 @@
+# The Windows packages: a portable zip and an NSIS installer (cpack in the
+# build folder), both holding one flat folder: frakcik.exe with its help
+# files, and, with FRAKCIK_BUNDLE_RUNTIME, the Qt and MinGW DLLs, the plug-ins,
+# Qt's own translations and the licences that come with them.
+
+# Every help file the build puts beside the program (one per language), with
+# Windows line ends and a byte-order mark, without which Notepad before
+# Windows 10 (and Wine's) reads UTF-8 as the ANSI code page.
+install(CODE "
+    file(GLOB frakcik_help \"$<TARGET_FILE_DIR:frakcik>/Info*.txt\")
+    string(ASCII 239 187 191 bom)
+    set(folder \"${CMAKE_CURRENT_BINARY_DIR}/windows-help\")
+    file(REMOVE_RECURSE \"\${folder}\")
+    foreach(help \${frakcik_help})
+        get_filename_component(name \"\${help}\" NAME)
+        file(READ \"\${help}\" text)
+        string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
+        file(WRITE \"\${folder}/\${name}\" \"\${bom}\${text}\")
+    endforeach()
+    file(GLOB frakcik_help \"\${folder}/*\")
+    file(INSTALL \${frakcik_help} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")")
+
+option(FRAKCIK_BUNDLE_RUNTIME "Put the Qt and MinGW DLLs into the Windows packages" OFF)
+if(FRAKCIK_BUNDLE_RUNTIME)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
+    # Qt looks for plug-ins in folders beside the program as well.
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
+    if(MINGW)
+        foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+            if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+                message(FATAL_ERROR "The compiler does not know where ${dll} is")
+            endif()
+            install(FILES ${path} DESTINATION .)
+        endforeach()
+    endif()
+    # Qt's DLLs and Debian's MinGW run-time carry their debugging information,
+    # which a pupil's machine has no use for (a third of their size).
+    if(CMAKE_STRIP)
+        install(CODE "
+            file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls}
+                            COMMAND_ERROR_IS_FATAL ANY)")
+    endif()
+
+    # Qt's own texts (the buttons of the message boxes) for the program's
+    # languages. With the DLLs beside the program, Qt takes the program's
+    # folder as its prefix and reads translations\ there.
+    set(FRAKCIK_QT_TRANSLATIONS /usr/share/qt6/translations
+        CACHE PATH "Folder of Qt's own qtbase_*.qm catalogues")
+    foreach(lang pl en uk)
+        set(qm ${FRAKCIK_QT_TRANSLATIONS}/qtbase_${lang}.qm)
+        if(EXISTS ${qm})
+            install(FILES ${qm} DESTINATION translations)
+        endif()
+    endforeach()
+
+    # Where the Qt DLLs' source comes from and the licence texts of Qt and
+    # of what it has built in, as scripts/windows.sh leaves them beside Qt.
+    set(qt_source ${QT6_INSTALL_PREFIX}/frakcik-qt-source.txt)
+    if(NOT EXISTS ${qt_source})
+        message(FATAL_ERROR "No licence notes beside Qt in ${QT6_INSTALL_PREFIX}:"
+                            " build Qt with scripts/windows.sh")
+    endif()
+    install(FILES ${qt_source} DESTINATION licences RENAME qt-source.txt)
+    # Of Qt's bundled code, only what these DLLs hold.
+    install(DIRECTORY ${QT6_INSTALL_PREFIX}/licences/ DESTINATION licences
+            PATTERN android EXCLUDE PATTERN gradle EXCLUDE PATTERN wasm EXCLUDE
+            PATTERN xcb EXCLUDE PATTERN forkfd EXCLUDE PATTERN libpsl EXCLUDE
+            PATTERN VulkanMemoryAllocator EXCLUDE)
+    if(MINGW)
+        install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+                DESTINATION licences RENAME gcc-runtime-copyright.txt)
+        install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
+                DESTINATION licences RENAME mingw-w64-winpthreads-copyright.txt)
+    endif()
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/Licencje.txt DESTINATION .)
+    set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/Licencje.txt)
+endif()
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME frakcik-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Frakcik)
+set(CPACK_PACKAGE_EXECUTABLES frakcik Frakcik)
+# The installer is renamed in packaging/windows/CPackOptions.cmake.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/CPackOptions.cmake)
+
+set(CPACK_NSIS_PACKAGE_NAME Frakcik)
+set(CPACK_NSIS_DISPLAY_NAME Frakcik)
+# A 64-bit installer for a 64-bit program: it installs into the 64-bit
+# Program Files and needs no 32-bit Windows layer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME frakcik.exe)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/frakcik.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/frakcik.ico)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_URL_INFO_ABOUT "${FRAKCIK_WWW}")

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Cross-builds Frakcik for 64-bit Windows and packs it into build-windows/:
+# a portable zip and an NSIS installer. Installs what is missing, builds Qt
+# for MinGW once from Debian's own qtbase source and keeps it under
+# ~/.cache/frakcik (FRAKCIK_CACHE moves that folder), so later runs take
+# seconds. Safe to run again at any time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/setup.sh"
+
+# The build of Qt, the toolchain and everything that shapes the DLLs goes
+# into the cache key, so a change to any of them builds a new Qt.
+qt_flags=(-release -shared -xplatform win32-g++ -nomake tests -nomake examples
+    -no-opengl -no-dbus -no-feature-vulkan -no-feature-tabletevent
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
+    -no-feature-concurrent -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg
+    -qt-freetype -qt-harfbuzz -no-pkg-config)
+toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
+host_cmake_dir=/usr/lib/$(gcc -dumpmachine)/cmake
+cache_root=${FRAKCIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/frakcik}
+out=$root/build-windows
+
+qt_cache_key_text() {
+    echo "qt6-base $qt_version"
+    echo "flags ${qt_flags[*]}"
+    sha256sum <"$toolchain"
+    dpkg-query -W g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
+        binutils-mingw-w64-x86-64 cmake
+    x86_64-w64-mingw32-g++-posix --version | head -n1
+}
+
+# Debian's qtbase source of the host Qt's version, through an apt setup of
+# our own that adds deb-src entries for the Debian archives the machine
+# already uses; the system's sources stay as they are.
+fetch_qt_source() {
+    local work=$1 apt=$1/apt
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$f" ] || continue
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /debian\.org/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+            "$f" >"$apt/sources.list.d/$(basename "$f")"
+    done
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+        sed -n 's/^deb \(.*debian\.org.*\)/deb-src \1/p' >"$apt/sources.list"
+    local opts=(-o "Dir::Etc::SourceList=$apt/sources.list"
+        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
+        -o "APT::Sandbox::User=root")
+    apt-get "${opts[@]}" update -q
+    (cd "$work" && apt-get "${opts[@]}" source -q "qt6-base=$qt_version")
+}
+
+# Builds Qt for MinGW into the cache unless it is there already; sets qt_prefix.
+qt_for_windows() {
+    qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    mkdir -p "$cache_root"
+    local key_text key
+    key_text=$(qt_cache_key_text)
+    key=$(sha256sum <<<"$key_text" | cut -c1-16)
+    qt_prefix=$cache_root/qt-mingw-${qt_version%%+*}-$key
+    exec 9>"$cache_root/qt-mingw.lock"
+    flock 9
+    if [ -f "$qt_prefix/.complete" ]; then
+        echo "Qt for Windows: cached in $qt_prefix"
+        return 0
+    fi
+    local work=$qt_prefix.work
+    rm -rf "$work" "$qt_prefix"
+    mkdir -p "$work"
+    echo "Qt for Windows: building Qt $qt_version into $qt_prefix (log in $work)"
+    local start=$SECONDS
+    fetch_qt_source "$work" >"$work/source.log" 2>&1 ||
+        { tail -n 20 "$work/source.log" >&2; return 1; }
+    local src
+    src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_flags[@]}" \
+        -qt-host-path /usr -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir") >"$work/configure.log" 2>&1 ||
+        { tail -n 30 "$work/configure.log" >&2; return 1; }
+    echo "Qt for Windows: configured in $((SECONDS - start)) s"
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+        { tail -n 30 "$work/build.log" >&2; return 1; }
+    cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+        { tail -n 30 "$work/install.log" >&2; return 1; }
+    # Where the DLLs' source comes from, for the licence notes in the packages.
+    {
+        echo "Debian source package: qt6-base $qt_version"
+        echo "Configured with: ${qt_flags[*]}"
+    } >"$qt_prefix/frakcik-qt-source.txt"
+    # The licence texts of Qt and of the libraries built into its DLLs.
+    mkdir -p "$qt_prefix/licences/3rdparty"
+    cp -r "$src/LICENSES" "$qt_prefix/licences/qt"
+    cp "$src/debian/copyright" "$qt_prefix/licences/debian-copyright"
+    (cd "$src/src/3rdparty" && find . -maxdepth 3 -type f \( -iname '*licen[cs]e*' \
+        -o -iname 'copying*' -o -iname 'notice*' -o -name qt_attribution.json \) -print0 |
+        xargs -0 cp --parents -t "$qt_prefix/licences/3rdparty")
+    echo "$key_text" >"$qt_prefix/frakcik-cache-key.txt"
+    touch "$qt_prefix/.complete"
+    rm -rf "$work"
+    echo "Qt for Windows: built in $((SECONDS - start)) s"
+}
+
+# Frakcik against that Qt, then the zip and the installer from its install
+# rules (packaging/windows/Windows.cmake).
+frakcik_for_windows() {
+    local build=$out/build start=$SECONDS
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
+    cmake --build "$build"
+    rm -rf "$build/cpack"
+    (cd "$build" && cpack -B "$build/cpack" >/dev/null)
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    zip=$out/frakcik-$version-windows-x64.zip
+    installer=$out/frakcik-$version-windows-x64-setup.exe
+    cp "$build/cpack/${zip##*/}" "$build/cpack/${installer##*/}" "$out/"
+    echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
+    ls -l "$zip" "$installer"
+}
+
+mode=${1:-all}
+case $mode in
+qt)
+    frakcik_install_missing "${frakcik_windows_packages[@]}"
+    qt_for_windows
+    ;;
+all | test | screenshots)
+    frakcik_install_missing "${frakcik_windows_packages[@]}"
+    qt_for_windows
+    frakcik_for_windows
+    # test: both packages under Wine; screenshots: the same, leaving the
+    # window's pictures in docs/.
+    case $mode in
+    test) "$root/tests/windows_wine.sh" "$zip" "$installer" ;;
+    screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
+    esac
+    ;;
+*) echo "usage: $0 [all|qt|test|screenshots]" >&2; exit 2 ;;
+esac

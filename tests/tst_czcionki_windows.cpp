@@ -1,0 +1,78 @@
+// The form's face as Windows gets it: "MS Sans Serif" is a bitmap font there,
+// so the program names the TrueType face in its place (Liberation Sans under
+// Wine). The filter itself is platform-neutral and runs here on the form.
+
+#include "Glowny.h"
+#include "TestMain.h"
+#include "platform/CzcionkiWindows.h"
+
+#include <QLabel>
+
+class TestCzcionkiWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsFormFace_data();
+    void windowsFormFace();
+    void formTakesTheFaceBeforeItsLabelsAreSized();
+    void inheritedAndOtherFacesStay();
+};
+
+void TestCzcionkiWindows::windowsFormFace_data() {
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("Windows") << QStringList{"Arial", "MS Sans Serif", "Microsoft Sans Serif",
+                                            "Liberation Sans"}
+                             << "Microsoft Sans Serif";
+    QTest::newRow("Wine") << QStringList{"MS Sans Serif", "Tahoma", "Liberation Sans"}
+                          << "Liberation Sans";
+    QTest::newRow("neither") << QStringList{"MS Sans Serif", "Tahoma"} << "";
+}
+
+void TestCzcionkiWindows::windowsFormFace() {
+    QFETCH(QStringList, families);
+    QFETCH(QString, face);
+    QCOMPARE(platform::windowsFormFace(families), face);
+}
+
+void TestCzcionkiWindows::formTakesTheFaceBeforeItsLabelsAreSized() {
+    platform::FormFaceFilter filter(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
+                                    nullptr);
+    qApp->installEventFilter(&filter);
+    TGlowna w;
+    qApp->removeEventFilter(&filter);
+
+    QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(w.font().pointSize(), 8);
+    for (QWidget* child : w.findChildren<QWidget*>())
+        QVERIFY2(child->font().family() != u"MS Sans Serif", qPrintable(child->objectName()));
+    // The signs that name the face themselves, larger than the form's.
+    for (const char* name : {"znak11", "znak13", "znak15"}) {
+        auto* sign = w.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(sign);
+        QCOMPARE(sign->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(sign->font().pointSize(), 10);
+    }
+    // The window sizes its captions in its constructor: with the new face.
+    for (auto* label : w.findChildren<QLabel*>())
+        if (label->objectName() != u"Raport" && label->objectName() != u"Image1")
+            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->objectName()));
+}
+
+void TestCzcionkiWindows::inheritedAndOtherFacesStay() {
+    platform::FormFaceFilter filter(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
+                                    nullptr);
+    qApp->installEventFilter(&filter);
+    QWidget parent;
+    parent.setFont(QFont(QStringLiteral("Courier New"), 20));
+    QWidget child(&parent);
+    QLabel own(&parent);
+    own.setFont(QFont(QStringLiteral("ms sans serif"), 12));
+    qApp->removeEventFilter(&filter);
+    QCOMPARE(parent.font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(child.font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(own.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(own.font().pointSize(), 12);
+}
+
+FRAKCIK_TEST_MAIN(TestCzcionkiWindows)
+#include "tst_czcionki_windows.moc"

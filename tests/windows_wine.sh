@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine on a private Xvfb, in one fresh Wine prefix
+# of their own: the installer installs silently, the installed program
+# calculates, copies, filters a typed letter and opens its help, and the
+# uninstaller removes it; then the same program from the portable zip, in a
+# folder whose name holds a space and a Polish letter, where the missing
+# help file brings up the error box, and on a screen of twice the density.
+#   tests/windows_wine.sh ZIP INSTALLER [SCREENSHOT-FOLDER]
+# With a third argument it leaves windows-okno.png, windows-wynik.png,
+# windows-informacje.png and windows-2x.png there.
+set -uo pipefail
+zip=$(readlink -f "$1")
+installer=$(readlink -f "$2")
+shots=${3:+$(readlink -f "$3")}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+. "$here/sprawdz.sh"
+. "$here/rachunek.sh"
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+# No offers to download Mono or Gecko.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine passes Qt's variables on without their WINE prefix. Qt's GDI text is
+# drawn wrong under Wine; the shipped program keeps Qt's default engine.
+export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
+cleanup() {
+    wineserver -k 2>/dev/null
+    xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+wineboot -i >"$work/wineboot.log" 2>&1
+check "Wine makes a fresh prefix" $? "$(tail -n 5 "$work/wineboot.log")"
+# Windows hands a .txt file to Notepad; a fresh Wine prefix has Notepad's
+# command but not the extension's entry that leads to it.
+wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
+pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# Wine's X window of a top-level window is its client area.
+client_size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+# Waits for a visible window with exactly this title to go; fails after 10 s.
+window_gone() {
+    local i
+    for i in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+shot() {
+    [ -n "$shots" ] || return 0
+    xdotool mousemove 1000 750
+    sleep 0.5
+    import -window "$win" "$shots/$1"
+}
+
+# One run of the program: PROGRAM is its Windows or Unix path, LABEL names
+# the package in the checks.
+exercise() {
+    local label=$1 program=$2
+    wine "$program" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    win=$(xvfb_wait_window Frakcik) || { check "$label: a Frakcik window appears" 1 "none"; return; }
+    check "$label: a window titled Frakcik appears" 0 ""
+    local size
+    size=$(client_size)
+    check "$label: the client area is 489 x 168" "$([ "$size" = 489x168 ]; echo $?)" "$size"
+    shot windows-okno.png
+
+    calculation_checks "$label" "shot windows-wynik.png"
+
+    if [ -n "$shots" ]; then
+        click 358 124 # Informacje
+        shot windows-informacje.png
+        click 47 26 # Dodawanie
+    fi
+}
+
+# Help through the shell: Notepad shows the help file (Info.txt, or the one
+# of the program's language beside it).
+help_opens() {
+    local label=$1 notepad='Info(\.[a-z]+)?\.txt - Notepad'
+    click 440 124 # Pomoc
+    xvfb_wait_window "$notepad" >/dev/null
+    check "$label: Pomoc opens Info.txt in Notepad" $? "no Notepad window"
+    wine taskkill /f /im notepad.exe >/dev/null 2>&1
+    window_gone "$notepad"
+}
+
+# Closing the window ends the program normally.
+close_program() {
+    local label=$1
+    wine taskkill /im frakcik.exe >/dev/null 2>&1
+    wait "$pid"
+    check "$label: the program ends when its window is closed" $? "exit status"
+    local other
+    other=$(cat "$work/stderr")
+    check "$label: the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
+}
+
+# ---- the installer ----
+programs='C:\Program Files\Frakcik'
+folder=$WINEPREFIX/drive_c/Program\ Files/Frakcik
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Frakcik
+wine "$installer" /S
+check "the installer runs silently" $? "exit status"
+missing=
+for f in frakcik.exe Info.txt Licencje.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll translations/qtbase_pl.qm licences/qt-source.txt \
+    Uninstall.exe; do
+    [ -f "$folder/$f" ] || missing+=" $f"
+done
+check "the installer puts the program, its DLLs, help and licences in Program Files" \
+    "$([ -z "$missing" ]; echo $?)" "missing:$missing"
+check "the Start menu gets a Frakcik entry" "$([ -f "$menu/Frakcik.lnk" ]; echo $?)" \
+    "$(ls "$menu" 2>&1)"
+# The shortcut names the program, whose own icon it then shows.
+target=$( (strings -a "$menu/Frakcik.lnk"; strings -a -el "$menu/Frakcik.lnk") 2>/dev/null)
+check "the Start-menu entry starts frakcik.exe" "$(grep -qi 'frakcik.exe' <<<"$target"; echo $?)" \
+    "$target"
+
+exercise installed "$programs\\frakcik.exe"
+help_opens installed
+close_program installed
+
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Frakcik'
+wine reg query "$uninstall_key" >/dev/null 2>&1
+check "the installer registers its uninstaller with Windows" $? "no $uninstall_key"
+# The uninstaller copies itself away and returns at once; the copy does the
+# work (NSIS's _?= would wait, but Wine quotes an argument that holds a
+# space, which hides it from NSIS). Wine's server ends once the copy has.
+wine "$folder/Uninstall.exe" /S
+check "the uninstaller runs silently" $? "exit status"
+wineserver -w
+left=$(find "$folder" 2>/dev/null)
+check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
+check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu" ]; echo $?)" \
+    "$(ls "$menu" 2>&1)"
+wine reg query "$uninstall_key" >/dev/null 2>&1
+check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
+    "$uninstall_key is still there"
+
+# ---- the portable zip ----
+portable="$work/Zajęcia szkolne"
+mkdir -p "$portable"
+unzip -q "$zip" -d "$portable"
+program=$(find "$portable" -name frakcik.exe | head -n1)
+exercise portable "$program"
+help_opens portable
+rm "$(dirname "$program")"/Info*.txt
+click 440 124 # Pomoc
+# Qt adds the application's display name to the caption while one is set.
+box=$(xvfb_wait_window "Błąd( - Frakcik)?")
+check "portable: without Info.txt, Pomoc shows the Błąd box" $? "no box"
+[ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+window_gone "Błąd( - Frakcik)?"
+close_program portable
+
+# On a screen of twice the density (Windows' 192 dpi setting, read when the
+# prefix starts), Qt doubles the window and draws the larger pictures.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+wineserver -w
+wine "$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+if win=$(xvfb_wait_window Frakcik); then
+    size=$(client_size)
+    check "192 dpi: the client area doubles to 978 x 336" "$([ "$size" = 978x336 ]; echo $?)" \
+        "$size"
+    xdotool mousemove --window "$win" 488 144 click 1 # Oblicz
+    shot windows-2x.png
+else
+    check "192 dpi: a Frakcik window appears" 1 "none"
+fi
+close_program "192 dpi"
+
+check_summary
