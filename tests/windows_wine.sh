@@ -155,11 +155,12 @@ exercise portable "$program"
 help_opens portable
 rm "$(dirname "$program")"/Info*.txt
 click 440 124 # Pomoc
-# Qt adds the application's display name to the caption while one is set.
-box=$(xvfb_wait_window "Błąd( - Frakcik)?")
-check "portable: without Info.txt, Pomoc shows the Błąd box" $? "no box"
+# Wine gives the C locale the user interface language en-US, so the program
+# speaks English here: the box of "Błąd" is captioned "Error".
+box=$(xvfb_wait_window "Error")
+check "portable: without Info.txt, Pomoc shows the error box, in English" $? "no box"
 [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
-window_gone "Błąd( - Frakcik)?"
+window_gone "Error"
 close_program portable
 
 # On a screen of twice the density (Windows' 192 dpi setting, read when the
