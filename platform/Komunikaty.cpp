@@ -1,5 +1,7 @@
 #include "Komunikaty.h"
 
+#include "StalyRozmiar.h"
+
 #include <QMessageBox>
 #include <utility>
 
@@ -17,6 +19,7 @@ void showError(QWidget* owner, const QString& text, const QString& caption) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+    keepFixedSize(box);
     box.exec();
 }
 

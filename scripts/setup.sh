@@ -9,6 +9,7 @@ frakcik_packages=(
     xvfb xauth x11-utils xdotool xclip imagemagick
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev
+    qt6-wayland weston wl-clipboard wayland-protocols libwayland-dev libwayland-bin pkg-config
 )
 
 frakcik_install_missing() {
