@@ -24,18 +24,63 @@ public:
                 // Queued: a message box fixes its size again in its own
                 // showEvent, which runs after this filter.
                 QMetaObject::invokeMethod(this, &FixedSizeGuard::freeSurface, Qt::QueuedConnection);
-            } else if (event->type() == QEvent::WindowStateChange &&
-                       (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                // The compositor's configure that gave this state has been
-                // applied; asking for the normal state brings one without a
-                // size, and Qt then goes back to the size it had before.
-                QMetaObject::invokeMethod(&m_window, &QWidget::showNormal, Qt::QueuedConnection);
+            } else if (event->type() == QEvent::WindowStateChange) {
+                stateChanged();
+            } else if (event->type() == QEvent::Resize) {
+                resized();
             }
         });
         return false;
     }
 
 private:
+    QSize fixedSize() const {
+        return m_window.minimumSize() == m_window.maximumSize() ? m_window.maximumSize() : QSize();
+    }
+
+    bool inState() const {
+        return m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+
+    void stateChanged() {
+        if (!inState())
+            return;
+        // The compositor's configure that gave this state has been applied;
+        // asking for the normal state brings one without a size, and Qt then
+        // goes back to the size it had before.
+        m_leaving = true;
+        m_stateSize = QSize();
+        QMetaObject::invokeMethod(&m_window, &QWidget::showNormal, Qt::QueuedConnection);
+    }
+
+    void resized() {
+        const QSize fixed = fixedSize();
+        const QSize size = m_window.size();
+        if (fixed.isEmpty())
+            return;
+        if (m_leaving) {
+            // While the state lasts the surface must keep the size it gave;
+            // a size other than that one comes with the normal state again.
+            if (size != fixed && (m_stateSize.isEmpty() || size == m_stateSize)) {
+                m_stateSize = size;
+                return;
+            }
+            m_leaving = false;
+            m_stateSize = QSize();
+        }
+        // In the normal state the size is the window's own choice: one that a
+        // drag on the frame's edge gave goes back to the fixed size.
+        if (size != fixed)
+            QMetaObject::invokeMethod(this, &FixedSizeGuard::backToFixedSize, Qt::QueuedConnection);
+    }
+
+    void backToFixedSize() {
+        guarded([this] {
+            if (!m_leaving && !inState() && !fixedSize().isEmpty())
+                m_window.resize(fixedSize());
+        });
+    }
+
     // The widget keeps its fixed size; only its surface loses the upper
     // bound, so that Qt takes the size of a maximised or full-screen state as
     // the compositor sends it. (The bound also told the compositor that the
@@ -46,6 +91,8 @@ private:
     }
 
     QWidget& m_window;
+    bool m_leaving = false; // asked for the normal state, not yet in it
+    QSize m_stateSize;      // the size of the maximised or full-screen state
 };
 
 } // namespace

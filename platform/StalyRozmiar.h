@@ -8,8 +8,9 @@
 // compositor answers with a protocol error and the connection, and with it the
 // program, ends. keepFixedSize() lets the surface take the size it is given
 // and at once asks for the normal state again, in which the window is back at
-// its own size. On every other platform it does nothing: there the fixed
-// frame has no maximise button and the window manager keeps the size.
+// its own size; a size that a drag on the frame's edge gives goes back too.
+// On every other platform it does nothing: there the fixed frame has no
+// maximise button and the window manager keeps the size.
 
 class QWidget;
 

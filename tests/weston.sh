@@ -68,11 +68,16 @@ check "weston listens on its own socket" "$([ -S "$XDG_RUNTIME_DIR/$socket" ]; e
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { check_summary; exit 1; }
 
 client() { env -u DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY WAYLAND_DISPLAY="$socket" "$@"; }
+# In the sanitizer build, LeakSanitizer needs whole stacks to tell the leaks
+# of Qt's Wayland plug-in (tests/lsan.supp) from any of ours.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 
 # The window and its error box maximised and made full-screen.
 client "$tst" >"$work/tst.log" 2>&1
 rc=$?
-check "tst_wayland passes under weston ($mode)" "$rc" "$(grep -E 'FAIL|QWARN|error|Totals' "$work/tst.log")"
+check "tst_wayland passes under weston ($mode)" "$rc" "$(grep -E 'FAIL!|QWARN|ERROR|fatal|Totals' "$work/tst.log")"
 grep -E '^(PASS|QINFO)' "$work/tst.log" | sed 's/^/    /'
 
 if [ "$mode" = headless ]; then
@@ -180,6 +185,11 @@ survives() {
 }
 click $((left + 455)) $((top + 15))
 survives "the frame's maximise button"
+# The frame's bottom-right corner dragged 100, 60 further.
+xdotool mousemove 1023 767 mousemove 0 0 mousemove $((left + 493)) $((top + 199))
+sleep 0.3
+xdotool mousedown 1 mousemove_relative 5 5 sleep 0.1 mousemove_relative 95 55 sleep 0.3 mouseup 1
+survives "dragging the frame's corner"
 for keys in super+shift+m super+shift+f; do
     click $(at 400 150) # the status line: the window has the keyboard
     xdotool key "$keys"
