@@ -62,6 +62,10 @@ private slots:
 
 void TestWayland::runsOnWayland() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // The compositor places the window; the program asks for no place of
+    // its own (elsewhere it centres the window on the screen).
+    TGlowna w;
+    QCOMPARE(w.pos(), QPoint(0, 0));
 }
 
 void TestWayland::windowKeepsItsSize_data() {
