@@ -149,6 +149,16 @@ hover() {
 # A point of the window's client area, which lies 3, 30 inside the frame.
 at() { echo $((left + 3 + $1)) $((top + 30 + $2)); }
 alive() { kill -0 "$pid" 2>/dev/null; }
+# The clipboard's text through wl-paste, waiting up to 3 s for it to be $1.
+paste() {
+    local text i
+    for i in $(seq 15); do
+        text=$(client timeout 5 wl-paste -n 2>&1)
+        [ "$text" = "$1" ] && break
+        sleep 0.2
+    done
+    echo "$text"
+}
 
 f=$(wait_frame)
 check "the program's frame is 495 x 201 on weston (client area 489 x 168)" "$?" "frame: $f"
@@ -166,8 +176,8 @@ check "the input method committed \"5a\" into the numerator" \
 
 click $(at 244 72)  # Oblicz
 click $(at 155 124) # Kopiuj obliczenia
-line=$(client timeout 5 wl-paste -n 2>&1)
 expected="12 85/16 + 6 6/2 = 277/16 + 18/2 = 277/16 + 144/16 = 421/16 = 421/16 = 26 5/16"
+line=$(paste "$expected")
 check "Kopiuj obliczenia gives the worked line through wl-paste, with only the 5 of \"5a\"" \
     "$([ "$line" = "$expected" ]; echo $?)" "$line"
 
@@ -204,7 +214,7 @@ click $(at 80 61)
 xdotool key BackSpace
 click $(at 244 72)
 click $(at 48 124) # Kopiuj wynik
-line=$(client timeout 5 wl-paste -n 2>&1)
+line=$(paste "21 1/2")
 check "after all that a calculation still runs and copies" "$([ "$line" = "21 1/2" ]; echo $?)" "$line"
 
 kill "$pid" 2>/dev/null
