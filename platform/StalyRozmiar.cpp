@@ -17,16 +17,32 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &m_window)
+        if (watched != &m_window) {
+            if (watched != m_window.windowHandle())
+                return false;
+            if (event->type() == QEvent::Show) {
+                // The surface is about to be shown: the widget's showEvent,
+                // which may have fixed the size again, has run.
+                freeSurface();
+            } else if (event->type() == QEvent::WindowStateChange) {
+                // Only the platform tells the surface of a new state: this is
+                // the compositor's, whoever asked for it. (The widget's own
+                // state changes already when the program asks, and the
+                // normal state asked for at once would race the answer.)
+                guarded([this] { stateChanged(); });
+            }
             return false;
+        }
         guarded([&] {
             if (event->type() == QEvent::Show) {
-                // Queued: a message box fixes its size again in its own
-                // showEvent, which runs after this filter.
-                QMetaObject::invokeMethod(this, &FixedSizeGuard::freeSurface, Qt::QueuedConnection);
-            } else if (event->type() == QEvent::WindowStateChange) {
-                stateChanged();
+                if (QWindow* surface = m_window.windowHandle(); surface && !m_watching) {
+                    surface->installEventFilter(this);
+                    m_watching = true;
+                }
+                freeSurface();
             } else if (event->type() == QEvent::Resize) {
+                // A new fixed size comes with a resize to it, sent at once.
+                freeSurface();
                 resized();
             }
         });
@@ -43,7 +59,8 @@ private:
     }
 
     void stateChanged() {
-        if (!inState())
+        if (!(m_window.windowHandle()->windowStates() &
+              (Qt::WindowMaximized | Qt::WindowFullScreen)))
             return;
         // The compositor's configure that gave this state has been applied;
         // asking for the normal state brings one without a size, and Qt then
@@ -85,14 +102,22 @@ private:
     // bound, so that Qt takes the size of a maximised or full-screen state as
     // the compositor sends it. (The bound also told the compositor that the
     // window cannot be resized; Qt 6.4 derives both from the same value.)
+    // The widget sets the bound again, without telling its surface's
+    // signals, whenever it fixes a new size (a message box does in its
+    // showEvent and on a new layout); so it is lifted after each.
     void freeSurface() {
-        if (QWindow* surface = m_window.windowHandle())
-            surface->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        guarded([this] {
+            const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (QWindow* surface = m_window.windowHandle();
+                surface && surface->maximumSize() != unbounded)
+                surface->setMaximumSize(unbounded);
+        });
     }
 
     QWidget& m_window;
-    bool m_leaving = false; // asked for the normal state, not yet in it
-    QSize m_stateSize;      // the size of the maximised or full-screen state
+    bool m_watching = false; // the surface's own show is seen too
+    bool m_leaving = false;  // asked for the normal state, not yet in it
+    QSize m_stateSize;       // the size of the maximised or full-screen state
 };
 
 } // namespace

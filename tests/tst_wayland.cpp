@@ -32,16 +32,24 @@ private:
     QWidget& m_w;
 };
 
+// Generous: a loaded machine with two cores runs the whole suite at once.
+constexpr int kTimeout = 20000;
+
 // Asks for a state and waits until the compositor has given it (the widget
 // took the compositor's larger size) and the window is back to normal.
 // Returns the size the compositor gave, or an empty size when none came.
 QSize throughState(QWidget& w, void (QWidget::*show)()) {
     LargestSize seen(w);
     (w.*show)();
-    const bool back = QTest::qWaitFor([&] {
-        return seen.largest.width() > kWindow.width() && w.windowState() == Qt::WindowNoState &&
-               w.size() == w.minimumSize();
-    });
+    const bool back = QTest::qWaitFor(
+        [&] {
+            return seen.largest.width() > kWindow.width() && w.windowState() == Qt::WindowNoState &&
+                   w.size() == w.minimumSize();
+        },
+        kTimeout);
+    if (!back)
+        qWarning("largest size seen %dx%d; now %dx%d, state %d", seen.largest.width(),
+                 seen.largest.height(), w.width(), w.height(), int(w.windowState()));
     // A frame drawn now is the commit that the compositor checks against the
     // state; a protocol error would come within a few milliseconds.
     w.update();
@@ -78,7 +86,7 @@ void TestWayland::windowKeepsItsSize() {
     QFETCH(bool, fullScreen);
     TGlowna w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
     QCOMPARE(w.size(), kWindow);
     const QSize given =
         throughState(w, fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized);
@@ -94,13 +102,13 @@ void TestWayland::windowKeepsItsSize() {
 void TestWayland::errorBoxKeepsItsSize() {
     TGlowna w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
     QSize before, given, after;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (QTest::qWaitForWindowExposed(box)) {
+        if (QTest::qWaitForWindowExposed(box, kTimeout)) {
             before = box->size();
             given = throughState(*box, &QWidget::showMaximized);
             after = box->size();
