@@ -7,6 +7,7 @@
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
 #include "platform/Powloka.h"
+#include "platform/StalyRozmiar.h"
 #include "platform/Zegar.h"
 #include "ui_Glowny.h"
 
@@ -43,6 +44,7 @@ TGlowna::TGlowna(QWidget* parent)
       ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
     ui->setupUi(this);
     setFixedSize(489, 168);
+    platform::keepFixedSize(*this);
     // The form gives the icon frame as a plain picture, which a screen of
     // higher pixel density would blow up; the icon engine picks the drawing
     // made for this screen's density (ramka@2x.png and so on).
@@ -107,8 +109,9 @@ TGlowna::TGlowna(QWidget* parent)
     bindHandlers();
 
     // Qt does not centre a new top-level window; the program opens in the
-    // middle of the screen.
-    if (QScreen* s = screen())
+    // middle of the screen. A Wayland compositor places windows itself and
+    // ignores a client's position.
+    if (QScreen* s = screen(); s && !platform::onWayland())
         setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
     // Only the page container has the focus at start: no edit holds the

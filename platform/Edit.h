@@ -1,8 +1,9 @@
 #pragma once
 // A single-line edit that reports its key presses and the focus leaving it to
 // handlers of the window, and keeps the look and limits an operand edit needs:
-// no text selected on entering, no length limit, no input method, no text
-// shaping where the script does without it.
+// no text selected on entering, no length limit, no text shaping where the
+// script does without it, and of what an input method (an on-screen keyboard,
+// a composing input method) commits only the digits.
 
 #include <QLineEdit>
 #include <functional>
@@ -36,7 +37,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void keepFromShaping();
+    // Commits the pending pre-edit text, through the same filter as any
+    // other commit.
+    void commitPreedit();
+
+    QString m_preedit; // what the input method is composing, not yet text
 };

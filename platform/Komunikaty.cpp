@@ -1,5 +1,7 @@
 #include "Komunikaty.h"
 
+#include "StalyRozmiar.h"
+
 #include <QMessageBox>
 #include <cstdio>
 #include <utility>
@@ -24,6 +26,7 @@ void showError(QWidget* owner, const QString& text, const QString& caption) {
         // ever, /dev/zero eats the memory) and offer <a> links to the opener.
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
+        keepFixedSize(box);
         box.exec();
     } catch (...) {
         writeErrorLine(caption, text);

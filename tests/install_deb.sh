@@ -45,6 +45,12 @@ done
 # symbols the program uses; fonts-liberation is named by the project.
 check "the library dependencies carry versions from dpkg-shlibdeps" \
     "$(grep -qE 'libqt6widgets6 \(>= 6\.[0-9.]+\)' <<<"$depends"; echo $?)" "$depends"
+recommends=$(field Recommends)
+for pkg in xdg-utils qt6-wayland; do
+    check "it recommends $pkg" \
+        "$(tr ',' '\n' <<<"$recommends" | sed 's/^ *//; s/ .*//' | grep -qxF "$pkg"; echo $?)" \
+        "$recommends"
+done
 
 dpkg-deb -c "$deb" | awk '{ if ($1 ~ /^l/) print $6, $7, $8; else print $6 }' >"$work/files"
 has() { grep -qxF "$1" "$work/files"; }

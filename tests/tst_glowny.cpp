@@ -429,7 +429,6 @@ void TestGlowny::editsTakeAnyPastedText() {
     int edits = 0;
     for (Edit* e : o.w.findChildren<Edit*>()) {
         ++edits;
-        QVERIFY(!e->testAttribute(Qt::WA_InputMethodEnabled));
         QCOMPARE(e->maxLength(), std::numeric_limits<int>::max());
     }
     QCOMPARE(edits, 26);

@@ -1,0 +1,125 @@
+// The real window and its error box as a Wayland client, run by
+// tests/weston.sh under a private weston: the platform is Wayland, and a
+// maximised or full-screen state leaves the program running at its size.
+// Qt's Wayland plug-in ends the program on a protocol error, so surviving is
+// itself the check that the connection stayed up.
+
+#include "Glowny.h"
+#include "TestMain.h"
+#include "platform/Komunikaty.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QSize kWindow(489, 168);
+
+// The largest size a widget was given while it was watched.
+class LargestSize : public QObject {
+public:
+    explicit LargestSize(QWidget& w) : m_w(w) { w.installEventFilter(this); }
+    ~LargestSize() override { m_w.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            largest = largest.expandedTo(m_w.size());
+        return false;
+    }
+    QSize largest;
+
+private:
+    QWidget& m_w;
+};
+
+// Generous: a loaded machine with two cores runs the whole suite at once.
+constexpr int kTimeout = 20000;
+
+// Asks for a state and waits until the compositor has given it (the widget
+// took the compositor's larger size) and the window is back to normal.
+// Returns the size the compositor gave, or an empty size when none came.
+QSize throughState(QWidget& w, void (QWidget::*show)()) {
+    LargestSize seen(w);
+    (w.*show)();
+    const bool back = QTest::qWaitFor(
+        [&] {
+            return seen.largest.width() > kWindow.width() && w.windowState() == Qt::WindowNoState &&
+                   w.size() == w.minimumSize();
+        },
+        kTimeout);
+    if (!back)
+        qWarning("largest size seen %dx%d; now %dx%d, state %d", seen.largest.width(),
+                 seen.largest.height(), w.width(), w.height(), int(w.windowState()));
+    // A frame drawn now is the commit that the compositor checks against the
+    // state; a protocol error would come within a few milliseconds.
+    w.update();
+    QTest::qWait(200);
+    return back ? seen.largest : QSize();
+}
+
+} // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+private slots:
+    void runsOnWayland();
+    void windowKeepsItsSize_data();
+    void windowKeepsItsSize();
+    void errorBoxKeepsItsSize();
+};
+
+void TestWayland::runsOnWayland() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // The compositor places the window; the program asks for no place of
+    // its own (elsewhere it centres the window on the screen).
+    TGlowna w;
+    QCOMPARE(w.pos(), QPoint(0, 0));
+}
+
+void TestWayland::windowKeepsItsSize_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("showMaximized") << false;
+    QTest::newRow("showFullScreen") << true;
+}
+
+void TestWayland::windowKeepsItsSize() {
+    QFETCH(bool, fullScreen);
+    TGlowna w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
+    QCOMPARE(w.size(), kWindow);
+    const QSize given =
+        throughState(w, fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized);
+    QVERIFY2(!given.isEmpty(), "the compositor's state never came, or the window did not return");
+    qInfo("the compositor gave %dx%d", given.width(), given.height());
+    QCOMPARE(w.size(), kWindow);
+    QCOMPARE(w.windowState(), Qt::WindowNoState);
+    // Asked twice, the same again: nothing is left over from the first time.
+    QVERIFY(!throughState(w, &QWidget::showMaximized).isEmpty());
+    QCOMPARE(w.size(), kWindow);
+}
+
+void TestWayland::errorBoxKeepsItsSize() {
+    TGlowna w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
+    QSize before, given, after;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QTest::qWaitForWindowExposed(box, kTimeout)) {
+            before = box->size();
+            given = throughState(*box, &QWidget::showMaximized);
+            after = box->size();
+        }
+        box->accept();
+    });
+    platform::showError(&w, QStringLiteral("Wpisz liczbę różną od zera !"), QStringLiteral("Błąd"));
+    QVERIFY2(!before.isEmpty(), "no box was shown");
+    QVERIFY2(!given.isEmpty(), "the compositor's state never came, or the box did not return");
+    QCOMPARE(after, before);
+}
+
+FRAKCIK_TEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
