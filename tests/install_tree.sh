@@ -11,14 +11,8 @@ version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
-work=$(mktemp -d)
 . "$(dirname "$0")/sprawdz.sh"
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_folder
 
 id=pl.frakcik.Frakcik
 prefix="$work/prefix"

@@ -8,14 +8,8 @@ program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
-work=$(mktemp -d)
 . "$(dirname "$0")/sprawdz.sh"
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 opener_stand_in "$work"

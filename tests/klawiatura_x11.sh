@@ -18,13 +18,7 @@ program=$(readlink -f "$1")
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 # Qt joins the accessibility bus only when it is there as the program starts;

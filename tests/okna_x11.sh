@@ -9,13 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_folder
 
 # A copy of the program in a folder of its own, without Info.txt beside it,
 # so that "Pomoc" reports the missing help file.

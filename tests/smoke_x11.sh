@@ -7,16 +7,9 @@ set -uo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
-
-work=$(mktemp -d)
 . "$(dirname "$0")/sprawdz.sh"
 . "$(dirname "$0")/rachunek.sh"
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 

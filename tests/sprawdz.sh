@@ -4,6 +4,9 @@
 #   opener_stand_in DIR        puts DIR/bin/xdg-open, which appends what it is
 #                              asked to open to DIR/opened, for DIR/bin first
 #                              on PATH
+#   work_folder                makes $work, a temporary folder; at exit the
+#                              program started as $pid is killed, the Xvfb of
+#                              scripts/xvfb.sh stopped and $work removed
 
 failures=0
 passes=0
@@ -24,6 +27,11 @@ printf '%s\n' "\$*" >>"$1/opened"
 STANDIN
     chmod +x "$1/bin/xdg-open"
     touch "$1/opened"
+}
+
+work_folder() {
+    work=$(mktemp -d)
+    trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; xvfb_stop; rm -rf "$work"' EXIT
 }
 
 check_summary() {
