@@ -239,8 +239,8 @@ const TStronaDzialania* TGlowna::activePage() const {
 }
 
 const TStronaDzialania* TGlowna::completedPage() const {
-    const int index = ui->Strony->currentIndex();
-    return activePage() && m_obliczone.at(index) ? activePage() : nullptr;
+    const TStronaDzialania* strona = activePage();
+    return strona && m_obliczone.at(ui->Strony->currentIndex()) ? strona : nullptr;
 }
 
 void TGlowna::NoweClick() {

@@ -8,6 +8,9 @@
 #include "platform/Komunikaty.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
@@ -49,4 +52,12 @@ struct OknoTestowe {
 
 inline QString triple(const TUlamek* u) {
     return QStringLiteral("%1 %2/%3").arg(u->Calosc()).arg(u->Licznik()).arg(u->Mianownik());
+}
+
+// As the pupil pastes: into the edit, all selected, the edit's paste.
+inline void wklej(QLineEdit* e, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    e->paste();
 }

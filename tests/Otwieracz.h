@@ -1,5 +1,7 @@
 #pragma once
-// Records what the desktop's opener is asked to open, instead of opening it.
+// Records what the desktop's opener is asked to open, instead of opening it,
+// and points the program's folder (where the help files are looked for)
+// elsewhere.
 
 #include "platform/Powloka.h"
 
@@ -13,4 +15,10 @@ struct Opener {
         previous = platform::setShellOpenHook([this](const QUrl& u) { opened << u; });
     }
     ~Opener() { platform::setShellOpenHook(previous); }
+};
+
+// Points the program's folder elsewhere for one test.
+struct ProgramFolder {
+    explicit ProgramFolder(const QString& folder) { platform::setProgramFolderOverride(folder); }
+    ~ProgramFolder() { platform::setProgramFolderOverride({}); }
 };

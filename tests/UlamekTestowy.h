@@ -1,5 +1,5 @@
 #pragma once
-// A fraction control on a white parent, as on a result panel, and the test
+// A fraction control on a white parent, as on a result panel, and the tests
 // for the pixels its digits and bar leave.
 
 #include "Ulamkowy.h"
@@ -33,4 +33,14 @@ struct UlamekTestowy {
 inline bool dark(const QImage& img, int x, int y) {
     const QColor c = img.pixelColor(x, y);
     return c.alpha() > 128 && c.lightness() < 128;
+}
+
+// The smallest rectangle holding every dark pixel within `area`.
+inline QRect inkIn(const QImage& img, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (dark(img, x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }

@@ -62,12 +62,20 @@ void TestCzcionkiWindows::inheritedAndOtherFacesStay() {
     platform::FormFaceFilter filter(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
                                     nullptr);
     qApp->installEventFilter(&filter);
+    // A child that inherits the form's face is told of it before its parent
+    // is; it must keep inheriting, from the parent that takes the new face.
+    QWidget form;
+    QWidget inheriting(&form);
+    form.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QWidget parent;
     parent.setFont(QFont(QStringLiteral("Courier New"), 20));
     QWidget child(&parent);
     QLabel own(&parent);
     own.setFont(QFont(QStringLiteral("ms sans serif"), 12));
     qApp->removeEventFilter(&filter);
+    QCOMPARE(form.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(inheriting.font().family(), QStringLiteral("Tahoma"));
+    QVERIFY(!inheriting.testAttribute(Qt::WA_SetFont));
     QCOMPARE(parent.font().family(), QStringLiteral("Courier New"));
     QCOMPARE(child.font().family(), QStringLiteral("Courier New"));
     QCOMPARE(own.font().family(), QStringLiteral("Tahoma"));

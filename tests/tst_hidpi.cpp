@@ -8,7 +8,7 @@
 
 #include "OknoTestowe.h"
 #include "TestMain.h"
-#include "Ulamkowy.h"
+#include "UlamekTestowy.h"
 #include "platform/SpeedButton.h"
 
 #include <QLabel>
@@ -31,11 +31,6 @@ QImage argb(const QImage& image) {
 // The window as the screen shows it, in device pixels.
 QImage shot(QWidget& w) {
     return argb(w.grab().toImage());
-}
-
-bool dark(const QImage& img, int x, int y) {
-    const QColor c = img.pixelColor(x, y);
-    return c.alpha() > 128 && c.lightness() < 128;
 }
 
 // Whether every opaque pixel of `picture` stands at `at` in `img`: the

@@ -14,16 +14,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
-
-// Points the program's folder elsewhere for one test.
-struct ProgramFolder {
-    explicit ProgramFolder(const QString& folder) { platform::setProgramFolderOverride(folder); }
-    ~ProgramFolder() { platform::setProgramFolderOverride({}); }
-};
-
-} // namespace
-
 class TestInformacje : public QObject {
     Q_OBJECT
 private slots:

@@ -4,6 +4,7 @@
 // pupil sees in each.
 
 #include "OknoTestowe.h"
+#include "Otwieracz.h"
 #include "platform/Arytmetyka.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
@@ -30,20 +31,6 @@ namespace {
 struct Language {
     explicit Language(const QString& language) { platform::useLanguage(language); }
     ~Language() { platform::useLanguage({}); }
-};
-
-// The desktop's opener and the program's folder, replaced for one window.
-struct Help {
-    QList<QUrl> opened;
-    platform::ShellOpenHook previous;
-    explicit Help(const QString& folder) {
-        platform::setProgramFolderOverride(folder);
-        previous = platform::setShellOpenHook([this](const QUrl& u) { opened << u; });
-    }
-    ~Help() {
-        platform::setShellOpenHook(previous);
-        platform::setProgramFolderOverride({});
-    }
 };
 
 void writeFiles(const QString& folder, const QStringList& names) {
@@ -79,7 +66,8 @@ QMap<QString, QString> texts(const QWidget& window) {
 int probe(int argc, char** argv) {
     platform::Aplikacja app(argc, argv);
     const QString language = platform::installTranslations();
-    Help help(QString::fromLocal8Bit(argv[2]));
+    const ProgramFolder folder(QString::fromLocal8Bit(argv[2]));
+    const Opener help;
     OknoTestowe o;
     if (!o.ready())
         return 2;
@@ -271,6 +259,8 @@ void TestJezyki::fitsInEveryLanguage() {
     const bool translated = language == QLatin1String("en") || language == QLatin1String("uk");
     QCOMPARE(o.get<QLabel>("Raport")->text().startsWith(QStringLiteral("Operacja zajęła: ")),
              !translated);
+    if (language.isEmpty())
+        return; // the source texts are what the languages are compared with
     const QMap<QString, QString> shown = texts(o.w);
     QCOMPARE(shown.keys(), source.keys());
     for (auto it = source.begin(); it != source.end(); ++it) {
@@ -321,7 +311,8 @@ void TestJezyki::helpInTheProgramsLanguage() {
             writeFiles(dir.path(), {f});
     }
     const Language chosen(language);
-    Help help(dir.path());
+    const ProgramFolder folder(dir.path());
+    const Opener help;
     OknoTestowe o;
     QVERIFY(o.ready());
     o.click("Pomoc");

@@ -79,10 +79,7 @@ void TestKomunikaty::aBoxThatFailsWritesOneLine() {
     for (int i = 0; i < 6; ++i)
         o.get<QLineEdit>(names[i])->setText(operands[i]);
     auto* e = o.get<QLineEdit>(edit.toLatin1().constData());
-    QGuiApplication::clipboard()->setText(text);
-    e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    e->paste();
+    wklej(e, text);
     QCOMPARE(e->text(), text);
 
     int asked = 0;

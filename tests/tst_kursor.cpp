@@ -70,11 +70,14 @@ void TestKursor::leftEditDrawsNoCaret() {
     QFETCH(bool, realBox);
     OknoTestowe o;
     QVERIFY(o.ready());
+    bool closed = false; // a real box appeared and was closed
     if (realBox) {
         platform::setMessageBoxHook({});
-        QTimer::singleShot(100, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QTimer::singleShot(100, &o.w, [&closed] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 box->button(QMessageBox::Ok)->click();
+                closed = true;
+            }
         });
     }
     auto* l = o.get<QLineEdit>("Skladnik1L");
@@ -85,6 +88,7 @@ void TestKursor::leftEditDrawsNoCaret() {
     else
         o.click("Dodaj");
     if (realBox) {
+        QVERIFY(closed);
         // A window manager activates the window again once the box is gone.
         QApplication::setActiveWindow(&o.w);
         QVERIFY(QTest::qWaitForWindowActive(&o.w));

@@ -373,13 +373,13 @@ class Zapisy : public FakeOtoczenie {
 public:
     explicit Zapisy(StronaTestowa& p) : page(p) {}
     StronaTestowa& page;
-    int changedBefore = -1; // controls changed at the first announcement
+    QList<int> changedAt; // parts (whole, numerator, denominator) changed at each
     void ZapisOperandu() override {
-        if (zapisy == 0)
-            changedBefore =
-                int(std::count_if(page.ulamki.begin(), page.ulamki.end(), [](TUlamek* u) {
-                    return u && of(*u) != Triple{55, 55, 55};
-                }));
+        int changed = 0;
+        for (TUlamek* u : page.ulamki)
+            if (u)
+                changed += (u->Calosc() != 55) + (u->Licznik() != 55) + (u->Mianownik() != 55);
+        changedAt << changed;
         FakeOtoczenie::ZapisOperandu();
     }
 };
@@ -422,8 +422,10 @@ void TestObliczenia::completionAndOperandWrites() {
     platform::setMessageBoxHook(previous);
     QCOMPARE(how, end);
     QCOMPARE(o.zapisy, writes);
-    if (writes > 0)
-        QCOMPARE(o.changedBefore, 0);
+    QList<int> oneByOne; // each announced before its own write, after the one before
+    for (int i = 0; i < writes; ++i)
+        oneByOne << i;
+    QCOMPARE(o.changedAt, oneByOne);
 }
 
 FRAKCIK_TEST_MAIN(TestObliczenia)

@@ -11,16 +11,6 @@ namespace {
 
 using Fixture = UlamekTestowy;
 
-// The smallest rectangle holding every dark pixel within `area`.
-QRect inkIn(const QImage& img, const QRect& area) {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (dark(img, x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 } // namespace
 
 class TestUlamek : public QObject {

@@ -23,16 +23,6 @@ QRect device(const QRect& r) {
     return QRect(r.topLeft() * k, r.size() * k);
 }
 
-// The smallest rectangle holding every dark pixel of the image.
-QRect ink(const QImage& img) {
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (dark(img, x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // Room around an area, for a text drawn with no clipping at all.
 constexpr int kMargin = 200;
 constexpr int kAbove = 4;
@@ -93,7 +83,8 @@ int drawnSize(const QImage& control, const QString& text, const QRect& area, int
 // How far, in logical pixels, the unclipped ink of `text` at `points` reaches
 // past the left or the right edge of an area of `size` (negative: inside).
 qreal overhang(const QString& text, int points, QSize size) {
-    const QRect box = ink(unclipped(text, points, size));
+    const QImage drawn = unclipped(text, points, size);
+    const QRect box = inkIn(drawn, drawn.rect());
     const QRect area = device(QRect(kMargin, kAbove, size.width(), size.height()));
     if (box.isEmpty())
         return -size.width();
@@ -170,7 +161,8 @@ void TestUlamekRysunek::everyDigitIsDrawn() {
     const QImage img = f.image();
     bool shrunk = false;
     std::vector<int> sizes;
-    for (const Text& t : texts(width, c, l, m)) {
+    const std::vector<Text> all = texts(width, c, l, m);
+    for (const Text& t : all) {
         const int points = drawnSize(img, t.text, t.area, t.rows, t.base);
         QVERIFY2(points > 0, qPrintable(t.text + QStringLiteral(": not drawn whole at any size")));
         sizes.push_back(points);
@@ -184,7 +176,6 @@ void TestUlamekRysunek::everyDigitIsDrawn() {
     QCOMPARE(shrunk, shrinks);
     // The largest size that fits: one point more and some text would not
     // (the numerator and the denominator count as one).
-    const std::vector<Text> all = texts(width, c, l, m);
     const bool pair = l != 0;
     const std::size_t groups = all.size() - (pair ? 1 : 0);
     for (std::size_t g = 0; g < groups; ++g) {

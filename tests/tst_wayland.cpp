@@ -88,14 +88,14 @@ void TestWayland::windowKeepsItsSize() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
     QCOMPARE(w.size(), kWindow);
-    const QSize given =
-        throughState(w, fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized);
+    const auto state = fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized;
+    const QSize given = throughState(w, state);
     QVERIFY2(!given.isEmpty(), "the compositor's state never came, or the window did not return");
     qInfo("the compositor gave %dx%d", given.width(), given.height());
     QCOMPARE(w.size(), kWindow);
     QCOMPARE(w.windowState(), Qt::WindowNoState);
     // Asked twice, the same again: nothing is left over from the first time.
-    QVERIFY(!throughState(w, &QWidget::showMaximized).isEmpty());
+    QVERIFY(!throughState(w, state).isEmpty());
     QCOMPARE(w.size(), kWindow);
 }
 

@@ -234,7 +234,7 @@ void TestWlasnosci::decidedEndings() {
                        .arg(QLatin1String(wyrocznia::nazwa(e.koniec)), QLatin1String(e.krok)),
              koniec);
     QCOMPARE(wyrocznia::tekst(e.stan[std::size_t(numer - 1)]), stan);
-    QCOMPARE(wyrocznia::sprawdz(op, texts, p, page), QString());
+    QCOMPARE(wyrocznia::sprawdz(op, e, p, page), QString());
 }
 
 // The properties compare values, not signs, because NWD keeps its own sign

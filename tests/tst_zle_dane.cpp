@@ -8,6 +8,7 @@
 
 #include "OknoTestowe.h"
 #include "OrvoURLLabel.h"
+#include "Otwieracz.h"
 #include "StraznikFifo.h"
 #include "TestMain.h"
 #include "platform/Powloka.h"
@@ -97,14 +98,6 @@ void przygotuj(OknoTestowe& o, int page) {
     QCOMPARE(triple(ostatni(s)), QLatin1String(p.wynik));
     o.click("Nowe");
     QVERIFY(s.dane->isVisible());
-}
-
-// As the pupil does it: into the edit, all selected, the edit's paste.
-void wklej(QLineEdit* e, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    e->paste();
 }
 
 } // namespace
@@ -534,11 +527,10 @@ void TestZleDane::openerMissingOrFailing() {
     }
     const QByteArray path = qgetenv("PATH");
     const platform::ShellOpenHook hook = platform::setShellOpenHook({}); // the real opener
-    platform::setProgramFolderOverride(dir.path());
+    const ProgramFolder folder(dir.path());
     const auto restore = qScopeGuard([&] {
         qputenv("PATH", path);
         platform::setShellOpenHook(hook);
-        platform::setProgramFolderOverride({});
     });
 
     OknoTestowe o;

@@ -3,17 +3,15 @@
 # files, and, with FRAKCIK_BUNDLE_RUNTIME, the Qt and MinGW DLLs, the plug-ins,
 # Qt's own translations and the licences that come with them.
 
-# Every help file the build puts beside the program (one per language), with
-# Windows line ends and a byte-order mark, without which Notepad before
-# Windows 10 (and Wine's) reads UTF-8 as the ANSI code page.
+# The help files (one per language), with Windows line ends and a byte-order
+# mark, without which Notepad before Windows 10 (and Wine's) reads UTF-8 as
+# the ANSI code page.
 install(CODE "
-    file(GLOB frakcik_help \"$<TARGET_FILE_DIR:frakcik>/Info*.txt\")
     string(ASCII 239 187 191 bom)
     set(folder \"${CMAKE_CURRENT_BINARY_DIR}/windows-help\")
     file(REMOVE_RECURSE \"\${folder}\")
-    foreach(help \${frakcik_help})
-        get_filename_component(name \"\${help}\" NAME)
-        file(READ \"\${help}\" text)
+    foreach(name ${FRAKCIK_HELP})
+        file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/\${name}\" text)
         string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
         file(WRITE \"\${folder}/\${name}\" \"\${bom}\${text}\")
     endforeach()
