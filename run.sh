@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Frakcik and starts it.
+# Installs what the program needs that is missing, builds the program (no
+# tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
-frakcik_install_missing "${frakcik_packages[@]}"
-frakcik_build
+frakcik_install_missing "${frakcik_program_packages[@]}"
+frakcik_build_program
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Frakcik needs a graphical display: DISPLAY is not set." >&2
     exit 1

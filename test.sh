@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
-frakcik_install_missing "${frakcik_packages[@]}"
-frakcik_build
+frakcik_install_missing "${frakcik_program_packages[@]}" "${frakcik_test_packages[@]}"
+frakcik_build_all
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 echo "== normal build and suite: ${SECONDS}s"

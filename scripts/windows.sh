@@ -108,7 +108,7 @@ qt_for_windows() {
 frakcik_for_windows() {
     local build=$out/build start=$SECONDS
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DFRAKCIK_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
     cmake --build "$build"
     rm -rf "$build/cpack"

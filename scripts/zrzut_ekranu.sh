@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the Frakcik window under a private Xvfb server.
-#   scripts/zrzut_ekranu.sh [OUTPUT.png] [PAGE-BUTTON-X,Y ...]
-# Each optional X,Y is clicked (window coordinates) before the shot, so
-# "scripts/zrzut_ekranu.sh out.png 244,72" shows the addition's result.
+#   scripts/zrzut_ekranu.sh [OUTPUT.png] [CONTROL ...]
+# Each optional control, named as in the form (or given as X,Y in window
+# coordinates), is clicked before the shot, so
+# "scripts/zrzut_ekranu.sh out.png Dodaj" shows the addition's result.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/docs/okno.png"}
@@ -12,14 +13,20 @@ program="$root/build/frakcik"
 . "$root/scripts/setup.sh"
 frakcik_install_missing xvfb xauth x11-utils xdotool imagemagick
 . "$root/scripts/xvfb.sh"
+. "$root/tests/pozycje.sh"
 xvfb_start
 
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; xvfb_stop' EXIT
 win=$(xvfb_wait_window Frakcik)
-for point in "$@"; do
-    xdotool mousemove --window "$win" "${point%,*}" "${point#*,}" click 1
+for control in "$@"; do
+    if [[ "$control" =~ ^[0-9]+,[0-9]+$ ]]; then
+        point="${control/,/ }"
+    else
+        point=$(centre "$control")
+    fi
+    xdotool mousemove --window "$win" $point click 1
     sleep 0.3
 done
 # The pointer off the window, so no flat button shows its hover frame.

@@ -50,9 +50,9 @@ check "no DISPLAY: exit status 1 and one line" \
 mkdir -p "$work/tree/scripts" "$work/tree/build"
 cp "$here/../run.sh" "$work/tree/"
 cat >"$work/tree/scripts/setup.sh" <<'STANDIN'
-frakcik_packages=()
+frakcik_program_packages=()
 frakcik_install_missing() { :; }
-frakcik_build() { :; }
+frakcik_build_program() { :; }
 STANDIN
 cat >"$work/tree/build/frakcik" <<STANDIN
 #!/bin/sh

@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
 . "$(dirname "$0")/sprawdz.sh"
+. "$(dirname "$0")/pozycje.sh"
 work_folder
 
 id=pl.frakcik.Frakcik
@@ -92,7 +93,7 @@ opener_stand_in "$work"
 PATH="$work/bin:$PATH" "$moved/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 if win=$(xvfb_wait_window Frakcik); then
-    xdotool mousemove --window "$win" 440 124 click 1 # Pomoc
+    xdotool mousemove --window "$win" $(centre Pomoc) click 1
     for _ in $(seq 30); do
         [ -s "$work/opened" ] && break
         sleep 0.1

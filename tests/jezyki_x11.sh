@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 
 . "$(dirname "$0")/sprawdz.sh"
+. "$(dirname "$0")/pozycje.sh"
 work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
@@ -25,9 +26,9 @@ while read -r lang caption help; do
         continue
     fi
     # A "0" typed into the first numerator, then "Oblicz".
-    xdotool mousemove --window "$win" 76 67 click 1
+    xdotool mousemove --window "$win" $(centre Skladnik1L) click 1
     xdotool key --window "$win" End BackSpace BackSpace BackSpace 0
-    xdotool mousemove --window "$win" 244 72 click 1
+    xdotool mousemove --window "$win" $(centre Dodaj) click 1
     # Qt may write the program's name after a box's caption.
     box=
     for _ in $(seq 50); do
@@ -42,7 +43,7 @@ while read -r lang caption help; do
         "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
     [ -n "$box" ] && xdotool key --window "$box" Return
     sleep 0.3
-    xdotool mousemove --window "$win" 440 124 click 1 # Pomoc
+    xdotool mousemove --window "$win" $(centre Pomoc) click 1
     for _ in $(seq 30); do
         [ -s "$work/opened" ] && break
         sleep 0.1

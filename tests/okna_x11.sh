@@ -8,6 +8,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
+. "$here/pozycje.sh"
 
 work_folder
 
@@ -71,16 +72,12 @@ box_titled() {
     check "$name" "$([ "$title" = "$expected" ]; echo $?)" "_NET_WM_NAME is \"$title\""
     close_box "$id"
 }
-# The operand edits of the first two pages, as the form places them.
-C1="35 71" L1="72 61" M1="72 81" C2="131 71" L2="168 61" M2="168 81"
-OBLICZ="244 72" NOWE="258 124" KOPIUJ_OBLICZENIA="155 124" POMOC="440 124"
-PDODAJ="47 26" PODEJMIJ="125 26"
-# Replaces the text of the edit at $1 $2 with $3 (at most three characters
+# Replaces the text of the edit named $1 with $2 (at most three characters
 # were there).
 type_into() {
-    click $1 $2
+    click $(centre "$1")
     keys End BackSpace BackSpace BackSpace
-    [ -n "$3" ] && keys $(sed 's/./& /g' <<<"$3")
+    [ -n "$2" ] && keys $(sed 's/./& /g' <<<"$2")
 }
 
 start env LC_ALL=C.UTF-8
@@ -92,8 +89,8 @@ check "WM_CLASS is frakcik, Frakcik" \
 
 # The shown page's button, pressed with the caret in a numerator holding
 # "0": no exit check, and typing goes on in that edit.
-type_into $L1 0
-click $PDODAJ
+type_into Skladnik1L 0
+click $(centre PDodaj)
 if id=$(box); then
     check "the shown page's button leaves the edit holding 0 alone" 1 "a box: $(net_wm_name "$id")"
     close_box "$id"
@@ -101,25 +98,25 @@ else
     check "the shown page's button leaves the edit holding 0 alone" 0 ""
 fi
 keys 5
-click $OBLICZ
-click $KOPIUJ_OBLICZENIA
+click $(centre Dodaj)
+click $(centre KopiujObliczenia)
 line=$(clipboard)
 check "the caret stayed in the numerator: 0 then 5 make 5/16" \
     "$([[ "$line" == "12 5/16 + 6 6/2 = "* ]]; echo $?)" "$line"
 
 # The pupil's boxes are captioned "Błąd", the standard error box "Frakcik".
-click $NOWE
-type_into $L1 0
+click $(centre Nowe)
+type_into Skladnik1L 0
 keys Tab
 box_titled "the zero warning's _NET_WM_NAME is Błąd" "Błąd"
-click $PODEJMIJ
-type_into $C1 1
-click $OBLICZ
+click $(centre POdejmij)
+type_into Skladnik3C 1
+click $(centre Odejmij)
 box_titled "the subtraction refusal's _NET_WM_NAME is Błąd" "Błąd"
-type_into $C1 ""
-click $OBLICZ
+type_into Skladnik3C ""
+click $(centre Odejmij)
 box_titled "the standard error box's _NET_WM_NAME is Frakcik" "Frakcik"
-click $POMOC
+click $(centre Pomoc)
 box_titled "the missing help file's box has _NET_WM_NAME Błąd" "Błąd"
 stop
 
@@ -127,16 +124,16 @@ stop
 # fraction in the colour of its digits, and 123 beside a fraction drawn
 # smaller so that all three digits fit the whole part's 30 pixels.
 start env LC_ALL=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-type_into $C1 123
-type_into $L1 1
-type_into $M1 3
-type_into $C2 100
-type_into $L2 1
-type_into $M2 3
-click $OBLICZ
-# Dodawanie1 stands at 16, 57 in the window, 60 x 32: its whole part in
-# columns 16 to 45, its bar on row 72 from column 51 to 70.
-import -window "$win" -crop 60x32+16+57 +repage -depth 8 txt:- >"$work/ulamek.txt"
+type_into Skladnik1C 123
+type_into Skladnik1L 1
+type_into Skladnik1M 3
+type_into Skladnik2C 100
+type_into Skladnik2L 1
+type_into Skladnik2M 3
+click $(centre Dodaj)
+# Dodawanie1, 60 x 32: its whole part in its columns 0 to 29, its bar on its
+# row 15 from column 35 to 54.
+import -window "$win" -crop "$(area Dodawanie1)" +repage -depth 8 txt:- >"$work/ulamek.txt"
 # Each pixel as "x y r g b".
 awk '$1 !~ /^#/ {split($1, xy, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",");
                  print xy[1], xy[2], c[1], c[2], c[3]}' "$work/ulamek.txt" >"$work/ulamek.rgb"

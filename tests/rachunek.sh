@@ -4,6 +4,16 @@
 #   calculation_checks [LABEL [AFTER-RESULT]]
 # LABEL prefixes the checks' names; AFTER-RESULT runs once the default
 # addition's result shows (the Wine test's screenshot).
+#   $default_line   the default addition's worked line, as the Qt tests know
+#                   it (tests/DomyslneObliczenia.h), and $default_result, its
+#                   result
+
+. "$(dirname "${BASH_SOURCE[0]}")/pozycje.sh"
+
+default_line=$(sed -n 's/^ *return QStringLiteral("\(.*\)");$/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/DomyslneObliczenia.h")
+default_result=${default_line##* = }
+
 calculation_checks() {
     local label=${1:+$1: } after_result=${2:-:} before after line
 
@@ -11,27 +21,26 @@ calculation_checks() {
     # removes the first digit: 12 -> 125 -> 25. (Xvfb has no window manager,
     # so xdotool finds no focus and says so on stderr.)
     before=$(pixel 150 93)
-    click 35 71
+    click $(centre Skladnik1C)
     xdotool key --window "$win" End a 5 Home Delete 2>/dev/null
     sleep 0.2
-    click 244 72 # Oblicz
+    click $(centre Dodaj)
     after=$(pixel 150 93)
     check "${label}Oblicz shows the result panel" "$([ "$before" != "$after" ]; echo $?)" \
         "$before -> $after"
-    click 155 124 # Kopiuj obliczenia
+    click $(centre KopiujObliczenia)
     line=$(clipboard)
     check "${label}a letter is dropped and Delete works" \
         "$([[ "$line" == "25 8/16 + 6 6/2 = "* ]]; echo $?)" "$line"
 
     # The worked line of the default addition on the X clipboard.
-    click 258 124 # Jeszcze raz
-    click 35 71
+    click $(centre Nowe)
+    click $(centre Skladnik1C)
     xdotool key --window "$win" End BackSpace BackSpace 1 2 2>/dev/null
-    click 244 72
+    click $(centre Dodaj)
     $after_result
-    click 155 124
+    click $(centre KopiujObliczenia)
     line=$(clipboard)
-    local expected="12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
     check "${label}Kopiuj obliczenia leaves the worked line on the X clipboard" \
-        "$([ "$line" = "$expected" ]; echo $?)" "$line"
+        "$([ -n "$default_line" ] && [ "$line" = "$default_line" ]; echo $?)" "$line"
 }

@@ -8,6 +8,7 @@ program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$(dirname "$0")/sprawdz.sh"
+. "$(dirname "$0")/pozycje.sh"
 . "$(dirname "$0")/rachunek.sh"
 work_folder
 
@@ -21,7 +22,7 @@ win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; 
 
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
 pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
-fraction() { import -window "$win" -crop 31x32+33+56 +repage rgb:- | md5sum | cut -d' ' -f1; }
+fraction() { import -window "$win" -crop "$(area Ulamek)" +repage rgb:- | md5sum | cut -d' ' -f1; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 
 geometry=$(xwininfo -id "$win")
@@ -34,7 +35,7 @@ check "the window is titled Frakcik" "$([ "$title" = Frakcik ]; echo $?)" "$titl
 calculation_checks
 
 # Help opens Info.txt beside the program.
-click 440 124
+click $(centre Pomoc)
 sleep 0.5
 help="$(dirname "$program")/Info.txt"
 check "Pomoc asks the opener for Info.txt" \
@@ -42,9 +43,9 @@ check "Pomoc asks the opener for Info.txt" \
 
 # The information page: its two links, and the fraction ticking once a
 # second while the page is shown.
-click 358 124
-click 380 62
-click 390 82
+click $(centre Informacje)
+click $(centre mail)
+click $(centre www)
 sleep 0.5
 check "the mail link asks the opener for its mailto: target" \
     "$(grep -q '^mailto:' "$work/opened"; echo $?)" "$(cat "$work/opened")"
@@ -68,9 +69,9 @@ check "the small fraction changes about once a second (3 to 5 times in 4 s)" \
 stopped=1
 for _ in 1 2 3; do
     before=$(fraction)
-    click 47 26 # Dodawanie
+    click $(centre PDodaj)
     sleep 2.5
-    click 358 124 # Informacje
+    click $(centre Informacje)
     after=$(fraction)
     if [ "$before" = "$after" ]; then stopped=0; break; fi
 done

@@ -17,6 +17,8 @@ program=$(readlink -f "$3")
 metoda=${4:+$(readlink -f "$4")}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/sprawdz.sh"
+. "$here/pozycje.sh"
+. "$here/rachunek.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -143,7 +145,7 @@ click() {
 }
 # The pointer resting on a page button, which lights up.
 hover() {
-    xdotool mousemove 1023 767 mousemove 0 0 mousemove $((left + 3 + 47)) $((top + 30 + 26))
+    xdotool mousemove 1023 767 mousemove 0 0 mousemove $(at $(centre PDodaj))
     sleep 0.4
 }
 # A point of the window's client area, which lies 3, 30 inside the frame.
@@ -166,7 +168,7 @@ read -r _ _ left top <<<"$f"
 
 # The input method commits "5a" into the first numerator, "8", with the
 # caret after it: only the "5" enters.
-click $(at 80 61)
+click $(at $(centre Skladnik1L))
 for _ in $(seq 30); do
     grep -q 'committed "5a"' "$work/weston.log" && break
     sleep 0.1
@@ -174,8 +176,8 @@ done
 check "the input method committed \"5a\" into the numerator" \
     "$(grep -q 'committed "5a"' "$work/weston.log"; echo $?)" "$(tail -n 5 "$work/weston.log")"
 
-click $(at 244 72)  # Oblicz
-click $(at 155 124) # Kopiuj obliczenia
+click $(at $(centre Dodaj))
+click $(at $(centre KopiujObliczenia))
 expected="12 85/16 + 6 6/2 = 277/16 + 18/2 = 277/16 + 144/16 = 421/16 = 421/16 = 26 5/16"
 line=$(paste "$expected")
 check "Kopiuj obliczenia gives the worked line through wl-paste, with only the 5 of \"5a\"" \
@@ -201,7 +203,7 @@ sleep 0.3
 xdotool mousedown 1 mousemove_relative 5 5 sleep 0.1 mousemove_relative 95 55 sleep 0.3 mouseup 1
 survives "dragging the frame's corner"
 for keys in super+shift+m super+shift+f; do
-    click $(at 400 150) # the status line: the window has the keyboard
+    click $(at $(centre Raport)) # the status line: the window has the keyboard
     xdotool key "$keys"
     sleep 0.5
     survives "weston's $keys"
@@ -209,13 +211,14 @@ done
 
 # Still working: back to the input state, the default numerator again, and
 # the result line of the default addition.
-click $(at 258 124) # Jeszcze raz
-click $(at 80 61)
+click $(at $(centre Nowe))
+click $(at $(centre Skladnik1L))
 xdotool key BackSpace
-click $(at 244 72)
-click $(at 48 124) # Kopiuj wynik
-line=$(paste "21 1/2")
-check "after all that a calculation still runs and copies" "$([ "$line" = "21 1/2" ]; echo $?)" "$line"
+click $(at $(centre Dodaj))
+click $(at $(centre KopiujWynik))
+line=$(paste "$default_result")
+check "after all that a calculation still runs and copies" \
+    "$([ -n "$default_result" ] && [ "$line" = "$default_result" ]; echo $?)" "$line"
 
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

@@ -15,6 +15,7 @@ shots=${3:+$(readlink -f "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
+. "$here/pozycje.sh"
 . "$here/rachunek.sh"
 
 work=$(mktemp -d)
@@ -75,9 +76,9 @@ exercise() {
     calculation_checks "$label" "shot windows-wynik.png"
 
     if [ -n "$shots" ]; then
-        click 358 124 # Informacje
+        click $(centre Informacje)
         shot windows-informacje.png
-        click 47 26 # Dodawanie
+        click $(centre PDodaj)
     fi
 }
 
@@ -85,7 +86,7 @@ exercise() {
 # of the program's language beside it).
 help_opens() {
     local label=$1 notepad='Info(\.[a-z]+)?\.txt - Notepad'
-    click 440 124 # Pomoc
+    click $(centre Pomoc)
     xvfb_wait_window "$notepad" >/dev/null
     check "$label: Pomoc opens Info.txt in Notepad" $? "no Notepad window"
     wine taskkill /f /im notepad.exe >/dev/null 2>&1
@@ -154,7 +155,7 @@ program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
 rm "$(dirname "$program")"/Info*.txt
-click 440 124 # Pomoc
+click $(centre Pomoc)
 # Wine gives the C locale the user interface language en-US, so the program
 # speaks English here: the box of "Błąd" is captioned "Error".
 box=$(xvfb_wait_window "Error")
@@ -173,7 +174,7 @@ if win=$(xvfb_wait_window Frakcik); then
     size=$(client_size)
     check "192 dpi: the client area doubles to 978 x 336" "$([ "$size" = 978x336 ]; echo $?)" \
         "$size"
-    xdotool mousemove --window "$win" 488 144 click 1 # Oblicz
+    xdotool mousemove --window "$win" $(centre Dodaj 2) click 1
     shot windows-2x.png
 else
     check "192 dpi: a Frakcik window appears" 1 "none"
