@@ -12,3 +12,14 @@
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The same for a test that starts itself as a child process: given OPTION
+// as its first argument, the program runs CHILD(argc, argv) instead.
+#define FRAKCIK_TEST_MAIN_WITH_CHILD(TestClass, option, child)                                     \
+    int main(int argc, char** argv) {                                                              \
+        if (argc >= 2 && qstrcmp(argv[1], option) == 0)                                            \
+            return child(argc, argv);                                                              \
+        platform::Aplikacja app(argc, argv);                                                       \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

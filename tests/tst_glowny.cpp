@@ -8,6 +8,7 @@
 #include "platform/Edit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,8 @@ private slots:
     void tabFromAZeroReports();
     void obliczAfterAZeroReportsOnce();
     void pageSwitchFromAZeroReports();
+    void focusAwayFromAZero_data();
+    void focusAwayFromAZero();
     void shownPagesButtonLeavesTheFocus();
     void afterACommandTypingGoesNowhere();
     void realMessageBoxGivesTheFocusBack();
@@ -241,6 +244,46 @@ void TestGlowny::pageSwitchFromAZeroReports() {
     QCOMPARE(o.focusName(), QStringLiteral("Strony"));
 }
 
+void TestGlowny::focusAwayFromAZero_data() {
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<bool>("checked"); // the exit check runs
+    QTest::newRow("Tab") << "tab" << true;
+    QTest::newRow("a context menu opens on the edit") << "menu" << false;
+    QTest::newRow("another window is activated") << "window" << false;
+}
+
+void TestGlowny::focusAwayFromAZero() {
+    QFETCH(QString, away);
+    QFETCH(bool, checked);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    auto* l = o.get<QLineEdit>("Skladnik1L");
+    l->setFocus(Qt::MouseFocusReason);
+    l->setText(QStringLiteral("0"));
+    if (away == u"tab") {
+        QTest::keyClick(l, Qt::Key_Tab);
+    } else if (away == u"menu") {
+        // The edit's own menu, as the menu key or a right click opens it.
+        const QPoint at = l->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, l->mapToGlobal(at));
+        QApplication::sendEvent(l, &menuKey);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu && menu->inherits("QMenu"));
+        QCOMPARE(o.boxes, QStringList());
+        menu->close();
+        QCOMPARE(QApplication::focusWidget(), l);
+    } else {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&o.w);
+        QVERIFY(QTest::qWaitForWindowActive(&o.w));
+        QCOMPARE(QApplication::focusWidget(), l);
+    }
+    QCOMPARE(o.boxes, checked ? QStringList{kZeroBox} : QStringList());
+}
+
 void TestGlowny::shownPagesButtonLeavesTheFocus() {
     OknoTestowe o;
     QVERIFY(o.ready());
@@ -333,6 +376,11 @@ void TestGlowny::keyFilter_data() {
     };
     // Digits and backspace pass.
     row("digit", "end", Qt::Key_5, none, qt, false, "125");
+    // The ends of the digits, and the characters either side of them.
+    row("0", "end", Qt::Key_0, none, qt, false, "120");
+    row("9", "end", Qt::Key_9, none, qt, false, "129");
+    row("slash, before 0", "end", Qt::Key_Slash, none, qt, false, "12");
+    row("colon, after 9", "end", Qt::Key_Colon, none, qt, false, "12");
     row("keypad digit", "end", Qt::Key_7, Qt::KeypadModifier, qt, false, "127");
     row("backspace", "end", Qt::Key_Backspace, none, qt, false, "1");
     row("backspace of a selection", "all", Qt::Key_Backspace, none, qt, false, "");

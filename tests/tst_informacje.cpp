@@ -11,8 +11,27 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// The small fraction of the first five ticks after the program's start, one
+// a line: run as a child process by everyStartDrawsAfresh(), so that each
+// start is a start of its own.
+int ticks(int argc, char** argv) {
+    platform::Aplikacja app(argc, argv);
+    TGlowna w;
+    for (int i = 0; i < 5; ++i) {
+        w.CzasTimer();
+        std::printf("%s\n", qPrintable(triple(w.findChild<TUlamek*>(QStringLiteral("Ulamek")))));
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestInformacje : public QObject {
     Q_OBJECT
@@ -23,6 +42,7 @@ private slots:
     void informacjeStartsTheTimerOnce();
     void pageButtonsStopTheTimer();
     void czasTimerDrawsFractions();
+    void everyStartDrawsAfresh();
     void links();
     void pomoc_data();
     void pomoc();
@@ -148,6 +168,22 @@ void TestInformacje::czasTimerDrawsFractions() {
     QCOMPARE(o.w.Czas()->interval(), 1000);
 }
 
+void TestInformacje::everyStartDrawsAfresh() {
+    // One draw alone is the same in two starts once in about 9,600; five in
+    // a row are never the same unless the draws start from the same seed.
+    QStringList starts;
+    for (int i = 0; i < 2; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ticks")});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+        starts << QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(starts.back().count(u'\n'), 5);
+    }
+    QVERIFY2(starts[0] != starts[1], qPrintable(starts[0]));
+}
+
 void TestInformacje::links() {
     OknoTestowe o;
     QVERIFY(o.ready());
@@ -218,5 +254,5 @@ void TestInformacje::pomoc() {
     QVERIFY(!o.w.Czas()->isActive());
 }
 
-FRAKCIK_TEST_MAIN(TestInformacje)
+FRAKCIK_TEST_MAIN_WITH_CHILD(TestInformacje, "--ticks", ticks)
 #include "tst_informacje.moc"

@@ -5,6 +5,7 @@
 
 #include "OknoTestowe.h"
 #include "Otwieracz.h"
+#include "TestMain.h"
 #include "platform/Arytmetyka.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
@@ -403,12 +404,6 @@ void TestJezyki::systemLocale() {
     QCOMPARE(seen.value("help"), help);
 }
 
-int main(int argc, char** argv) {
-    if (argc == 3 && qstrcmp(argv[1], "--probe") == 0)
-        return probe(argc, argv);
-    platform::Aplikacja app(argc, argv);
-    TestJezyki test;
-    return QTest::qExec(&test, argc, argv);
-}
+FRAKCIK_TEST_MAIN_WITH_CHILD(TestJezyki, "--probe", probe)
 
 #include "tst_jezyki.moc"

@@ -58,6 +58,15 @@ void TestMetodaWprowadzania::commits_data() {
                              << "5" << 0 << 0 << false << "165";
     QTest::newRow("two digits") << ""
                                 << "55" << 0 << 0 << false << "1655";
+    // The ends of the digits, and the characters either side of them.
+    QTest::newRow("0") << ""
+                       << "0" << 0 << 0 << false << "160";
+    QTest::newRow("9") << ""
+                       << "9" << 0 << 0 << false << "169";
+    QTest::newRow("slash, before 0") << ""
+                                     << "/" << 0 << 0 << false << "16";
+    QTest::newRow("colon, after 9") << ""
+                                    << ":" << 0 << 0 << false << "16";
     QTest::newRow("a letter") << ""
                               << "a" << 0 << 0 << false << "16";
     QTest::newRow("a digit and a letter") << ""
