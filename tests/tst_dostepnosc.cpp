@@ -2,6 +2,7 @@
 // interfaces, the way an assistive technology reaches it, and the names it
 // finds for every control.
 
+#include "DomyslneObliczenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
@@ -82,10 +83,8 @@ void TestDostepnosc::fractionsSpeakTheirValue() {
 
     // After a calculation the reader finds every step under its new value.
     o.click("Dodaj");
-    const QStringList steps = {
-        QStringLiteral("12 8/16"), QStringLiteral("6 6/2"),  QStringLiteral("200/16"),
-        QStringLiteral("18/2"),    QStringLiteral("200/16"), QStringLiteral("144/16"),
-        QStringLiteral("344/16"),  QStringLiteral("43/2"),   QStringLiteral("21 1/2")};
+    const QStringList steps = domyslneUlamki();
+    QCOMPARE(steps.size(), 9);
     for (int i = 0; i < steps.size(); ++i) {
         auto* u = o.w.findChild<TUlamek*>(QStringLiteral("Dodawanie%1").arg(i + 1));
         QCOMPARE(name(QAccessible::queryAccessibleInterface(u)), steps[i]);

@@ -2,6 +2,7 @@
 // pages and their panels, the focus rules, the operand edits' key filter and
 // exit check, and the form's layout.
 
+#include "DomyslneObliczenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "platform/Aplikacja.h"
@@ -129,7 +130,7 @@ void TestGlowny::jeszczeRaz() {
     o.click("Nowe");
     QVERIFY(o.get("DaneDodawania")->isVisible());
     QVERIFY(!o.get("WynikDodawania")->isVisible());
-    QCOMPARE(triple(o.get<TUlamek>("Dodawanie9")), QStringLiteral("21 1/2"));
+    QCOMPARE(triple(o.get<TUlamek>("Dodawanie9")), domyslnyWynik());
     QCOMPARE(o.get<QLabel>("Raport")->text(), status);
     o.click("Nowe"); // already in the input state: nothing changes
     QVERIFY(o.get("DaneDodawania")->isVisible());

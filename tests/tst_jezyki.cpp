@@ -3,6 +3,7 @@
 // start-up routine of the program run under real locale settings, what the
 // pupil sees in each.
 
+#include "DomyslneObliczenia.h"
 #include "OknoTestowe.h"
 #include "Otwieracz.h"
 #include "TestMain.h"
@@ -213,9 +214,7 @@ void TestJezyki::fitsInEveryLanguage() {
     QVERIFY(o.boxes.isEmpty());
     // The clipboard line is signs and digits in every language.
     o.click("KopiujObliczenia");
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = "
-                            "21 1/2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), domyslneObliczenia());
 
     // Picture, gap and caption within every button's edge.
     const auto buttons = o.w.findChildren<SpeedButton*>();

@@ -1,6 +1,7 @@
 // The copy buttons: the result line and the calculation line of the active
 // page, read back from the real clipboard.
 
+#include "DomyslneObliczenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 
@@ -44,11 +45,9 @@ void TestSchowek::lines_data() {
     QTest::addColumn<QString>("calculation");
     QTest::addColumn<QString>("result");
 
+    const QString added = domyslneObliczenia();
     QTest::newRow("addition") << "PDodaj"
-                              << "Dodaj"
-                              << "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = "
-                                 "43/2 = 21 1/2"
-                              << "21 1/2";
+                              << "Dodaj" << added << domyslnyWynik();
     QTest::newRow("subtraction")
         << "POdejmij"
         << "Odejmij"
@@ -85,11 +84,7 @@ void TestSchowek::lines_data() {
                                       << "0 1/2";
     QTest::newRow("after Jeszcze raz, not the edits")
         << "PDodaj"
-        << "Dodaj|7 7 7 7 7 7|Nowe"
-        << "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2"
-        << "21 1/2";
-    const QString added = QStringLiteral(
-        "12 8/16 + 6 6/2 = 200/16 + 18/2 = 200/16 + 144/16 = 344/16 = 43/2 = 21 1/2");
+        << "Dodaj|7 7 7 7 7 7|Nowe" << added << domyslnyWynik();
     // A command that writes into the fraction controls and does not complete
     // leaves them holding no one calculation.
     QTest::newRow("after a refused subtraction")
@@ -97,7 +92,7 @@ void TestSchowek::lines_data() {
         << "Odejmij|1 1 3 1 1 3|Odejmij" << kNothing << kNothing;
     QTest::newRow("conversion error at the first text: nothing written")
         << "PDodaj"
-        << "Dodaj|x 8 16 6 6 2|Dodaj" << added << "21 1/2";
+        << "Dodaj|x 8 16 6 6 2|Dodaj" << added << domyslnyWynik();
     QTest::newRow("conversion error at a later text")
         << "PDodaj"
         << "Dodaj|12 8 x 6 6 2|Dodaj" << kNothing << kNothing;
@@ -112,12 +107,13 @@ void TestSchowek::lines_data() {
         << "1 1 00 1 1 2|Dodaj|0 1 4 0 1 4|Dodaj"
         << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
         << "0 1/2";
-    QTest::newRow("the zero test writes nothing") << "PDodaj"
-                                                  << "Dodaj|1 0 2 1 1 2|Dodaj" << added << "21 1/2";
+    QTest::newRow("the zero test writes nothing")
+        << "PDodaj"
+        << "Dodaj|1 0 2 1 1 2|Dodaj" << added << domyslnyWynik();
     // Each page keeps its own state.
     QTest::newRow("a completed page, another, and back")
         << "PDodaj"
-        << "Dodaj|POdejmij|PDodaj" << added << "21 1/2";
+        << "Dodaj|POdejmij|PDodaj" << added << domyslnyWynik();
     QTest::newRow("another page calculated, this one not")
         << "POdejmij"
         << "PDodaj|Dodaj|POdejmij" << kNothing << kNothing;
