@@ -3,7 +3,8 @@
 # bare Qt 6 window of the same size built in the same tree (bench/bare).
 #   bench/run.sh [RUNS]        (20 runs of each by default)
 # It uses the build in build/ (FRAKCIK_BUILD names another), building what
-# is missing there.
+# is missing there (the benchmarks too, after a ./run.sh that built the
+# program alone).
 # Under a private Xvfb, each run starts the program and times it until its
 # window is viewable and until the program has first drawn into it, and
 # records its peak resident memory (bench/czas_startu.cpp says how). The
@@ -24,8 +25,8 @@ if ! command -v Xvfb >/dev/null || ! command -v xauth >/dev/null; then
     echo "bench/run.sh needs Xvfb and xauth: run ./test.sh first, it installs them." >&2
     exit 1
 fi
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ! -f "$build/build.ninja" ] || grep -qx 'BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
 cmake --build "$build" --target frakcik bare_window bare_label czas_startu >/dev/null
 
