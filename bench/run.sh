@@ -25,7 +25,8 @@ if ! command -v Xvfb >/dev/null || ! command -v xauth >/dev/null; then
     echo "bench/run.sh needs Xvfb and xauth: run ./test.sh first, it installs them." >&2
     exit 1
 fi
-if [ ! -f "$build/build.ninja" ] || grep -qx 'BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
+if [ ! -f "$build/build.ninja" ] ||
+    grep -qx 'BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
 cmake --build "$build" --target frakcik bare_window bare_label czas_startu >/dev/null
