@@ -2,7 +2,7 @@
 
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
-#include "platform/StrToInt.h"
+#include "rachunek/StrToInt.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ bool zeroTest(const TStronaDzialania& s, TOtoczenie& o) {
 // error keeps the writes made before it.
 void zapiszOperand(const TStronaDzialania& s, TOtoczenie& o, Edycja c, TUlamek& cel) {
     const auto zapisz = [&](int e, void (TUlamek::*set)(std::int32_t)) {
-        const std::int32_t value = platform::StrToInt(o.TekstEdycji(*s.edycje[e]));
+        const std::int32_t value = rachunek::StrToInt(o.TekstEdycji(*s.edycje[e]));
         o.ZapisOperandu();
         (cel.*set)(value);
     };

@@ -4,7 +4,7 @@
 #include "Dzialaniowy.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/Wyjatki.h"
 
 #include <functional>
 #include <limits>
@@ -39,9 +39,9 @@ enum class Error { None, DivByZero, Overflow };
 Error errorOf(const std::function<void()>& f) {
     try {
         f();
-    } catch (const platform::EDivByZero& e) {
+    } catch (const rachunek::EDivByZero& e) {
         return e.message() == QStringLiteral("Division by zero") ? Error::DivByZero : Error::None;
-    } catch (const platform::EIntOverflow& e) {
+    } catch (const rachunek::EIntOverflow& e) {
         return e.message() == QStringLiteral("Integer overflow") ? Error::Overflow : Error::None;
     }
     return Error::None;

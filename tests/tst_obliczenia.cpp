@@ -3,10 +3,10 @@
 // conversion, division and overflow errors, the subtraction refusal and the
 // status text.
 
-#include "StronaTestowa.h"
 #include "TestMain.h"
 #include "platform/Komunikaty.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/Wyjatki.h"
+#include "wyrocznia/StronaTestowa.h"
 
 #include <algorithm>
 #include <vector>
@@ -359,7 +359,7 @@ void TestObliczenia::standardErrorBox() {
         seen = r;
         ++boxes;
     });
-    platform::guarded([&] { throw platform::Error(message); });
+    platform::guarded([&] { throw rachunek::Error(message); });
     platform::setMessageBoxHook(previous);
     QCOMPARE(boxes, 1);
     QCOMPARE(seen.caption, QStringLiteral("Frakcik"));

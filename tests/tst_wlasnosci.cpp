@@ -1,5 +1,5 @@
 // About 100,000 random calculations from a fixed seed, all five operations,
-// each judged by fuzz/Wyrocznia.h, which works every step out again apart
+// each judged by wyrocznia/Wyrocznia.h, which works every step out again apart
 // from the program: the ending (the zero test, the conversion error and its
 // message, the subtraction's refusal, "Division by zero" or "Integer
 // overflow" at the step where it belongs, or completion), what every
@@ -8,9 +8,9 @@
 // window), and for a completed calculation a result equal to the exact
 // fraction, reduced, with a numerator smaller than its denominator.
 
-#include "StronaTestowa.h"
 #include "TestMain.h"
-#include "fuzz/Wyrocznia.h"
+#include "wyrocznia/StronaTestowa.h"
+#include "wyrocznia/Wyrocznia.h"
 
 #include <array>
 #include <map>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace platform {
+namespace rachunek {
 
 // Accepts, after any leading spaces, either an optional "-" or "+" followed by
 // decimal digits whose value fits in a signed 32-bit integer, or (with no
@@ -15,4 +15,4 @@ namespace platform {
 // characters (code points) stands as its first 100 and "…".
 std::int32_t StrToInt(const QString& text);
 
-} // namespace platform
+} // namespace rachunek

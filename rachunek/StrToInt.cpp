@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <limits>
 
-namespace platform {
+namespace rachunek {
 namespace {
 
 // A pasted text may be a megabyte long, and a box showing all of it takes
@@ -92,4 +92,4 @@ std::int32_t StrToInt(const QString& text) {
     return static_cast<std::int32_t>(signedValue);
 }
 
-} // namespace platform
+} // namespace rachunek
