@@ -5,6 +5,10 @@
 namespace rachunek {
 
 std::int32_t NWD(std::int32_t a, std::int32_t b) {
+    // Every number divides 0: the greatest common divisor of 0 and M is M, so
+    // a difference of 0 reduces to 0/1.
+    if (a == 0 && b != 0)
+        return b;
     std::int32_t x = a > 0 ? a : b;
     std::int32_t y = a > 0 ? b : a;
     for (;;) {
@@ -32,8 +36,6 @@ std::int32_t NWW(std::int32_t a, std::int32_t b) {
     }
     // Both magnitudes are at most 2^31, so ua / gcd * ub stays below 2^62.
     const std::uint64_t lcm = ua / x * ub;
-    if (lcm == 1)
-        return 2;
     return narrowChecked(static_cast<std::int64_t>(lcm));
 }
 

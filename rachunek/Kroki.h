@@ -29,14 +29,13 @@ struct Para {
 };
 
 // Greatest common divisor by Euclid's truncated remainders, started from
-// (a, b) when a > 0 and from (b, a) otherwise. For negative arguments the
-// result can be negative: NWD(4, -6) is -2, NWD(-3, 0) is -3; a first argument
-// of 0 raises the division error.
+// (a, b) when a > 0 and from (b, a) otherwise; NWD(0, b) is b. For negative
+// arguments the result can be negative: NWD(4, -6) is -2, NWD(-3, 0) is -3,
+// NWD(0, -4) is -4; NWD(0, 0) raises the division error.
 std::int32_t NWD(std::int32_t a, std::int32_t b);
 
-// The smallest integer from 2 upward that both arguments divide: the least
-// common multiple of |a| and |b|, except that 1 becomes 2. A zero argument
-// raises the division error.
+// The least common multiple of |a| and |b|: NWW(1, 1) is 1. A zero argument
+// raises the division error, a multiple above 2^31 - 1 the overflow error.
 std::int32_t NWW(std::int32_t a, std::int32_t b);
 
 // S as an improper fraction: 0 (S.L + S.C * S.M) / S.M.

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace rachunek {
 
@@ -14,5 +15,9 @@ namespace rachunek {
 // "'<text>' is not a valid integer value", where a text of more than 100
 // characters (code points) stands as its first 100 and "…".
 std::int32_t StrToInt(const QString& text);
+
+// The same conversion without the error: nothing for a text that StrToInt
+// refuses.
+std::optional<std::int32_t> TryStrToInt(const QString& text);
 
 } // namespace rachunek

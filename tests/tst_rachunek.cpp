@@ -65,6 +65,8 @@ template <class F> QString blad(F&& f) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(wyrocznia::Trojka)
+
 class TestRachunek : public QObject {
     Q_OBJECT
 private slots:
@@ -72,6 +74,8 @@ private slots:
     void randomChains();
     void steps_data();
     void steps();
+    void decidedChains_data();
+    void decidedChains();
 };
 
 // The point of the core: none of it needs, or makes, an application object.
@@ -136,10 +140,13 @@ void TestRachunek::steps_data() {
     QTest::newRow("NWD(12, 8)") << F([=] { return n(NWD(12, 8)); }) << "4";
     QTest::newRow("NWD(4, -6)") << F([=] { return n(NWD(4, -6)); }) << "-2";
     QTest::newRow("NWD(-3, 0)") << F([=] { return n(NWD(-3, 0)); }) << "-3";
+    QTest::newRow("NWD(0, 4)") << F([=] { return n(NWD(0, 4)); }) << "4";
+    QTest::newRow("NWD(0, 0)") << F([=] { return n(NWD(0, 0)); }) << "Division by zero";
     QTest::newRow("NWD(MIN, -1)") << F([=] { return n(NWD(INT32_MIN, -1)); }) << "Integer overflow";
     QTest::newRow("NWW(4, 6)") << F([=] { return n(NWW(4, 6)); }) << "12";
     QTest::newRow("NWW(-4, 6)") << F([=] { return n(NWW(-4, 6)); }) << "12";
-    QTest::newRow("NWW(1, 1)") << F([=] { return n(NWW(1, 1)); }) << "2";
+    QTest::newRow("NWW(1, 1)") << F([=] { return n(NWW(1, 1)); }) << "1";
+    QTest::newRow("NWW(2, 2)") << F([=] { return n(NWW(2, 2)); }) << "2";
     QTest::newRow("NWW(0, 3)") << F([=] { return n(NWW(0, 3)); }) << "Division by zero";
     QTest::newRow("NWW(65536, 65537)")
         << F([=] { return n(NWW(65536, 65537)); }) << "Integer overflow";
@@ -161,6 +168,7 @@ void TestRachunek::steps_data() {
         return t(OdejmijLiczniki({0, INT32_MAX, 2}, {0, -1, 2}));
     }) << "Integer overflow";
     QTest::newRow("reduce 296/16") << F([=] { return t(Skroc({3, 296, 16})); }) << "0 37/2";
+    QTest::newRow("reduce 0/4") << F([=] { return t(Skroc({0, 0, 4})); }) << "0 0/1";
     QTest::newRow("reduce 6/-4") << F([=] { return t(Skroc({0, 6, -4})); }) << "0 3/-2";
     QTest::newRow("whole part of 37/2, the old one replaced") << F([=] {
         return t(WylaczCalosci({9, 37, 2}));
@@ -192,6 +200,79 @@ void TestRachunek::steps() {
     QString got;
     const QString error = blad([&] { got = krok(); });
     QCOMPARE(error.isEmpty() ? got : error, wynik);
+}
+
+// Whole chains on the core where the judge's rules are easy to get wrong,
+// many of them on negative values, which the window refuses but the steps
+// take. The results compare values, not signs: NWD keeps its own sign rules,
+// so 6/-4 reduces to 3/-2 and a numerator 0 may stand over -1.
+void TestRachunek::decidedChains_data() {
+    QTest::addColumn<int>("op");
+    QTest::addColumn<wyrocznia::Trojka>("a");
+    QTest::addColumn<wyrocznia::Trojka>("b");
+    QTest::addColumn<QString>("koniec");
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("stan"); // the core's control `numer` afterwards
+    using T = wyrocznia::Trojka;
+    const int add = int(Op::Dodawanie), sub = int(Op::Odejmowanie), mul = int(Op::Mnozenie),
+              div = int(Op::Dzielenie), red = int(Op::Skracanie);
+    constexpr std::int32_t kMin = INT32_MIN;
+    // -1073741825 * 2 is checked before 2 is added back.
+    QTest::newRow("C*M before L") << add << T{-1073741825, 2, 2} << T{0, 1, 2}
+                                  << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 0, 0)";
+    QTest::newRow("-2^31-1 improper") << add << T{-1, kMin, 1} << T{0, 1, 2}
+                                      << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 0, 0)";
+    QTest::newRow("NWW(1, 1) is 1")
+        << add << T{3, 1, 1} << T{4, 1, 1} << "completed" << 7 << "(0, 9, 1)";
+    QTest::newRow("NWW of a zero")
+        << add << T{1, 1, 0} << T{0, 1, 2} << "division by zero at SprowadzDoWspolnego 3, 4 to 5, 6"
+        << 3 << "(0, 1, 0)";
+    QTest::newRow("difference 2^31")
+        << sub << T{0, INT32_MAX, 2} << T{0, -1, 2} << "overflow at OdejmijLiczniki 5, 6 to 7" << 6
+        << "(0, -1, 2)";
+    QTest::newRow("equal numbers subtract to 0")
+        << sub << T{1, 1, 2} << T{1, 2, 4} << "completed" << 9 << "(0, 0, 1)";
+    QTest::newRow("a smaller first number")
+        << sub << T{1, 1, 3} << T{1, 1, 2} << "refused at the comparison" << 3 << "(0, 0, 0)";
+    QTest::newRow("comparison of a zero denominator")
+        << sub << T{1, 1, 0} << T{0, 1, 2} << "division by zero at Wiekszy 1, 2" << 3
+        << "(0, 0, 0)";
+    QTest::newRow("NWD(MIN, -1) cross")
+        << mul << T{0, kMin, 1} << T{0, 1, -1} << "overflow at SkrocNaKrzyz 3, 4 to 5, 6" << 5
+        << "(0, 0, 0)";
+    QTest::newRow("product -2^31")
+        << mul << T{0, -65536, 1} << T{0, 32768, 1} << "completed" << 9 << "(-2147483648, 0, 1)";
+    QTest::newRow("NWD(MIN, -1) reducing")
+        << div << T{0, kMin, 1} << T{0, -1, 1} << "overflow at Skroc 7 to 8" << 7
+        << "(0, -2147483648, -1)";
+    QTest::newRow("NWD(-3, 0) is -3")
+        << red << T{0, -3, 0} << T{} << "division by zero at WylaczCalosci 2 to 2" << 2
+        << "(0, 1, 0)";
+    QTest::newRow("MIN reduced") << red << T{0, kMin, 1} << T{} << "completed" << 2
+                                 << "(-2147483648, 0, 1)";
+    QTest::newRow("0/5 reduced") << red << T{0, 0, 5} << T{} << "completed" << 2 << "(0, 0, 1)";
+    QTest::newRow("6/-4") << red << T{0, 6, -4} << T{} << "completed" << 2 << "(-1, 1, -2)";
+    QTest::newRow("-6/4") << red << T{0, -6, 4} << T{} << "completed" << 2 << "(-1, 1, -2)";
+    QTest::newRow("-6/-4") << red << T{0, -6, -4} << T{} << "completed" << 2 << "(1, 1, 2)";
+    QTest::newRow("12/4") << red << T{0, 12, 4} << T{} << "completed" << 2 << "(3, 0, 1)";
+    QTest::newRow("-3/3") << red << T{0, -3, 3} << T{} << "completed" << 2 << "(-1, 0, -1)";
+}
+
+void TestRachunek::decidedChains() {
+    QFETCH(int, op);
+    QFETCH(wyrocznia::Trojka, a);
+    QFETCH(wyrocznia::Trojka, b);
+    QFETCH(QString, koniec);
+    QFETCH(int, numer);
+    QFETCH(QString, stan);
+    const wyrocznia::Werdykt w = wyrocznia::sedzia(Op(op), a, b);
+    QCOMPARE(w.blad, QString());
+    QCOMPARE(w.koniec == Koniec::Wynik
+                 ? QStringLiteral("completed")
+                 : QStringLiteral("%1 at %2")
+                       .arg(QLatin1String(wyrocznia::nazwa(w.koniec)), QLatin1String(w.krok)),
+             koniec);
+    QCOMPARE(wyrocznia::tekst(w.stan[std::size_t(numer - 1)]), stan);
 }
 
 QTEST_APPLESS_MAIN(TestRachunek)

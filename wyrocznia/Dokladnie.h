@@ -75,6 +75,8 @@ inline const char* nazwa(Koniec k) {
         return "completed";
     case Koniec::Odmowa:
         return "refused";
+    case Koniec::Ujemna:
+        return "negative refused";
     case Koniec::TestZera:
         return "zero test";
     case Koniec::Konwersja:

@@ -3,8 +3,9 @@
 // application object: an operation's chain of steps is run on the core's
 // plain values and on the 128-bit model (ModelKrokow.h) side by side, from
 // the same two operands, and after every step both must agree: the same
-// error, or the same values given. A completed chain must besides end in
-// the exact result, reduced (Dokladnie.h). The model never calls the core.
+// error, or the same values given. A completed chain on operands of non-zero
+// denominators must besides end in the exact result, reduced (Dokladnie.h).
+// The model never calls the core.
 
 #include "Dokladnie.h"
 #include "ModelKrokow.h"
@@ -28,6 +29,7 @@ struct Werdykt {
     Koniec koniec;
     const char* krok;
     QString blad; // empty unless the core and the model disagree
+    Stan stan;    // the core's values afterwards, numbered as on the page
 };
 
 class Sedzia {
@@ -46,15 +48,20 @@ public:
         try {
             lancuch();
         } catch (const Przerwanie& p) {
-            return {p.koniec, p.krok, m_blad};
+            return {p.koniec, p.krok, m_blad, m_k};
         }
         if (!m_blad.isEmpty())
-            return {Koniec::Wynik, m_model.krok, m_blad};
+            return {Koniec::Wynik, m_model.krok, m_blad, m_k};
         if (m_koniec == Koniec::Odmowa)
-            return {Koniec::Odmowa, "the comparison", {}};
+            return {Koniec::Odmowa, "the comparison", {}, m_k};
+        // The steps do not judge their operands: a division by a number
+        // whose denominator is 0 can run to its end (the window's zero test
+        // keeps such numbers out), and has no exact value to compare.
         const bool redukcja = m_op == Op::Skracanie;
+        if (m_s[0].m == 0 || (!redukcja && m_s[1].m == 0))
+            return {Koniec::Wynik, "completion", {}, m_k};
         return {Koniec::Wynik, "completion",
-                sprawdzWynik(m_op, m_s[0], m_s[1], m_k[redukcja ? 1 : 8])};
+                sprawdzWynik(m_op, m_s[0], m_s[1], m_k[redukcja ? 1 : 8]), m_k};
     }
 
 private:
@@ -108,14 +115,15 @@ private:
             return;
         }
         if (m_op == Op::Odejmowanie) {
+            // Refused only when the first number is the smaller.
             bool model = false, core = false;
-            krok([&] { model = m_model.wiekszy(); },
-                 [&] { core = Wiekszy(rdzen(k(1)), rdzen(k(2))); });
+            krok([&] { model = m_model.wiekszy(2, 1); },
+                 [&] { core = Wiekszy(rdzen(k(2)), rdzen(k(1))); });
             if (model != core) {
                 m_blad = QStringLiteral("Wiekszy: the core says %1").arg(core);
                 return;
             }
-            if (!model) {
+            if (model) {
                 m_koniec = Koniec::Odmowa;
                 return;
             }

@@ -16,6 +16,10 @@
 
 namespace wyrocznia {
 
+// The box of a negative operand, in the C locale the tests run in.
+inline const QString kOdmowaUjemnych =
+    QStringLiteral("box Błąd: Liczby ujemne nie są obsługiwane.");
+
 // What the page's fraction controls hold now.
 inline Stan migawka(const StronaTestowa& page) {
     Stan s{};
@@ -51,7 +55,7 @@ inline Przebieg oblicz(StronaTestowa& page, const QStringList& texts) {
         return {Koniec::Wynik, {}, przed};
     for (const QString& line : o.log)
         if (line.startsWith(QStringLiteral("box ")))
-            return {Koniec::Odmowa, line, przed};
+            return {line == kOdmowaUjemnych ? Koniec::Ujemna : Koniec::Odmowa, line, przed};
     return {Koniec::TestZera, {}, przed};
 }
 
@@ -64,21 +68,29 @@ struct Oczekiwanie {
 };
 
 // The command worked out on the controls' former values `s`:
-//  - a numerator or denominator text "0" stops it at the zero test, with no
-//    change;
-//  - the texts are converted and written one by one in the order C1, L1, M1,
-//    C2, L2, M2 (the reduction: L1, M1 of control 1), and the first text the
-//    conversion refuses ends it, the writes before it kept;
-//  - a subtraction compares the operands first and is refused unless the
-//    first is greater;
+//  - a numerator or denominator text of value 0 ("0", "00", "-0", "$0")
+//    stops it at the zero test, with no change;
+//  - the texts are converted in the order C1, L1, M1, C2, L2, M2 (the
+//    reduction: L1, M1 of control 1); the first text of a negative value
+//    refuses the calculation with no change, and the first text the
+//    conversion refuses ends it, the values before it written;
+//  - a subtraction compares the operands first and is refused when the
+//    first is smaller;
 //  - then the operation's steps run in turn, and the first that fails ends it.
 inline Oczekiwanie przewiduj(TDzialanie op, const QStringList& texts, Stan s) {
     const bool redukcja = op == TDzialanie::Skracanie;
     // Each text's control and part: 0 whole part, 1 numerator, 2 denominator.
     const auto part = [&](int i) { return redukcja ? i + 1 : i % 3; };
     for (int i = 0; i < texts.size(); ++i)
-        if (part(i) != 0 && texts[i] == QStringLiteral("0"))
+        if (part(i) != 0 && czytaj(texts[i]) == 0)
             return {Koniec::TestZera, s, {}, "the zero test"};
+    for (const QString& text : texts) {
+        const std::optional<std::int32_t> v = czytaj(text);
+        if (!v)
+            break;
+        if (*v < 0)
+            return {Koniec::Ujemna, s, {}, "the negative operand"};
+    }
     Model model(s);
     for (int i = 0; i < texts.size(); ++i) {
         const std::optional<std::int32_t> v = czytaj(texts[i]);
@@ -88,7 +100,7 @@ inline Oczekiwanie przewiduj(TDzialanie op, const QStringList& texts, Stan s) {
         (part(i) == 0 ? t.c : part(i) == 1 ? t.l : t.m) = *v;
     }
     try {
-        if (op == TDzialanie::Odejmowanie && !model.wiekszy())
+        if (op == TDzialanie::Odejmowanie && model.wiekszy(2, 1))
             return {Koniec::Odmowa, s, {}, "the comparison"};
         if (redukcja) {
             model.skroc(1, 2);
