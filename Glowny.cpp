@@ -239,8 +239,12 @@ const TStronaDzialania* TGlowna::activePage() const {
 }
 
 const TStronaDzialania* TGlowna::completedPage() const {
+    // In the input state the edits may hold other numbers than the result
+    // shows: only what the pupil sees is copied.
     const TStronaDzialania* strona = activePage();
-    return strona && m_obliczone.at(ui->Strony->currentIndex()) ? strona : nullptr;
+    return strona && m_obliczone.at(ui->Strony->currentIndex()) && !strona->wynik->isHidden()
+               ? strona
+               : nullptr;
 }
 
 void TGlowna::NoweClick() {
@@ -318,7 +322,7 @@ bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
 }
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
-    if (edycja.text() == QStringLiteral("0")) {
+    if (TekstZera(edycja.text())) {
         Komunikat(tr("Wpisz liczbę różną od zera !"), tr("Błąd"));
         edycja.selectAll();
     }

@@ -43,7 +43,8 @@ public:
     void SkrocTerazClick();
 
     // The operand edits: digits and backspace only; a numerator or
-    // denominator left holding "0" is reported.
+    // denominator left holding a text of value 0 ("0", "00", "-0") is
+    // reported.
     bool Skladnik1CKeyPress(const QKeyEvent& key);
     void Skladnik1CExit(Edit& edycja);
 
@@ -78,8 +79,9 @@ private:
     void calculate(int index);
     // The active page's description, or null on the information page.
     const TStronaDzialania* activePage() const;
-    // The active page while its fraction controls hold one completed
-    // calculation, else null: only that is copied.
+    // The active page while it shows its result panel and its fraction
+    // controls hold one completed calculation, else null: only that is
+    // copied.
     const TStronaDzialania* completedPage() const;
 
     std::unique_ptr<Ui::TGlowna> ui;

@@ -2,10 +2,12 @@
 
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
-#include "platform/StrToInt.h"
+#include "rachunek/StrToInt.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,28 +17,70 @@ TUlamek& u(const TStronaDzialania& s, int numer) {
     return *s.ulamki[numer - 1];
 }
 
-// Only the exact text "0" stops a calculation; "00" or an empty text pass and
-// are judged by the conversion or the steps.
+// A numerator or denominator text whose value is 0 ("0", "00", "-0", "$0")
+// stops a calculation, as the exit check told the pupil; a text that does not
+// convert passes and is judged by the conversion.
 bool zeroTest(const TStronaDzialania& s, TOtoczenie& o) {
     for (const Edycja e : {L1, M1, L2, M2}) {
-        if (s.edycje[e] && o.TekstEdycji(*s.edycje[e]) == QStringLiteral("0"))
+        if (s.edycje[e] && TekstZera(o.TekstEdycji(*s.edycje[e])))
             return true;
     }
     return false;
 }
 
-// Each text is read and converted just before its own write, so a conversion
-// error keeps the writes made before it.
-void zapiszOperand(const TStronaDzialania& s, TOtoczenie& o, Edycja c, TUlamek& cel) {
-    const auto zapisz = [&](int e, void (TUlamek::*set)(std::int32_t)) {
-        const std::int32_t value = platform::StrToInt(o.TekstEdycji(*s.edycje[e]));
+// The operand texts in the order they are converted and written: C1, L1, M1,
+// C2, L2, M2 (the reduction: L1, M1), each with the control and the part it
+// goes to.
+struct Operand {
+    Edycja edycja;
+    int ulamek;
+    void (TUlamek::*zapisz)(std::int32_t);
+};
+
+std::vector<Operand> operandy(const TStronaDzialania& s) {
+    std::vector<Operand> list;
+    for (const Edycja c : {C1, C2}) {
+        const int numer = c == C1 ? 1 : 2;
+        if (s.edycje[c])
+            list.push_back({c, numer, &TUlamek::SetCalosc});
+        if (s.edycje[c + 1])
+            list.push_back({Edycja(c + 1), numer, &TUlamek::SetLicznik});
+        if (s.edycje[c + 2])
+            list.push_back({Edycja(c + 2), numer, &TUlamek::SetMianownik});
+    }
+    return list;
+}
+
+// Reads every operand text once, in order, up to the first that does not
+// convert or has a negative value. A negative value refuses the calculation
+// before anything is written (false). Otherwise the values are written in
+// order, and a text that does not convert raises its conversion error after
+// the writes before it.
+bool zapiszOperandy(const TStronaDzialania& s, TOtoczenie& o) {
+    const std::vector<Operand> list = operandy(s);
+    std::vector<std::int32_t> values;
+    QString refused;
+    for (const Operand& op : list) {
+        const QString text = o.TekstEdycji(*s.edycje[op.edycja]);
+        const std::optional<std::int32_t> value = rachunek::TryStrToInt(text);
+        if (!value) {
+            refused = text;
+            break;
+        }
+        if (*value < 0) {
+            o.Komunikat(QCoreApplication::translate("TGlowna", "Liczby ujemne nie są obsługiwane."),
+                        QCoreApplication::translate("TGlowna", "Błąd"));
+            return false;
+        }
+        values.push_back(*value);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
         o.ZapisOperandu();
-        (cel.*set)(value);
-    };
-    if (s.edycje[c])
-        zapisz(c, &TUlamek::SetCalosc);
-    zapisz(c + 1, &TUlamek::SetLicznik);
-    zapisz(c + 2, &TUlamek::SetMianownik);
+        (u(s, list[i].ulamek).*list[i].zapisz)(values[i]);
+    }
+    if (values.size() < list.size())
+        rachunek::StrToInt(refused); // raises the conversion error
+    return true;
 }
 
 void lancuch(const TStronaDzialania& s) {
@@ -77,6 +121,11 @@ void lancuch(const TStronaDzialania& s) {
 
 } // namespace
 
+bool TekstZera(const QString& tekst) {
+    const std::optional<std::int32_t> value = rachunek::TryStrToInt(tekst);
+    return value && *value == 0;
+}
+
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     const std::uint32_t uplynelo = po - przed; // unsigned: a wrap of the counter does no harm
     const QString czas = uplynelo == 0 ? QStringLiteral("< 1") : QString::number(uplynelo);
@@ -88,17 +137,14 @@ bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
     if (zeroTest(s, o))
         return false; // the exit check has already told the pupil
 
-    if (s.dzialanie == TDzialanie::Skracanie) {
-        zapiszOperand(s, o, C1, u(s, 1));
-    } else {
-        zapiszOperand(s, o, C1, u(s, 1));
-        zapiszOperand(s, o, C2, u(s, 2));
-    }
+    if (!zapiszOperandy(s, o))
+        return false;
 
-    if (s.dzialanie == TDzialanie::Odejmowanie && !Wiekszy(u(s, 1), u(s, 2))) {
-        o.Komunikat(QCoreApplication::translate("TGlowna",
-                                                "Ponieważ nie są obsługiwane liczby ujemne, "
-                                                "pierwsza liczba musi być większa od drugiej !"),
+    // Equal numbers subtract to 0; only a smaller first number is refused.
+    if (s.dzialanie == TDzialanie::Odejmowanie && Wiekszy(u(s, 2), u(s, 1))) {
+        o.Komunikat(QCoreApplication::translate(
+                        "TGlowna", "Ponieważ nie są obsługiwane liczby ujemne, "
+                                   "pierwsza liczba nie może być mniejsza od drugiej !"),
                     QCoreApplication::translate("TGlowna", "Błąd"));
         return false;
     }

@@ -50,9 +50,14 @@ struct TStronaDzialania {
 // Runs the page's command: the focus check, the zero test, the six operand
 // writes, the step chain, the panel switch and the status text. Raises the
 // conversion, division and overflow errors to its caller. True when the
-// calculation ran to its end; false when the zero test stopped it or the
-// subtraction was refused.
+// calculation ran to its end; false when the zero test stopped it, an
+// operand was negative or the subtraction was refused.
 bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
+
+// Whether a numerator or denominator text holds the value 0 ("0", "00",
+// "-0", "$0"), which the exit check reports and the zero test keeps out of a
+// calculation.
+bool TekstZera(const QString& tekst);
 
 // "Operacja zajęła: 16 ms." for the two clock readings.
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po);

@@ -1,5 +1,5 @@
 // libFuzzer target: whole calculations of any operand texts through every
-// operation, on operation pages of loose widgets (tests/StronaTestowa.h).
+// operation, on operation pages of loose widgets (wyrocznia/StronaTestowa.h).
 // Input: the first byte chooses the operation ("+", "-", "*", "/", "s", any
 // other byte by its value modulo 5), an optional newline follows, then the
 // operand texts in UTF-8, one a line: C1, L1, M1, C2, L2, M2, or L1 and M1
@@ -12,8 +12,8 @@
 // must be the exact fraction, reduced, with a numerator smaller than its
 // denominator.
 
-#include "Wyrocznia.h"
 #include "platform/Aplikacja.h"
+#include "wyrocznia/Wyrocznia.h"
 
 #include <cstdio>
 #include <cstdlib>

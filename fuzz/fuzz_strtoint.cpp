@@ -3,9 +3,9 @@
 // text in UTF-8 (invalid sequences read as U+FFFD, as a paste would give).
 // A refused text must carry the conversion's message, cut at 100 code points.
 
-#include "Wyrocznia.h"
-#include "platform/StrToInt.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/StrToInt.h"
+#include "rachunek/Wyjatki.h"
+#include "wyrocznia/Czytanie.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<std::int32_t> expected = wyrocznia::czytaj(text);
     try {
-        const std::int32_t value = platform::StrToInt(text);
+        const std::int32_t value = rachunek::StrToInt(text);
         if (!expected)
             fault(text, QStringLiteral("accepted as %1, must be refused").arg(value));
         if (value != *expected)
             fault(text, QStringLiteral("read as %1, must be %2").arg(value).arg(*expected));
-    } catch (const platform::EConvertError& e) {
+    } catch (const rachunek::EConvertError& e) {
         if (expected)
             fault(text, QStringLiteral("refused, must be %1").arg(*expected));
         if (e.message() != wyrocznia::komunikatKonwersji(text))

@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-targets=(fuzz_strtoint fuzz_obliczenia)
+targets=(fuzz_strtoint fuzz_rachunek fuzz_obliczenia)
 cd "$root"
 
 cmake --preset fuzz >/dev/null

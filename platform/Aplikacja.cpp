@@ -2,7 +2,7 @@
 
 #include "CzcionkiWindows.h"
 #include "Komunikaty.h"
-#include "Wyjatki.h"
+#include "rachunek/Wyjatki.h"
 
 #include <QFont>
 #include <QProxyStyle>
@@ -64,7 +64,7 @@ void handleCurrentException() noexcept {
     try {
         try {
             throw;
-        } catch (const Error& e) {
+        } catch (const rachunek::Error& e) {
             Aplikacja::showException(e.message());
         } catch (const std::exception& e) {
             Aplikacja::showException(QString::fromLocal8Bit(e.what()));

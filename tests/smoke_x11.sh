@@ -34,6 +34,31 @@ check "the window is titled Frakcik" "$([ "$title" = Frakcik ]; echo $?)" "$titl
 
 calculation_checks
 
+# Equal numbers subtract to 0: 1 1/2 - 1 2/4, typed into the subtraction
+# page's six edits (none starts with more than two digits) and copied.
+click 125 26 # Odejmowanie
+click 35 71
+xdotool key --window "$win" End BackSpace BackSpace 1 Tab End BackSpace BackSpace 1 Tab \
+    End BackSpace BackSpace 2 Tab End BackSpace BackSpace 1 Tab \
+    End BackSpace BackSpace 2 Tab End BackSpace BackSpace 4 2>/dev/null
+sleep 0.2
+click 244 72 # Oblicz
+click 52 124 # Kopiuj wynik
+line=$(clipboard)
+check "1 1/2 - 1 2/4 copies the result 0" "$([ "$line" = 0 ]; echo $?)" "$line"
+click 155 124 # Kopiuj obliczenia
+line=$(clipboard)
+expected="1 1/2 - 1 2/4 = 3/2 - 6/4 = 6/4 - 6/4 = 0/4 = 0/1 = 0 0/1"
+check "and the worked line ends in 0 0/1" "$([ "$line" = "$expected" ]; echo $?)" "$line"
+# Back in the input fields nothing is copied: the clipboard keeps its text.
+click 258 124 # Jeszcze raz
+printf 'coś innego' | xclip -selection clipboard -loops 1 # gone once read
+sleep 0.2
+click 52 124
+line=$(clipboard)
+check "after Jeszcze raz Kopiuj wynik leaves the clipboard alone" \
+    "$([ "$line" = "coś innego" ]; echo $?)" "$line"
+
 # Help opens Info.txt beside the program.
 click $(centre Pomoc)
 sleep 0.5

@@ -4,7 +4,7 @@
 #include "Dzialaniowy.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/Wyjatki.h"
 
 #include <functional>
 #include <limits>
@@ -39,9 +39,9 @@ enum class Error { None, DivByZero, Overflow };
 Error errorOf(const std::function<void()>& f) {
     try {
         f();
-    } catch (const platform::EDivByZero& e) {
+    } catch (const rachunek::EDivByZero& e) {
         return e.message() == QStringLiteral("Division by zero") ? Error::DivByZero : Error::None;
-    } catch (const platform::EIntOverflow& e) {
+    } catch (const rachunek::EIntOverflow& e) {
         return e.message() == QStringLiteral("Integer overflow") ? Error::Overflow : Error::None;
     }
     return Error::None;
@@ -97,6 +97,8 @@ void TestDzialaniowy::nwd_data() {
     QTest::newRow("4, -6 keeps the divisor's sign") << 4 << -6 << -2;
     QTest::newRow("-4, 6") << -4 << 6 << 2;
     QTest::newRow("-3, 0 starts from 0 mod -3") << -3 << 0 << -3;
+    QTest::newRow("0, 5: every number divides 0") << 0 << 5 << 5;
+    QTest::newRow("0, -4") << 0 << -4 << -4;
     QTest::newRow("negative numerator") << -6 << 4 << -2;
     QTest::newRow("most negative and 2") << kMin << 2 << 2;
     QTest::newRow("largest with itself") << kMax << kMax << kMax;
@@ -113,7 +115,6 @@ void TestDzialaniowy::nwdErrors_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<Error>("error");
-    QTest::newRow("first argument 0") << 0 << 5 << Error::DivByZero;
     QTest::newRow("both 0") << 0 << 0 << Error::DivByZero;
     QTest::newRow("positive a, b 0") << 7 << 0 << Error::DivByZero;
     // -1 mod MIN is -1, then MIN mod -1: the machine division would trap.
@@ -131,8 +132,8 @@ void TestDzialaniowy::nww_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("result");
-    QTest::newRow("1, 1 starts at 2") << 1 << 1 << 2;
-    QTest::newRow("1, -1") << 1 << -1 << 2;
+    QTest::newRow("1, 1") << 1 << 1 << 1;
+    QTest::newRow("1, -1") << 1 << -1 << 1;
     QTest::newRow("2, 2") << 2 << 2 << 2;
     QTest::newRow("4, 6") << 4 << 6 << 12;
     QTest::newRow("-4, 6 is positive") << -4 << 6 << 12;
@@ -252,7 +253,7 @@ void TestDzialaniowy::stepErrorsLeaveTargetsAlone_data() {
         << int(Dodaj) << Triple{0, kMax, 1} << Triple{0, 1, 1} << Error::Overflow;
     QTest::newRow("difference overflows")
         << int(Odejmij) << Triple{0, kMin, 1} << Triple{0, 1, 1} << Error::Overflow;
-    QTest::newRow("reducing 0") << int(SkrocS) << Triple{0, 0, 5} << Triple{} << Error::DivByZero;
+    QTest::newRow("reducing 0/0") << int(SkrocS) << Triple{0, 0, 0} << Triple{} << Error::DivByZero;
     QTest::newRow("reducing over 0")
         << int(SkrocS) << Triple{0, 5, 0} << Triple{} << Error::DivByZero;
     QTest::newRow("reducing most negative over -1")
@@ -261,10 +262,10 @@ void TestDzialaniowy::stepErrorsLeaveTargetsAlone_data() {
         << int(Wylacz) << Triple{0, 5, 0} << Triple{} << Error::DivByZero;
     QTest::newRow("whole part of most negative over -1")
         << int(Wylacz) << Triple{0, kMin, -1} << Triple{} << Error::Overflow;
-    QTest::newRow("cross-cancelling a 0 numerator")
-        << int(Krzyz) << Triple{0, 0, 3} << Triple{0, 2, 5} << Error::DivByZero;
-    QTest::newRow("cross-cancelling the second pair")
-        << int(Krzyz) << Triple{0, 1, 3} << Triple{0, 0, 5} << Error::DivByZero;
+    QTest::newRow("cross-cancelling 0 against a 0 denominator")
+        << int(Krzyz) << Triple{0, 0, 3} << Triple{0, 2, 0} << Error::DivByZero;
+    QTest::newRow("cross-cancelling the second pair, 0 against 0")
+        << int(Krzyz) << Triple{0, 1, 0} << Triple{0, 0, 5} << Error::DivByZero;
     QTest::newRow("46341 squared")
         << int(Pomnoz) << Triple{0, 46341, 1} << Triple{0, 46341, 1} << Error::Overflow;
     QTest::newRow("denominator product overflows, numerator fits")

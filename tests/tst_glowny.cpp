@@ -61,6 +61,10 @@ private slots:
     void tabWalksTheVisibleEdits();
     void tabFromAZeroReports();
     void obliczAfterAZeroReportsOnce();
+    void everyZeroIsReported_data();
+    void everyZeroIsReported();
+    void negativeOperandIsRefused_data();
+    void negativeOperandIsRefused();
     void pageSwitchFromAZeroReports();
     void focusAwayFromAZero_data();
     void focusAwayFromAZero();
@@ -201,10 +205,11 @@ void TestGlowny::tabFromAZeroReports() {
     QCOMPARE(o.focusName(), QStringLiteral("Skladnik2C")); // not brought back
     QCOMPARE(m->selectedText(), QStringLiteral("0"));
 
-    // "00", an empty text and a whole part of 0 pass silently.
+    // An empty text, one that does not convert and a whole part of 0 pass
+    // silently.
     o.boxes.clear();
     const std::pair<const char*, const char*> silent[] = {
-        {"Skladnik2L", "00"}, {"Skladnik2M", ""}, {"Skladnik1C", "0"}};
+        {"Skladnik2L", "0a"}, {"Skladnik2M", ""}, {"Skladnik1C", "0"}, {"Skladnik1C", "-0"}};
     for (const auto& [name, text] : silent) {
         auto* e = o.get<QLineEdit>(name);
         e->setFocus(Qt::MouseFocusReason);
@@ -231,6 +236,100 @@ void TestGlowny::obliczAfterAZeroReportsOnce() {
     o.click("Dodaj");
     QCOMPARE(o.boxes, QStringList());
     QCOMPARE(o.get<QLabel>("Raport")->text(), QString());
+}
+
+// Every text whose value is 0 is a zero, by Tab and by "Oblicz", on every
+// page, in each numerator and denominator edit in turn.
+void TestGlowny::everyZeroIsReported_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    const char* const zeros[] = {"0", "00", "000", "-0", "+0", "$0", "0x0", " 0"};
+    int n = 0;
+    for (const char* zero : zeros)
+        for (int page = 0; page < 5; ++page, ++n) {
+            const QString edit = page == 4
+                                     ? QStringLiteral("Skladnik9%1").arg(QChar(n % 2 ? u'M' : u'L'))
+                                     : QStringLiteral("Skladnik%1%2")
+                                           .arg(2 * page + 1 + (n / 2) % 2)
+                                           .arg(QChar(n % 2 ? u'M' : u'L'));
+            QTest::addRow("%s in %s", zero, qPrintable(edit)) << page << edit << zero;
+        }
+}
+
+void TestGlowny::everyZeroIsReported() {
+    QFETCH(int, page);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    const Page& p = kPages[page];
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click(p.button);
+    auto* e = o.get<QLineEdit>(qPrintable(edit));
+
+    // Left by Tab: the box once, the whole text selected, the focus moved on.
+    e->setFocus(Qt::MouseFocusReason);
+    e->setText(text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QCOMPARE(o.boxes, QStringList{kZeroBox});
+    QVERIFY(o.focusName() != edit);
+    QCOMPARE(e->selectedText(), text);
+
+    // "Oblicz" from the edit: the box once more, and nothing runs.
+    o.boxes.clear();
+    e->setFocus(Qt::MouseFocusReason);
+    o.click(p.oblicz);
+    QCOMPARE(o.boxes, QStringList{kZeroBox});
+    QCOMPARE(e->selectedText(), text);
+    // With the focus elsewhere, "Oblicz" does nothing visible at all.
+    o.boxes.clear();
+    o.click(p.oblicz);
+    QCOMPARE(o.boxes, QStringList());
+    QCOMPARE(triple(o.get<TUlamek>(p.result)), QStringLiteral("0 0/0"));
+    QCOMPARE(o.get<QLabel>("Raport")->text(), QString());
+    QVERIFY(o.get<QWidget>(p.dane)->isVisible());
+}
+
+// A pasted negative number stops "Oblicz" with its box and nothing written;
+// focus and selection end as after the subtraction's own refusal.
+void TestGlowny::negativeOperandIsRefused_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole part") << "Skladnik3C"
+                                << "-3";
+    QTest::newRow("numerator in hexadecimal") << "Skladnik3L"
+                                              << "$FFFFFFFF";
+    QTest::newRow("last denominator") << "Skladnik4M"
+                                      << "-2";
+}
+
+void TestGlowny::negativeOperandIsRefused() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QString operands;
+    const auto run = [&](const QString& name, const QString& pasted, const QString& box) {
+        OknoTestowe o;
+        QVERIFY(o.ready());
+        o.click("POdejmij");
+        auto* e = o.get<QLineEdit>(qPrintable(name));
+        e->setFocus(Qt::MouseFocusReason);
+        wklej(e, pasted);
+        o.click("Odejmij");
+        QCOMPARE(o.boxes, QStringList{box});
+        QCOMPARE(o.focusName(), QStringLiteral("Glowna"));
+        QCOMPARE(e->selectedText(), QString());
+        QCOMPARE(e->text(), pasted);
+        QVERIFY(o.get<QWidget>("DaneOdejmowania")->isVisible());
+        QCOMPARE(o.get<QLabel>("Raport")->text(), QString());
+        operands =
+            triple(o.get<TUlamek>("Odejmowanie1")) + u',' + triple(o.get<TUlamek>("Odejmowanie2"));
+    };
+    run(edit, text, QStringLiteral("Błąd: Liczby ujemne nie są obsługiwane."));
+    QCOMPARE(operands, QStringLiteral("6 8/16,12 6/2")); // the start values: nothing written
+    // The subtraction's refusal, from the same edit: the first number smaller.
+    run(QStringLiteral("Skladnik3C"), QStringLiteral("1"),
+        QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może "
+                       "być mniejsza od drugiej !"));
 }
 
 void TestGlowny::pageSwitchFromAZeroReports() {

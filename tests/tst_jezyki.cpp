@@ -7,13 +7,13 @@
 #include "OknoTestowe.h"
 #include "Otwieracz.h"
 #include "TestMain.h"
-#include "platform/Arytmetyka.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
 #include "platform/Powloka.h"
 #include "platform/SpeedButton.h"
-#include "platform/StrToInt.h"
+#include "rachunek/Arytmetyka.h"
+#include "rachunek/StrToInt.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -180,11 +180,11 @@ void TestJezyki::platformMessages() {
     const platform::MessageBoxHook previous = platform::setMessageBoxHook(
         [&boxes](const platform::MessageBoxRequest& r) { boxes << r.text; });
     const QString longText(150, u'7');
-    platform::guarded([] { platform::StrToInt(QStringLiteral("12a")); });
-    platform::guarded([&] { platform::StrToInt(u'x' + longText); });
-    platform::guarded([] { platform::divChecked(1, 0); });
-    platform::guarded([] { platform::modChecked(1, 0); });
-    platform::guarded([] { platform::mulChecked(std::numeric_limits<std::int32_t>::max(), 2); });
+    platform::guarded([] { rachunek::StrToInt(QStringLiteral("12a")); });
+    platform::guarded([&] { rachunek::StrToInt(u'x' + longText); });
+    platform::guarded([] { rachunek::divChecked(1, 0); });
+    platform::guarded([] { rachunek::modChecked(1, 0); });
+    platform::guarded([] { rachunek::mulChecked(std::numeric_limits<std::int32_t>::max(), 2); });
     platform::setMessageBoxHook(previous);
     const QString cut = u'x' + longText.left(99) + QChar(u'\u2026');
     QCOMPARE(boxes, (QStringList{conversion.arg("12a") + u'.', conversion.arg(cut) + u'.',

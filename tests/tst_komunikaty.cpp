@@ -60,8 +60,8 @@ void TestKomunikaty::aBoxThatFailsWritesOneLine_data() {
     QTest::newRow("conversion error")
         << "Skladnik1C" << QStringLiteral("zażółć\r\n\t5")
         << QByteArray("Frakcik: 'zażółć   5' is not a valid integer value.\n");
-    QTest::newRow("division error") << "Skladnik1M"
-                                    << "00" << QByteArray("Frakcik: Division by zero.\n");
+    QTest::newRow("overflow error") << "Skladnik1C"
+                                    << "2147483647" << QByteArray("Frakcik: Integer overflow.\n");
     // The pupil's own box, from the exit check that "Oblicz" runs.
     QTest::newRow("zero numerator") << "Skladnik1L"
                                     << "0" << QByteArray("Błąd: Wpisz liczbę różną od zera !\n");

@@ -3,12 +3,13 @@
 // conversion, division and overflow errors, the subtraction refusal and the
 // status text.
 
-#include "StronaTestowa.h"
 #include "TestMain.h"
 #include "platform/Komunikaty.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/Wyjatki.h"
+#include "wyrocznia/StronaTestowa.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -59,8 +60,9 @@ void mark(StronaTestowa& p) {
 }
 
 const QString kRefusal =
-    QStringLiteral("box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być "
-                   "większa od drugiej !");
+    QStringLiteral("box Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może "
+                   "być mniejsza od drugiej !");
+const QString kNegative = QStringLiteral("box Błąd: Liczby ujemne nie są obsługiwane.");
 
 } // namespace
 
@@ -77,6 +79,8 @@ private slots:
     void zeroTestStopsSilently();
     void conversionErrorKeepsEarlierWrites();
     void refusedSubtraction();
+    void negativeOperands_data();
+    void negativeOperands();
     void errorsInsideTheChain_data();
     void errorsInsideTheChain();
     void statusText_data();
@@ -110,10 +114,22 @@ void TestObliczenia::chains_data() {
                                          {0, 112, 104}, {0, 14, 13}, {1, 1, 13}};
     QTest::newRow("reduction") << D::Skracanie << QStringList{"158", "12"}
                                << Triples{{0, 158, 12}, {13, 1, 6}};
-    QTest::newRow("1 1/1 + 1 1/1: common denominator 2")
+    QTest::newRow("1 1/1 + 1 1/1: common denominator 1")
         << D::Dodawanie << QStringList{"1", "1", "1", "1", "1", "1"}
-        << Triples{{1, 1, 1}, {1, 1, 1}, {0, 2, 1}, {0, 2, 1}, {0, 4, 2},
-                   {0, 4, 2}, {0, 8, 2}, {0, 4, 1}, {4, 0, 1}};
+        << Triples{{1, 1, 1}, {1, 1, 1}, {0, 2, 1}, {0, 2, 1}, {0, 2, 1},
+                   {0, 2, 1}, {0, 4, 1}, {0, 4, 1}, {4, 0, 1}};
+    QTest::newRow("equal numbers subtract to 0")
+        << D::Odejmowanie << QStringList{"1", "1", "2", "1", "2", "4"}
+        << Triples{{1, 1, 2}, {1, 2, 4}, {0, 3, 2}, {0, 6, 4}, {0, 6, 4},
+                   {0, 6, 4}, {0, 0, 4}, {0, 0, 1}, {0, 0, 1}};
+    QTest::newRow("equal texts subtract to 0")
+        << D::Odejmowanie << QStringList{"2", "1", "3", "2", "1", "3"}
+        << Triples{{2, 1, 3}, {2, 1, 3}, {0, 7, 3}, {0, 7, 3}, {0, 7, 3},
+                   {0, 7, 3}, {0, 0, 3}, {0, 0, 1}, {0, 0, 1}};
+    QTest::newRow("a whole part of -0 is 0")
+        << D::Dodawanie << QStringList{"-0", "1", "2", "+0", "1", "2"}
+        << Triples{{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2},
+                   {0, 1, 2}, {0, 2, 2}, {0, 1, 1}, {1, 0, 1}};
     QTest::newRow("1 1/2 - 1 1/3: below one")
         << D::Odejmowanie << QStringList{"1", "1", "2", "1", "1", "3"}
         << Triples{{1, 1, 2}, {1, 1, 3}, {0, 3, 2}, {0, 4, 3}, {0, 9, 6},
@@ -160,8 +176,8 @@ void TestObliczenia::orderOfOperations() {
     Oblicz(p.strona, o);
     // The focus goes first (so the exit check runs before anything is read);
     // the zero test reads the four numerator and denominator texts; each
-    // operand text is read just before its write; the clock brackets the
-    // chain and the panel switch.
+    // operand text is then read once, in the order of the writes; the clock
+    // brackets the chain and the panel switch.
     const QStringList expected = {
         "focus",   "read L1", "read M1", "read L2", "read M2",   "read C1",    "read L1", "read M1",
         "read C2", "read L2", "read M2", "clock",   "hide dane", "show wynik", "clock",   "status"};
@@ -176,18 +192,24 @@ void TestObliczenia::orderOfOperations() {
     QCOMPARE(r.u(1).Calosc(), 0); // the reduction writes no whole part into control 1
 }
 
+// Every text whose value is 0 counts as "0" does, in every numerator and
+// denominator place of every page.
 void TestObliczenia::zeroTestStopsSilently_data() {
     QTest::addColumn<TDzialanie>("op");
     QTest::addColumn<QStringList>("texts");
-    using D = TDzialanie;
-    QTest::newRow("first numerator") << D::Dodawanie << QStringList{"1", "0", "2", "1", "1", "2"};
-    QTest::newRow("first denominator")
-        << D::Odejmowanie << QStringList{"1", "1", "0", "1", "1", "2"};
-    QTest::newRow("second numerator") << D::Mnozenie << QStringList{"1", "1", "2", "1", "0", "2"};
-    QTest::newRow("second denominator")
-        << D::Dzielenie << QStringList{"1", "1", "2", "1", "1", "0"};
-    QTest::newRow("reduction numerator") << D::Skracanie << QStringList{"0", "5"};
-    QTest::newRow("reduction denominator") << D::Skracanie << QStringList{"5", "0"};
+    const char* const zeros[] = {"0", "00", "000", "-0", "+0", "$0", "0x0", " 0"};
+    const char* const pages[] = {"addition", "subtraction", "multiplication", "division",
+                                 "reduction"};
+    for (const char* zero : zeros)
+        for (int page = 0; page < 5; ++page) {
+            const bool reduction = page == int(TDzialanie::Skracanie);
+            // The numerator and denominator places, in turn by text and page.
+            const int place = (page + int(std::strlen(zero))) % (reduction ? 2 : 4);
+            QStringList texts =
+                reduction ? QStringList{"4", "6"} : QStringList{"1", "1", "2", "1", "1", "3"};
+            texts[reduction ? place : (place / 2) * 3 + 1 + place % 2] = QLatin1String(zero);
+            QTest::addRow("%s in %s", zero, pages[page]) << TDzialanie(page) << texts;
+        }
 }
 
 void TestObliczenia::zeroTestStopsSilently() {
@@ -198,6 +220,8 @@ void TestObliczenia::zeroTestStopsSilently() {
     FakeOtoczenie o;
     QCOMPARE(runGuarded(p, o), QString());
     QCOMPARE(all(p), before);
+    QCOMPARE(o.zapisy, 0);
+    QVERIFY(o.log.filter("box").isEmpty());
     QVERIFY(!o.log.contains("clock"));
     QVERIFY(!o.log.contains("status"));
     QVERIFY(!p.dane->isHidden() && !p.wynik->isHidden());
@@ -239,9 +263,11 @@ void TestObliczenia::refusedSubtraction() {
     p.wynik->hide();
     p.dane->show(); // back in the input state, as after "Jeszcze raz"
 
-    for (const QStringList& texts : {QStringList{"1", "1", "3", "1", "1", "3"},    // equal
-                                     QStringList{"1", "1", "3", "1", "2", "6"},    // equal values
-                                     QStringList{"1", "1", "3", "1", "1", "2"}}) { // smaller
+    // Only a smaller first number is refused (equal ones subtract to 0, see
+    // chains).
+    for (const QStringList& texts :
+         {QStringList{"1", "1", "3", "1", "1", "2"}, QStringList{"0", "2", "6000", "0", "1", "3"},
+          QStringList{"0", "5", "6", "1", "1", "2"}}) {
         p.setTexts(texts);
         FakeOtoczenie r;
         r.raport = status;
@@ -258,33 +284,74 @@ void TestObliczenia::refusedSubtraction() {
     }
 }
 
+// The texts are looked at in the order they are converted: the first that
+// does not convert gives the conversion error after the writes before it,
+// the first of a negative value the refusal, with nothing written.
+void TestObliczenia::negativeOperands_data() {
+    QTest::addColumn<TDzialanie>("op");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("shown"); // the box
+    QTest::addColumn<int>("written");   // operand values written
+    using D = TDzialanie;
+    const QString negative = kNegative.mid(4);
+    QTest::newRow("whole part") << D::Dodawanie << QStringList{"-3", "1", "2", "1", "1", "4"}
+                                << negative << 0;
+    QTest::newRow("last denominator")
+        << D::Odejmowanie << QStringList{"5", "1", "2", "1", "1", "-4"} << negative << 0;
+    QTest::newRow("hexadecimal") << D::Mnozenie << QStringList{"1", "$FFFFFFFF", "2", "1", "1", "2"}
+                                 << negative << 0;
+    QTest::newRow("most negative")
+        << D::Dzielenie << QStringList{"1", "1", "2", "-2147483648", "1", "2"} << negative << 0;
+    QTest::newRow("reduction numerator") << D::Skracanie << QStringList{"-6", "4"} << negative << 0;
+    QTest::newRow("reduction denominator")
+        << D::Skracanie << QStringList{"6", " -4"} << negative << 0;
+    QTest::newRow("negative before a bad text")
+        << D::Dodawanie << QStringList{"1", "-1", "2a", "1", "1", "2"} << negative << 0;
+    QTest::newRow("bad text before a negative")
+        << D::Dodawanie << QStringList{"1", "1a", "-2", "1", "1", "2"}
+        << QStringLiteral("Frakcik: '1a' is not a valid integer value.") << 1;
+}
+
+void TestObliczenia::negativeOperands() {
+    QFETCH(TDzialanie, op);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, shown);
+    QFETCH(int, written);
+    StronaTestowa p(op, {});
+    mark(p);
+    p.setTexts(texts);
+    FakeOtoczenie o;
+    o.raport = QStringLiteral("before");
+    const QString box = runGuarded(p, o);
+    QCOMPARE(o.zapisy, written);
+    if (written == 0) {
+        QCOMPARE(o.log.filter("box"), QStringList{QStringLiteral("box ") + shown});
+        QCOMPARE(box, QString()); // no standard error box
+        for (TUlamek* u : p.ulamki)
+            if (u)
+                QCOMPARE(of(*u), (Triple{55, 55, 55}));
+    } else {
+        QCOMPARE(box, shown);
+        QCOMPARE(of(p.u(1)), (Triple{1, 55, 55}));
+    }
+    QVERIFY(!o.log.contains("clock"));
+    QCOMPARE(o.raport, QStringLiteral("before"));
+    QVERIFY(!p.dane->isHidden() && !p.wynik->isHidden()); // panels not switched
+}
+
 void TestObliczenia::errorsInsideTheChain_data() {
     QTest::addColumn<TDzialanie>("op");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("written"); // controls 1..written hold new values
     using D = TDzialanie;
-    const QString div0 = QStringLiteral("Frakcik: Division by zero.");
     const QString over = QStringLiteral("Frakcik: Integer overflow.");
-    QTest::newRow("zero denominator in addition")
-        << D::Dodawanie << QStringList{"1", "1", "00", "1", "1", "2"} << div0 << 4;
-    QTest::newRow("zero denominator ends a subtraction in the comparison")
-        << D::Odejmowanie << QStringList{"5", "1", "00", "1", "1", "2"} << div0 << 2;
-    QTest::newRow("zero operand in multiplication")
-        << D::Mnozenie << QStringList{"0", "00", "5", "1", "1", "2"} << div0 << 4;
-    QTest::newRow("zero operand in division")
-        << D::Dzielenie << QStringList{"1", "1", "2", "0", "00", "5"} << div0 << 7;
-    QTest::newRow("two zero operands in addition")
-        << D::Dodawanie << QStringList{"0", "00", "3", "0", "00", "5"} << div0 << 7;
-    QTest::newRow("reducing 00") << D::Skracanie << QStringList{"00", "5"} << div0 << 1;
     QTest::newRow("common denominator beyond 32 bits")
         << D::Dodawanie << QStringList{"0", "1", "46337", "0", "1", "46349"} << over << 4;
     QTest::newRow("46341 x 46341")
         << D::Mnozenie << QStringList{"0", "46341", "1", "0", "46341", "1"} << over << 6;
     QTest::newRow("improper fraction beyond 32 bits")
         << D::Dodawanie << QStringList{"2147483647", "1", "2", "1", "1", "2"} << over << 2;
-    QTest::newRow("pasted most negative over -1")
-        << D::Skracanie << QStringList{"-2147483648", "-1"} << over << 1;
 }
 
 void TestObliczenia::errorsInsideTheChain() {
@@ -359,7 +426,7 @@ void TestObliczenia::standardErrorBox() {
         seen = r;
         ++boxes;
     });
-    platform::guarded([&] { throw platform::Error(message); });
+    platform::guarded([&] { throw rachunek::Error(message); });
     platform::setMessageBoxHook(previous);
     QCOMPARE(boxes, 1);
     QCOMPARE(seen.caption, QStringLiteral("Frakcik"));
@@ -397,13 +464,15 @@ void TestObliczenia::completionAndOperandWrites_data() {
     QTest::newRow("zero test") << D::Mnozenie << QStringList{"1", "0", "2", "1", "1", "2"}
                                << "stopped" << 0;
     QTest::newRow("refused subtraction")
-        << D::Odejmowanie << QStringList{"1", "1", "3", "1", "1", "3"} << "stopped" << 6;
+        << D::Odejmowanie << QStringList{"1", "1", "3", "1", "1", "2"} << "stopped" << 6;
+    QTest::newRow("negative operand")
+        << D::Odejmowanie << QStringList{"1", "1", "3", "1", "-1", "3"} << "stopped" << 0;
+    QTest::newRow("equal numbers subtracted")
+        << D::Odejmowanie << QStringList{"1", "1", "3", "1", "1", "3"} << "done" << 6;
     QTest::newRow("conversion error at the first text")
         << D::Dodawanie << QStringList{"x", "1", "2", "1", "1", "2"} << "error" << 0;
     QTest::newRow("conversion error at the third text")
         << D::Dzielenie << QStringList{"1", "1", "x", "1", "1", "2"} << "error" << 2;
-    QTest::newRow("division error in the chain")
-        << D::Dodawanie << QStringList{"1", "1", "00", "1", "1", "2"} << "error" << 6;
     QTest::newRow("overflow in the chain")
         << D::Dodawanie << QStringList{"2147483647", "1", "2", "1", "1", "2"} << "error" << 6;
 }

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "platform/Komunikaty.h"
 #include "platform/Powloka.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/Wyjatki.h"
 
 #include <QCursor>
 #include <QImage>
@@ -286,7 +286,7 @@ void TestOrvoURLLabel::onClickRunsBeforeTheShell() {
 // colour stays, and the standard error box tells the message.
 void TestOrvoURLLabel::throwingOnClickEndsTheClick() {
     Fixture f(TOrvoURLLabel::hmAfter);
-    f.link->OnClick = [] { throw platform::Error(QStringLiteral("Boom")); };
+    f.link->OnClick = [] { throw rachunek::Error(QStringLiteral("Boom")); };
     f.enter();
     f.click();
     QVERIFY(f.witness.opened.isEmpty());

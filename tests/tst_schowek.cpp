@@ -82,46 +82,61 @@ void TestSchowek::lines_data() {
                                       << "0 1 4 0 1 4|Dodaj"
                                       << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
                                       << "0 1/2";
-    QTest::newRow("after Jeszcze raz, not the edits")
+    QTest::newRow("equal numbers subtract to 0")
+        << "POdejmij"
+        << "1 1 2 1 2 4|Odejmij"
+        << "1 1/2 - 1 2/4 = 3/2 - 6/4 = 6/4 - 6/4 = 0/4 = 0/1 = 0 0/1"
+        << "0";
+    QTest::newRow("the common denominator of 1 and 1 is 1")
         << "PDodaj"
-        << "Dodaj|7 7 7 7 7 7|Nowe" << added << domyslnyWynik();
+        << "3 1 1 4 1 1|Dodaj"
+        << "3 1/1 + 4 1/1 = 4/1 + 5/1 = 4/1 + 5/1 = 9/1 = 9/1 = 9 0/1"
+        << "9";
+    // Only the result panel with a completed calculation is copied: in the
+    // input state the edits may hold other numbers than the last result.
+    QTest::newRow("after Jeszcze raz, the edits changed")
+        << "PDodaj"
+        << "1 1 3 2 1 6|Dodaj|Nowe|1 2 3 2 1 6" << kNothing << kNothing;
+    QTest::newRow("after Jeszcze raz, the edits as they were")
+        << "PDodaj"
+        << "Dodaj|Nowe" << kNothing << kNothing;
     // A command that writes into the fraction controls and does not complete
     // leaves them holding no one calculation.
     QTest::newRow("after a refused subtraction")
         << "POdejmij"
-        << "Odejmij|1 1 3 1 1 3|Odejmij" << kNothing << kNothing;
+        << "Odejmij|1 1 3 1 1 2|Odejmij" << kNothing << kNothing;
     QTest::newRow("conversion error at the first text: nothing written")
         << "PDodaj"
         << "Dodaj|x 8 16 6 6 2|Dodaj" << added << domyslnyWynik();
     QTest::newRow("conversion error at a later text")
         << "PDodaj"
         << "Dodaj|12 8 x 6 6 2|Dodaj" << kNothing << kNothing;
-    QTest::newRow("division error in the chain")
+    QTest::newRow("a negative operand: nothing written")
         << "PDodaj"
-        << "Dodaj|1 1 00 1 1 2|Dodaj" << kNothing << kNothing;
+        << "Dodaj|1 -1 2 1 1 2|Dodaj" << added << domyslnyWynik();
     QTest::newRow("overflow in the chain")
         << "PMnoz"
         << "Mnoz|0 46341 1 0 46341 1|Mnoz" << kNothing << kNothing;
     QTest::newRow("an error, then a completed calculation")
         << "PDodaj"
-        << "1 1 00 1 1 2|Dodaj|0 1 4 0 1 4|Dodaj"
+        << "2147483647 1 2 1 1 2|Dodaj|0 1 4 0 1 4|Dodaj"
         << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
         << "0 1/2";
-    QTest::newRow("the zero test writes nothing")
+    QTest::newRow("the zero test writes nothing") << "PDodaj"
+                                                  << "Dodaj|1 0 2 1 1 2|Dodaj" << added << domyslnyWynik();
+    QTest::newRow("00 stops at the zero test too")
         << "PDodaj"
-        << "Dodaj|1 0 2 1 1 2|Dodaj" << added << domyslnyWynik();
-    // Each page keeps its own state.
+        << "Dodaj|1 1 00 1 1 2|Dodaj" << added << domyslnyWynik();
+    // A page button shows the page's input panel: nothing to copy there.
     QTest::newRow("a completed page, another, and back")
         << "PDodaj"
-        << "Dodaj|POdejmij|PDodaj" << added << domyslnyWynik();
+        << "Dodaj|POdejmij|PDodaj" << kNothing << kNothing;
     QTest::newRow("another page calculated, this one not")
         << "POdejmij"
         << "PDodaj|Dodaj|POdejmij" << kNothing << kNothing;
     QTest::newRow("an error on another page")
         << "POdejmij"
-        << "Odejmij|PDodaj|1 1 00 1 1 2|Dodaj|POdejmij"
-        << "12 8/16 - 6 6/2 = 200/16 - 18/2 = 200/16 - 144/16 = 56/16 = 7/2 = 3 1/2"
-        << "3 1/2";
+        << "Odejmij|PDodaj|2147483647 1 2 1 1 2|Dodaj|POdejmij" << kNothing << kNothing;
 }
 
 void TestSchowek::lines() {

@@ -1,10 +1,10 @@
 // The conversion that reads operand texts: accepted forms, limits and the
 // error message.
 
-#include "TestMain.h"
-#include "platform/StrToInt.h"
-#include "platform/Wyjatki.h"
+#include "rachunek/StrToInt.h"
+#include "rachunek/Wyjatki.h"
 
+#include <QTest>
 #include <limits>
 
 class TestStrToInt : public QObject {
@@ -45,7 +45,7 @@ void TestStrToInt::accepts_data() {
 void TestStrToInt::accepts() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(platform::StrToInt(text), value);
+    QCOMPARE(rachunek::StrToInt(text), value);
 }
 
 void TestStrToInt::refuses_data() {
@@ -75,9 +75,9 @@ void TestStrToInt::refuses_data() {
 void TestStrToInt::refuses() {
     QFETCH(QString, text);
     try {
-        platform::StrToInt(text);
+        rachunek::StrToInt(text);
         QFAIL("accepted");
-    } catch (const platform::EConvertError& e) {
+    } catch (const rachunek::EConvertError& e) {
         QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
 }
@@ -114,12 +114,12 @@ void TestStrToInt::longTextsAreCutInTheMessage() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     try {
-        platform::StrToInt(text);
+        rachunek::StrToInt(text);
         QFAIL("accepted");
-    } catch (const platform::EConvertError& e) {
+    } catch (const rachunek::EConvertError& e) {
         QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
     }
 }
 
-FRAKCIK_TEST_MAIN(TestStrToInt)
+QTEST_APPLESS_MAIN(TestStrToInt)
 #include "tst_strtoint.moc"

@@ -1,16 +1,17 @@
 // About 100,000 random calculations from a fixed seed, all five operations,
-// each judged by fuzz/Wyrocznia.h, which works every step out again apart
+// each judged by wyrocznia/Wyrocznia.h, which works every step out again apart
 // from the program: the ending (the zero test, the conversion error and its
-// message, the subtraction's refusal, "Division by zero" or "Integer
-// overflow" at the step where it belongs, or completion), what every
+// message, the refusal of a negative operand, the subtraction's refusal,
+// "Integer overflow" at the step where it belongs, or completion; never
+// "Division by zero"), what every
 // fraction control holds afterwards (a failing step writes nothing, and the
 // pages keep their values from one calculation to the next, as on the
 // window), and for a completed calculation a result equal to the exact
 // fraction, reduced, with a numerator smaller than its denominator.
 
-#include "StronaTestowa.h"
 #include "TestMain.h"
-#include "fuzz/Wyrocznia.h"
+#include "wyrocznia/StronaTestowa.h"
+#include "wyrocznia/Wyrocznia.h"
 
 #include <array>
 #include <map>
@@ -21,9 +22,9 @@ namespace {
 
 // Operand texts of the kinds a pasting pupil produces: mostly small numbers,
 // some near the limits of 32 bits or of their square roots, zeros written as
-// "00", signs, every hexadecimal prefix, leading spaces, and now and then a
-// text the conversion refuses. Draws use the generator's raw output, which
-// the standard fixes, not its distributions, which it leaves to the library.
+// "00", signs and a few negative numbers, every hexadecimal prefix, leading
+// spaces, and now and then a text the conversion refuses. Draws use the generator's raw output,
+// which the standard fixes, not its distributions, which it leaves to the library.
 class Teksty {
 public:
     explicit Teksty(std::uint32_t seed) : m_random(seed) {}
@@ -51,7 +52,7 @@ private:
             v = kNearLimits[draw(std::size(kNearLimits))];
         else
             v = std::int32_t(m_random());
-        return draw(100) < 20 ? -v : v;
+        return draw(100) < 4 ? -v : v;
     }
 
     QString text(std::int64_t v) {
@@ -91,8 +92,6 @@ private slots:
     void randomCalculations();
     void decidedEndings_data();
     void decidedEndings();
-    void signsStayTheProgramsOwn_data();
-    void signsStayTheProgramsOwn();
 };
 
 void TestWlasnosci::randomCalculations() {
@@ -152,8 +151,14 @@ void TestWlasnosci::randomCalculations() {
     // of each operation must complete, or the properties above say little.
     for (int op = 0; op < 5; ++op) {
         QVERIFY2(count(op, K::Wynik) * 10 >= kCalculations / 5, kNazwy[op]); // a tenth at least
-        for (const K k : {K::TestZera, K::Konwersja, K::DzieleniePrzez0, K::Przepelnienie})
+        for (const K k : {K::TestZera, K::Konwersja, K::Ujemna})
             QVERIFY2(count(op, k) > 0, kNazwy[op]);
+        // Reducing a fraction of positive numbers cannot overflow.
+        if (op != int(TDzialanie::Skracanie))
+            QVERIFY2(count(op, K::Przepelnienie) > 0, kNazwy[op]);
+        // Zeros stop at the zero test and negative numbers are refused, so
+        // no calculation of the window divides by zero.
+        QVERIFY2(count(op, K::DzieleniePrzez0) == 0, kNazwy[op]);
     }
     QVERIFY(count(int(TDzialanie::Odejmowanie), K::Odmowa) > 0);
 }
@@ -170,47 +175,39 @@ void TestWlasnosci::decidedEndings_data() {
     const int add = int(TDzialanie::Dodawanie), sub = int(TDzialanie::Odejmowanie),
               mul = int(TDzialanie::Mnozenie), div = int(TDzialanie::Dzielenie),
               red = int(TDzialanie::Skracanie);
-    // -1073741825 * 2 is checked before 2 is added back.
-    QTest::newRow("C*M before L") << add << QStringList{"-1073741825", "2", "2", "0", "1", "2"}
-                                  << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
     QTest::newRow("2^31 improper") << add << QStringList{"1", "2147483647", "1", "0", "1", "2"}
                                    << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
-    QTest::newRow("-2^31-1 improper")
-        << add << QStringList{"-1", "-2147483648", "1", "0", "1", "2"}
-        << "overflow at DoNiewlasciwego 1 to 3" << 3 << "(0, 200, 16)";
-    QTest::newRow("NWW(1, 1) is 2")
-        << add << QStringList{"1", "1", "1", "1", "1", "1"} << "completed" << 5 << "(0, 4, 2)";
+    QTest::newRow("NWW(1, 1) is 1")
+        << add << QStringList{"1", "1", "1", "1", "1", "1"} << "completed" << 5 << "(0, 2, 1)";
     QTest::newRow("NWW above 2^31-1")
         << add << QStringList{"0", "1", "65536", "0", "1", "65537"}
         << "overflow at SprowadzDoWspolnego 3, 4 to 5, 6" << 5 << "(0, 200, 16)";
-    QTest::newRow("NWW of a zero")
-        << add << QStringList{"1", "1", "00", "0", "1", "2"}
-        << "division by zero at SprowadzDoWspolnego 3, 4 to 5, 6" << 3 << "(0, 1, 0)";
+    QTest::newRow("00 is zero") << add << QStringList{"1", "1", "00", "0", "1", "2"}
+                                << "zero test at the zero test" << 1 << "(12, 8, 16)";
     QTest::newRow("sum 2^31") << add << QStringList{"0", "2147483647", "2", "0", "1", "2"}
                               << "overflow at DodajLiczniki 5, 6 to 7" << 7 << "(0, 344, 16)";
-    QTest::newRow("difference 2^31")
+    QTest::newRow("equal numbers subtract to 0")
+        << sub << QStringList{"1", "1", "2", "1", "2", "4"} << "completed" << 9 << "(0, 0, 1)";
+    QTest::newRow("a smaller first number refused")
+        << sub << QStringList{"1", "1", "3", "1", "1", "2"} << "refused at the comparison" << 1
+        << "(1, 1, 3)";
+    QTest::newRow("a negative operand refused, nothing written")
         << sub << QStringList{"0", "2147483647", "2", "0", "-1", "2"}
-        << "overflow at OdejmijLiczniki 5, 6 to 7" << 7 << "(0, 56, 16)";
-    QTest::newRow("comparison of a zero denominator")
-        << sub << QStringList{"1", "1", "00", "0", "1", "2"} << "division by zero at Wiekszy 1, 2"
-        << 3 << "(0, 200, 16)";
-    QTest::newRow("NWD(MIN, -1) cross")
-        << mul << QStringList{"0", "-2147483648", "1", "0", "1", "-1"}
-        << "overflow at SkrocNaKrzyz 3, 4 to 5, 6" << 5 << "(0, 100, 8)";
+        << "negative refused at the negative operand" << 1 << "(12, 8, 16)";
+    QTest::newRow("hexadecimal above 2^31-1 is negative")
+        << mul << QStringList{"0", "$80000000", "1", "0", "1", "1"}
+        << "negative refused at the negative operand" << 1 << "(5, 8, 16)";
+    QTest::newRow("a bad text before a negative one")
+        << mul << QStringList{"2", "x", "1", "-1", "1", "1"} << "conversion error at the conversion"
+        << 1 << "(2, 8, 16)";
     QTest::newRow("product 2^31") << mul << QStringList{"0", "65536", "1", "0", "32768", "1"}
-                                  << "overflow at PomnozUlamki 5, 6 to 7" << 7 << "(0, 900, 8)";
-    QTest::newRow("product -2^31") << mul << QStringList{"0", "-65536", "1", "0", "32768", "1"}
-                                   << "completed" << 9 << "(-2147483648, 0, 1)";
+                                  << "overflow at PomnozUlamki 5, 6 to 7" << 7 << "(0, 396, 8)";
     QTest::newRow("2^31-1 throughout") << mul << QStringList{"0", "2147483647", "1", "0", "1", "1"}
                                        << "completed" << 9 << "(2147483647, 0, 1)";
-    QTest::newRow("NWD(MIN, -1) reducing")
-        << div << QStringList{"0", "-2147483648", "1", "0", "-1", "1"} << "overflow at Skroc 7 to 8"
-        << 7 << "(0, -2147483648, -1)";
-    QTest::newRow("NWD(-3, 0) is -3")
-        << red << QStringList{"-3", "00"} << "division by zero at WylaczCalosci 2 to 2" << 2
-        << "(13, 1, 0)";
-    QTest::newRow("MIN reduced") << red << QStringList{"$80000000", "1"} << "completed" << 2
-                                 << "(-2147483648, 0, 1)";
+    QTest::newRow("quotient 2^31") << div << QStringList{"0", "65536", "1", "0", "1", "32768"}
+                                   << "overflow at PomnozUlamki 5, 6 to 7" << 7 << "(0, 176, 288)";
+    QTest::newRow("reducing 2^31-1")
+        << red << QStringList{"2147483647", "1"} << "completed" << 2 << "(2147483647, 0, 1)";
 }
 
 void TestWlasnosci::decidedEndings() {
@@ -221,8 +218,9 @@ void TestWlasnosci::decidedEndings() {
     QFETCH(QString, stan);
     const TDzialanie op = TDzialanie(dzialanie);
     StronaTestowa page(op, {});
-    const QStringList before = op == TDzialanie::Skracanie
-                                   ? QStringList{"158", "12"}
+    const QStringList before = op == TDzialanie::Skracanie ? QStringList{"158", "12"}
+                               : op == TDzialanie::Mnozenie || op == TDzialanie::Dzielenie
+                                   ? QStringList{"5", "8", "16", "6", "6", "2"}
                                    : QStringList{"12", "8", "16", "6", "6", "2"};
     QCOMPARE(wyrocznia::oblicz(page, before).koniec, wyrocznia::Koniec::Wynik);
 
@@ -235,43 +233,6 @@ void TestWlasnosci::decidedEndings() {
              koniec);
     QCOMPARE(wyrocznia::tekst(e.stan[std::size_t(numer - 1)]), stan);
     QCOMPARE(wyrocznia::sprawdz(op, e, p, page), QString());
-}
-
-// The properties compare values, not signs, because NWD keeps its own sign
-// rules: these reductions pass them with a negative denominator, and a
-// numerator 0 may stand over -1.
-void TestWlasnosci::signsStayTheProgramsOwn_data() {
-    QTest::addColumn<QString>("licznik");
-    QTest::addColumn<QString>("mianownik");
-    QTest::addColumn<QString>("wynik");
-    QTest::newRow("6/-4") << "6"
-                          << "-4"
-                          << "-1 1/-2";
-    QTest::newRow("-6/4") << "-6"
-                          << "4"
-                          << "-1 1/-2";
-    QTest::newRow("-6/-4") << "-6"
-                           << "-4"
-                           << "1 1/2";
-    QTest::newRow("12/4") << "12"
-                          << "4"
-                          << "3 0/1";
-    QTest::newRow("-3/3") << "-3"
-                          << "3"
-                          << "-1 0/-1";
-}
-
-void TestWlasnosci::signsStayTheProgramsOwn() {
-    QFETCH(QString, licznik);
-    QFETCH(QString, mianownik);
-    QFETCH(QString, wynik);
-    StronaTestowa page(TDzialanie::Skracanie, {});
-    const QStringList texts{licznik, mianownik};
-    const wyrocznia::Przebieg p = wyrocznia::oblicz(page, texts);
-    QCOMPARE(p.koniec, wyrocznia::Koniec::Wynik);
-    const TUlamek& u = page.u(2);
-    QCOMPARE(QStringLiteral("%1 %2/%3").arg(u.Calosc()).arg(u.Licznik()).arg(u.Mianownik()), wynik);
-    QCOMPARE(wyrocznia::sprawdz(TDzialanie::Skracanie, texts, p, page), QString());
 }
 
 FRAKCIK_TEST_MAIN(TestWlasnosci)

@@ -80,9 +80,11 @@ const QStringList kOperandy[] = {
     {"0", "1", "46337", "0", "1", "46327"},
     {"5", "16", "8", "6", "1", "2"},
     {"3", "1836311903", "1134903170", "1", "2", "3"},
-    {"1", "1", "3", "1", "1", "3"},          // subtraction refused, division 1
+    {"1", "1", "3", "1", "1", "3"},          // subtraction 0, division 1
+    {"1", "1", "3", "1", "1", "2"},          // subtraction refused
     {"1", "12a", "2", "1", "1", "2"},        // conversion error
-    {"1", "00", "2", "0", "00", "5"},        // division by zero on most pages
+    {"1", "-3", "2", "1", "1", "2"},         // a negative operand refused
+    {"1", "00", "2", "0", "1", "5"},         // zero test: 00 is zero too
     {"2147483647", "1", "2", "1", "1", "2"}, // overflow
     {"1", "0", "2", "1", "1", "2"},          // zero test
 };

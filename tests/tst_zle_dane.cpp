@@ -78,10 +78,8 @@ QString konwersja(const QString& shown) {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 const QString kOverflow = QStringLiteral("Frakcik: Integer overflow.");
-const QString kDivision = QStringLiteral("Frakcik: Division by zero.");
 const QString kZero = QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
-const QString kRefusal = QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza "
-                                        "liczba musi być większa od drugiej !");
+const QString kNegative = QStringLiteral("Błąd: Liczby ujemne nie są obsługiwane.");
 
 // Starts the row's page from its operands, calculated once and back to the
 // input panel, so the fraction controls hold known values.
@@ -138,9 +136,10 @@ void TestZleDane::pastedTexts_data() {
     QTest::newRow("plus") << 0 << c1 << "+5"
                           << "5 1/2"
                           << "7 0/1" << QStringList{};
+    // A negative value is refused before anything is written.
     QTest::newRow("minus") << 0 << c1 << "-5"
-                           << "-5 1/2"
-                           << "-3 0/1" << QStringList{};
+                           << "1 1/2"
+                           << "" << QStringList{kNegative};
     for (const char* prefix : {"$", "x", "X", "0x", "0X"})
         QTest::addRow("hex %s", prefix)
             << 0 << c1 << QLatin1String(prefix) + QStringLiteral("10") << "16 1/2"
@@ -152,17 +151,17 @@ void TestZleDane::pastedTexts_data() {
                                        << "16 1/2"
                                        << "18 0/1" << QStringList{};
     QTest::newRow("hex all bits") << 0 << c1 << "$FFFFFFFF"
-                                  << "-1 1/2"
-                                  << "1 0/1" << QStringList{};
+                                  << "1 1/2"
+                                  << "" << QStringList{kNegative};
     QTest::newRow("2147483647") << 0 << c1 << "2147483647"
                                 << "2147483647 1/2"
                                 << "" << QStringList{kOverflow};
     QTest::newRow("-2147483648") << 0 << c1 << "-2147483648"
-                                 << "-2147483648 1/2"
-                                 << "" << QStringList{kOverflow};
+                                 << "1 1/2"
+                                 << "" << QStringList{kNegative};
     QTest::newRow("$80000000") << 0 << c1 << "$80000000"
-                               << "-2147483648 1/2"
-                               << "" << QStringList{kOverflow};
+                               << "1 1/2"
+                               << "" << QStringList{kNegative};
     // Refused texts: control 1 keeps the operand of the start.
     const std::pair<const char*, const char*> refused[] = {
         {"2147483648", "2147483648"},
@@ -200,23 +199,24 @@ void TestZleDane::pastedTexts_data() {
         << 0 << c1 << accents << "1 1/2"
         << "" << QStringList{konwersja(accents.left(100) + kEllipsis)};
 
-    // Numerators and denominators: the exit check sees only the exact "0".
+    // Numerators and denominators: the exit check and the zero test judge the
+    // value, so "00" and " 0" are zeros too.
     QTest::newRow("denominator 0") << 0 << "Skladnik1M"
                                    << "0"
                                    << "1 1/2"
                                    << "" << QStringList{kZero};
     QTest::newRow("denominator 00") << 0 << "Skladnik1M"
                                     << "00"
-                                    << "1 1/0"
-                                    << "" << QStringList{kDivision};
+                                    << "1 1/2"
+                                    << "" << QStringList{kZero};
     QTest::newRow("denominator -2") << 0 << "Skladnik1M"
                                     << "-2"
-                                    << "1 1/-2"
-                                    << "2 0/1" << QStringList{};
+                                    << "1 1/2"
+                                    << "" << QStringList{kNegative};
     QTest::newRow("numerator space 0") << 0 << "Skladnik1L"
                                        << " 0"
-                                       << "1 0/2"
-                                       << "2 1/2" << QStringList{};
+                                       << "1 1/2"
+                                       << "" << QStringList{kZero};
     QTest::newRow("denominator a megabyte")
         << 0 << "Skladnik1M" << mb << "1 1/2"
         << "" << QStringList{konwersja(mb.left(100) + kEllipsis)};
@@ -224,13 +224,12 @@ void TestZleDane::pastedTexts_data() {
     // The other pages.
     QTest::newRow("subtraction from -2147483648") << 1 << "Skladnik3C"
                                                   << "-2147483648"
-                                                  << "-2147483648 1/2"
-                                                  << "" << QStringList{kRefusal};
-    // -1/2 times 3/2: NWD's signs give -3/4 as 0 -3/4.
+                                                  << "2 1/2"
+                                                  << "" << QStringList{kNegative};
     QTest::newRow("multiplication of $FFFFFFFF") << 2 << "Skladnik5C"
                                                  << "$FFFFFFFF"
-                                                 << "-1 1/2"
-                                                 << "0 -3/4" << QStringList{};
+                                                 << "1 1/2"
+                                                 << "" << QStringList{kNegative};
     QTest::newRow("division of a hex numerator") << 3 << "Skladnik7L"
                                                  << "0x3"
                                                  << "1 3/2"

@@ -96,10 +96,6 @@
         <translation>Calculation took: %1 ms.</translation>
     </message>
     <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation>Negative numbers are not supported, so the first number must be greater than the second!</translation>
-    </message>
-    <message>
         <source>Błąd</source>
         <translation>Error</translation>
     </message>
@@ -114,6 +110,14 @@
     <message>
         <source>Nie można odnaleźć pliku Info.txt !</source>
         <translation>Cannot find the file Info.txt!</translation>
+    </message>
+    <message>
+        <source>Liczby ujemne nie są obsługiwane.</source>
+        <translation>Negative numbers are not supported.</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
+        <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
     </message>
 </context>
 <context>

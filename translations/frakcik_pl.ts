@@ -96,10 +96,6 @@
         <translation>Operacja zajęła: %1 ms.</translation>
     </message>
     <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</translation>
-    </message>
-    <message>
         <source>Błąd</source>
         <translation>Błąd</translation>
     </message>
@@ -114,6 +110,14 @@
     <message>
         <source>Nie można odnaleźć pliku Info.txt !</source>
         <translation>Nie można odnaleźć pliku Info.txt !</translation>
+    </message>
+    <message>
+        <source>Liczby ujemne nie są obsługiwane.</source>
+        <translation>Liczby ujemne nie są obsługiwane.</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
+        <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
     </message>
 </context>
 <context>

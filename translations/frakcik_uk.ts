@@ -96,10 +96,6 @@
         <translation>Обчислення тривало: %1 мс.</translation>
     </message>
     <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation>Від’ємні числа не підтримуються, тому перше число має бути більшим за друге!</translation>
-    </message>
-    <message>
         <source>Błąd</source>
         <translation>Помилка</translation>
     </message>
@@ -114,6 +110,14 @@
     <message>
         <source>Nie można odnaleźć pliku Info.txt !</source>
         <translation>Не вдалося знайти файл Info.txt!</translation>
+    </message>
+    <message>
+        <source>Liczby ujemne nie są obsługiwane.</source>
+        <translation>Від’ємні числа не підтримуються.</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
+        <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace platform {
+namespace rachunek {
 
 inline std::int32_t narrowChecked(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() ||
@@ -50,4 +50,4 @@ inline std::int32_t modChecked(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::int64_t{a} % b);
 }
 
-} // namespace platform
+} // namespace rachunek

@@ -40,7 +40,8 @@ inline Int128 gcd(Int128 a, Int128 b) {
 enum class Koniec {
     Wynik,           // it completed: the result panel and the status text
     Odmowa,          // the subtraction's refusal box
-    TestZera,        // a "0" text: nothing at all
+    Ujemna,          // an operand text of a negative value: its refusal box
+    TestZera,        // a numerator or denominator text of value 0: nothing at all
     Konwersja,       // the conversion error
     DzieleniePrzez0, // the division error
     Przepelnienie,   // the overflow error
@@ -92,8 +93,11 @@ public:
     }
 
     // Euclid's loop exactly as the program runs it, started from (a, b) when
-    // a > 0 and from (b, a) otherwise: NWD(-3, 0) is -3, NWD(4, -6) is -2.
+    // a > 0 and from (b, a) otherwise: NWD(-3, 0) is -3, NWD(4, -6) is -2;
+    // every number divides 0, so NWD(0, b) is b unless b is 0 too.
     std::int32_t nwd(std::int32_t a, std::int32_t b) const {
+        if (a == 0 && b != 0)
+            return b;
         Int128 x = a > 0 ? a : b;
         Int128 y = a > 0 ? b : a;
         for (;;) {
@@ -105,12 +109,11 @@ public:
         }
     }
 
-    // The smallest integer from 2 upward that both arguments divide.
+    // The smallest integer from 1 upward that both arguments divide.
     std::int32_t nww(std::int32_t a, std::int32_t b) const {
         if (a == 0 || b == 0)
             throw Przerwanie{Koniec::DzieleniePrzez0, krok};
-        const Int128 lcm = abs(a) / gcd(a, b) * abs(b);
-        return lcm == 1 ? 2 : miesci(lcm);
+        return miesci(abs(a) / gcd(a, b) * abs(b));
     }
 
     // The steps, on controls numbered as on the page.
@@ -178,9 +181,9 @@ public:
         u(t) = {c, r, S.m};
     }
 
-    // Whether C1 + L1 / M1 is greater than C2 + L2 / M2, exactly; a zero
-    // denominator is the division error.
-    bool wiekszy() {
+    // Whether control x's value C + L / M is greater than control y's,
+    // exactly; a zero denominator (x's looked at first) is the division error.
+    bool wiekszy(int x = 1, int y = 2) {
         krok = "Wiekszy 1, 2";
         const auto wartosc = [this](const Trojka& t) {
             if (t.m == 0)
@@ -189,7 +192,7 @@ public:
             return t.m < 0 ? std::array<Int128, 2>{-n, -Int128(t.m)}
                            : std::array<Int128, 2>{n, Int128(t.m)};
         };
-        const auto a = wartosc(u(1)), b = wartosc(u(2));
+        const auto a = wartosc(u(x)), b = wartosc(u(y));
         return a[0] * b[1] > b[0] * a[1];
     }
 

@@ -1,15 +1,16 @@
 #pragma once
-// The errors that end an event handler. Each carries the message the pupil
-// sees in the application's error box (platform::guarded, Aplikacja.h), in
-// the program's language: the messages share the translation context
-// "platform".
+// The errors of the arithmetic and the conversion; the window's handlers end
+// with them too. Each carries the message the pupil sees in the application's
+// error box (platform::guarded, platform/Aplikacja.h), in the program's
+// language: the messages keep the translation context "platform", where the
+// translations have always had them.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <exception>
 
-namespace platform {
+namespace rachunek {
 
 class Error : public std::exception {
 public:
@@ -40,4 +41,4 @@ public:
     EIntOverflow() : Error(QCoreApplication::translate("platform", "Integer overflow")) {}
 };
 
-} // namespace platform
+} // namespace rachunek

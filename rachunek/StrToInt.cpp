@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <limits>
 
-namespace platform {
+namespace rachunek {
 namespace {
 
 // A pasted text may be a megabyte long, and a box showing all of it takes
@@ -23,11 +23,6 @@ QString shownText(const QString& text) {
     return text.left(end) + QChar(u'\u2026');
 }
 
-[[noreturn]] void refuse(const QString& text) {
-    throw EConvertError(QCoreApplication::translate("platform", "'%1' is not a valid integer value")
-                            .arg(shownText(text)));
-}
-
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -41,13 +36,13 @@ int hexDigit(QChar c) {
 
 } // namespace
 
-std::int32_t StrToInt(const QString& text) {
+std::optional<std::int32_t> TryStrToInt(const QString& text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && text[i] == u' ')
         ++i;
     if (i == n)
-        refuse(text);
+        return std::nullopt;
 
     const QChar first = text[i];
     const bool hex = first == u'$' || first == u'x' || first == u'X' ||
@@ -55,16 +50,16 @@ std::int32_t StrToInt(const QString& text) {
     if (hex) {
         i += first == u'0' ? 2 : 1;
         if (i == n)
-            refuse(text);
+            return std::nullopt;
         // Leading zeros are allowed: only the value has to fit in 32 bits.
         std::uint64_t value = 0;
         for (; i < n; ++i) {
             const int d = hexDigit(text[i]);
             if (d < 0)
-                refuse(text);
+                return std::nullopt;
             value = value * 16 + static_cast<unsigned>(d);
             if (value > std::numeric_limits<std::uint32_t>::max())
-                refuse(text);
+                return std::nullopt;
         }
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
@@ -75,21 +70,28 @@ std::int32_t StrToInt(const QString& text) {
         ++i;
     }
     if (i == n)
-        refuse(text);
+        return std::nullopt;
     // The magnitude may reach 2^31 for "-2147483648" only.
     const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     std::uint64_t value = 0;
     for (; i < n; ++i) {
         const char16_t u = text[i].unicode();
         if (u < u'0' || u > u'9')
-            refuse(text);
+            return std::nullopt;
         value = value * 10 + (u - u'0');
         if (value > limit)
-            refuse(text);
+            return std::nullopt;
     }
     const std::int64_t signedValue =
         negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
     return static_cast<std::int32_t>(signedValue);
 }
 
-} // namespace platform
+std::int32_t StrToInt(const QString& text) {
+    if (const std::optional<std::int32_t> value = TryStrToInt(text))
+        return *value;
+    throw EConvertError(QCoreApplication::translate("platform", "'%1' is not a valid integer value")
+                            .arg(shownText(text)));
+}
+
+} // namespace rachunek

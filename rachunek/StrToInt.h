@@ -3,8 +3,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
-namespace platform {
+namespace rachunek {
 
 // Accepts, after any leading spaces, either an optional "-" or "+" followed by
 // decimal digits whose value fits in a signed 32-bit integer, or (with no
@@ -15,4 +16,8 @@ namespace platform {
 // characters (code points) stands as its first 100 and "…".
 std::int32_t StrToInt(const QString& text);
 
-} // namespace platform
+// The same conversion without the error: nothing for a text that StrToInt
+// refuses.
+std::optional<std::int32_t> TryStrToInt(const QString& text);
+
+} // namespace rachunek
