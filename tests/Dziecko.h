@@ -49,13 +49,16 @@ struct Dziecko {
 
 // Runs the test function `function` ("name" or "name:tag") of this binary in
 // a child process, with its address space limited to `addressSpace` bytes
-// (0: no limit). AddressSanitizer reserves terabytes of address space, so a
-// limited child is for the normal build only.
-inline Dziecko runInChild(const QString& function, rlim_t addressSpace = 0,
-                          int timeoutMs = 120000) {
+// (0: no limit), with `variables` ("NAME=value") added to its environment.
+// AddressSanitizer reserves terabytes of address space, so a limited child
+// is for the normal build only.
+inline Dziecko runInChild(const QString& function, rlim_t addressSpace = 0, int timeoutMs = 120000,
+                          const QStringList& variables = {}) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    for (const QString& v : variables)
+        environment.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
     child.setProcessEnvironment(environment);
     if (addressSpace)
         child.setChildProcessModifier([addressSpace] {

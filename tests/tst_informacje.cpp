@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 class TestInformacje : public QObject {
     Q_OBJECT
@@ -23,6 +25,7 @@ private slots:
     void informacjeStartsTheTimerOnce();
     void pageButtonsStopTheTimer();
     void czasTimerDrawsFractions();
+    void hintFollowsTheFraction();
     void links();
     void pomoc_data();
     void pomoc();
@@ -146,6 +149,46 @@ void TestInformacje::czasTimerDrawsFractions() {
     QVERIFY(unreduced && improper); // shown as drawn, never reduced
     QCOMPARE(u->toolTip(), QStringLiteral("%1/%2").arg(u->Licznik()).arg(u->Mianownik()));
     QCOMPARE(o.w.Czas()->interval(), 1000);
+}
+
+// The pointer resting on the ticking fraction: the hint on the screen
+// follows the value drawn (Qt leaves a hint it shows as it was), and only
+// while it shows.
+void TestInformacje::hintFollowsTheFraction() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click("Informacje");
+    auto* u = o.get<TUlamek>("Ulamek");
+    const QPoint at = u->mapToGlobal(QPoint(15, 16));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(15, 16), at); // Qt's, after the hint pause
+    QApplication::sendEvent(u, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("34/67"));
+    // What the pupil reads: Qt's hint window.
+    const auto shown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return qobject_cast<QLabel*>(w);
+        return static_cast<QLabel*>(nullptr);
+    };
+    QVERIFY(shown());
+    const QPoint where = shown()->pos();
+    for (int tick = 0; tick < 5; ++tick) {
+        o.w.CzasTimer();
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(shown());
+        QCOMPARE(shown()->text(), u->toolTip());
+        QCOMPARE(shown()->pos(), where);
+    }
+    // Another control's hint is left alone...
+    QToolTip::showText(at, QStringLiteral("Frakcik"), o.get("nazwa"));
+    o.w.CzasTimer();
+    QCOMPARE(QToolTip::text(), QStringLiteral("Frakcik"));
+    // ...and a hint no longer shown is not shown again.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    o.w.CzasTimer();
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestInformacje::links() {
