@@ -3,9 +3,13 @@
 #include "platform/Aplikacja.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
+#include <QFontInfo>
+#include <QHash>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QToolTip>
 #include <algorithm>
 #include <charconv>
 
@@ -90,8 +94,10 @@ void TUlamek::UstawPodpowiedz() {
     const QString text = Podpowiedz(FCalosc, FLicznik, FMianownik);
     // Qt sends its change events even for the text a control already has;
     // a write that leaves the value's text as it was spares them.
-    if (toolTip() != text)
+    if (const QString shown = toolTip(); shown != text) {
         setToolTip(text);
+        followShownHint(shown, text);
+    }
     // A screen reader reads each step as the pupil would write it; where
     // the hint is empty the control draws "0", and that is what it hears.
     const QString spoken = text.isEmpty() ? QStringLiteral("0") : text;
@@ -99,26 +105,121 @@ void TUlamek::UstawPodpowiedz() {
         setAccessibleName(spoken);
 }
 
+bool TUlamek::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: // Qt shows the hint now, if there is one
+        if (!toolTip().isEmpty()) {
+            m_hintAt = static_cast<QHelpEvent*>(event)->globalPos();
+            m_hintShown.start();
+        }
+        break;
+    case QEvent::Leave: // Qt hides it
+    case QEvent::Hide:
+        m_hintShown.invalidate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TUlamek::followShownHint(const QString& shown, const QString& text) {
+    // Qt leaves a hint on the screen as it was shown, and the information
+    // page's fraction changes every second under a resting pointer: this
+    // control's hint follows its value for as long as Qt would show it
+    // (10 s for texts as short as these).
+    if (!m_hintShown.isValid() || !QToolTip::isVisible() || QToolTip::text() != shown)
+        return;
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const qint64 left = (toolTipDuration() > 0 ? toolTipDuration() : 10000) - m_hintShown.elapsed();
+    if (left > 0)
+        QToolTip::showText(m_hintAt, text, this, QRect(), int(left));
+}
+
 namespace {
 
+// How far a text reaches in its font's design units: the advance of its
+// glyphs and the horizontal extent of their outlines from the pen's start.
+// Read from the font's own unhinted outlines and advances, so it is the same
+// whatever the font engine has drawn before and on every platform; hinted
+// metrics depend on the glyphs already cached and moved "21" between 21 and
+// 22 pt from one run to the next.
+struct Extent {
+    qreal unitsPerEm = 0;
+    qreal advance = 0;
+    qreal left = 0, right = 0;
+    bool inked = false;
+};
+
+Extent extent(const QFont& font, const QString& text) {
+    // Per face and character: the control draws digits and the minus sign.
+    struct Face {
+        QRawFont raw;
+        QHash<char16_t, Extent> glyphs;
+    };
+    static QHash<QString, Face> faces;
+    Face& face = faces[font.family()];
+    if (!face.raw.isValid()) {
+        QFont unhinted(font);
+        unhinted.setHintingPreference(QFont::PreferNoHinting);
+        face.raw = QRawFont::fromFont(unhinted);
+        face.raw.setPixelSize(face.raw.unitsPerEm()); // a pixel to a design unit
+    }
+    Extent all;
+    all.unitsPerEm = face.raw.unitsPerEm();
+    for (const QChar c : text) {
+        auto glyph = face.glyphs.find(c.unicode());
+        if (glyph == face.glyphs.end()) {
+            Extent g;
+            const QList<quint32> index = face.raw.glyphIndexesForString(QString(c));
+            if (!index.isEmpty()) {
+                g.advance = face.raw.advancesForGlyphIndexes(index, QRawFont::UseDesignMetrics)
+                                .value(0)
+                                .x();
+                const QRectF ink = face.raw.pathForGlyph(index.front()).boundingRect();
+                g.inked = !ink.isEmpty();
+                g.left = ink.left();
+                g.right = ink.right();
+            }
+            glyph = face.glyphs.insert(c.unicode(), g);
+        }
+        if (glyph->inked) {
+            all.left = all.inked ? std::min(all.left, all.advance + glyph->left)
+                                 : all.advance + glyph->left;
+            all.right = std::max(all.right, all.advance + glyph->right);
+            all.inked = true;
+        }
+        all.advance += glyph->advance;
+    }
+    return all;
+}
+
+// How far the ink of a text may reach past either edge of its area: 1 pixel,
+// so that "21" keeps its 22 pt (its "1" ends 1.001 px past its half of a
+// step's control), and 1/64 px more, which keeps every text the control
+// draws clear of the bound: in the program's font none ends between 1.012
+// and 1.019 px past its area.
+constexpr qreal kOverhang = 1 + 1.0 / 64;
+
 // The largest whole point size, at most `points`, at which `text` centred in
-// an area `width` pixels wide keeps its ink within 1 pixel of both edges.
-// The ink is the glyphs' outline: the font metrics' tight rectangle is
-// rounded out to whole pixels and would shrink "21", whose last stroke ends
-// exactly 1 pixel past its area. Measured in logical pixels, so a screen of
-// any pixel ratio picks the same size. Texts that fit at `points` keep it
-// and are drawn as they always were.
+// an area `width` pixels wide keeps its ink within kOverhang of both edges.
+// Measured in logical pixels, so a screen of any pixel ratio picks the same
+// size. Texts that fit at `points` keep it and are drawn as they always were.
 int pointSizeToFit(QFont font, const QString& text, int width, int points,
                    const QPaintDevice* device) {
+    const Extent e = extent(font, text);
+    if (!e.inked || e.unitsPerEm <= 0)
+        return points;
     for (int size = points; size > 1; --size) {
         font.setPointSize(size);
-        const QFont onDevice(font, device); // points to pixels at its resolution
+        // Points to whole pixels at the device's resolution, as Qt takes them.
+        const qreal scale = QFontInfo(QFont(font, device)).pixelSize() / e.unitsPerEm;
         // drawText starts a centred line at half the room it leaves.
-        const qreal origin = (width - QFontMetricsF(onDevice).horizontalAdvance(text)) / 2;
-        QPainterPath outline;
-        outline.addText(origin, 0, onDevice, text);
-        const QRectF ink = outline.boundingRect();
-        if (ink.left() >= -1 && ink.right() <= width + 1)
+        const qreal origin = (width - e.advance * scale) / 2;
+        if (origin + e.left * scale >= -kOverhang && origin + e.right * scale <= width + kOverhang)
             return size;
     }
     return 1;

@@ -2,6 +2,8 @@
 // TUlamek: one mixed number, drawn the way a pupil writes it: the whole part
 // in large digits, the numerator over the denominator in small ones.
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 
@@ -29,13 +31,19 @@ public:
     static QString Podpowiedz(std::int32_t calosc, std::int32_t licznik, std::int32_t mianownik);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void UstawPodpowiedz();
+    void followShownHint(const QString& shown, const QString& text);
 
     std::int32_t FCalosc = 0;
     std::int32_t FLicznik = 0;
     std::int32_t FMianownik = 0;
+
+    // Where and since when Qt shows this control's hint, while it may.
+    QPoint m_hintAt;
+    QElapsedTimer m_hintShown;
 };

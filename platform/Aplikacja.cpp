@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QProxyStyle>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -60,17 +62,54 @@ void Aplikacja::showException(const QString& message) {
               QCoreApplication::applicationName());
 }
 
+QString currentExceptionMessage() {
+    try {
+        throw;
+    } catch (const rachunek::Error& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QCoreApplication::translate("platform", "Unknown error");
+    }
+}
+
+namespace {
+
+// Qt's code was cut off half-way by an exception, so no widget can be
+// trusted, not even for a box, and there is no work of the pupil's to save.
+// The line is the one the box would have shown.
+[[noreturn]] void endInQtsCode(const char* what) noexcept {
+    bool written = false;
+    try {
+        written = writeErrorLine(QCoreApplication::applicationName(),
+                                 exceptionBoxText(currentExceptionMessage()));
+    } catch (...) {
+    }
+    if (!written) { // the same line, without allocating
+        std::fputs("Frakcik: ", stderr);
+        std::fputs(what ? what : "Unknown error", stderr);
+        std::fputs(".\n", stderr);
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+bool Aplikacja::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        endInQtsCode(e.what());
+    } catch (...) {
+        endInQtsCode(nullptr);
+    }
+}
+
 void handleCurrentException() noexcept {
     try {
-        try {
-            throw;
-        } catch (const rachunek::Error& e) {
-            Aplikacja::showException(e.message());
-        } catch (const std::exception& e) {
-            Aplikacja::showException(QString::fromLocal8Bit(e.what()));
-        } catch (...) {
-            Aplikacja::showException(QCoreApplication::translate("platform", "Unknown error"));
-        }
+        Aplikacja::showException(currentExceptionMessage());
     } catch (...) {
         // Not even the message could be made (out of memory; a box that
         // cannot be shown writes its message to standard error itself):

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the title of the standard error box, the hint pause
-// and the one place where every handler's exception ends.
+// and the one place where every handler's exception ends, and the end of an
+// exception thrown in Qt's own code.
 
 #include <QApplication>
 #include <exception>
@@ -24,6 +25,13 @@ public:
     // after ".".
     static void showException(const QString& message);
 
+    // Every event passes here. An exception that reaches it was thrown in
+    // Qt's own code (running out of memory inside a paste, say), outside the
+    // program's handlers: it ends the program with the standard error box's
+    // message as one line on standard error and exit status 1, never an
+    // abort.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
     int m_hintPause = 500;
 };
@@ -32,6 +40,9 @@ private:
 QString exceptionBoxText(const QString& message);
 
 void handleCurrentException() noexcept;
+
+// The standard error box's message for the exception being handled.
+QString currentExceptionMessage();
 
 // Runs one event handler's body. An exception must never unwind through Qt's
 // event loop, so every handler body goes through here.

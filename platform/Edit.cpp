@@ -2,19 +2,111 @@
 
 #include "Aplikacja.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <limits>
+#include <QMenu>
+#include <QScopeGuard>
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    // Qt's default would cut pasted text at 32767 characters; the operand
-    // edits take any text and leave the judging to the conversion.
-    setMaxLength(std::numeric_limits<int>::max());
+    // What is pasted, typed or committed beyond the bound is dropped; the
+    // conversion judges what the edit holds.
+    setMaxLength(kMaxLength);
     // A pupil with only a touch screen types through the on-screen keyboard,
     // so input methods stay enabled; asking for digits gets its number pad.
     setInputMethodHints(Qt::ImhDigitsOnly);
     keepFromShaping();
+    // textEdited comes for a change by the pupil only, just before the
+    // textChanged of every change.
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { platform::guarded([this] { textChangedByPupil(); }); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { platform::guarded([&] { textChangedAtAll(text); }); });
+}
+
+void Edit::textChangedByPupil() {
+    m_saved = m_text;
+    m_savedFor = Saved::Undo;
+    m_pupilChange = true;
+    forgetQtHistory();
+}
+
+void Edit::textChangedAtAll(const QString& text) {
+    // A text set by the program leaves nothing to undo, as in a Windows edit.
+    if (!m_pupilChange && !m_restoring) {
+        m_saved.clear();
+        m_savedFor = Saved::None;
+    }
+    m_pupilChange = false;
+    m_text = text;
+}
+
+void Edit::forgetQtHistory() {
+    // While an input method composes, setText would end its composition; the
+    // history then goes at the next change.
+    if (!m_preedit.isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setText(text()); // QLineEdit empties its history on every setText
+    if (length > 0)
+        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    else
+        setCursorPosition(cursor);
+}
+
+void Edit::restoreSaved() {
+    if (m_savedFor == Saved::None)
+        return;
+    const QString restored = m_saved;
+    const QString replaced = m_text;
+    {
+        m_restoring = true;
+        const auto done = qScopeGuard([this] { m_restoring = false; });
+        setText(restored);
+    }
+    m_saved = replaced;
+    m_savedFor = m_savedFor == Saved::Undo ? Saved::Redo : Saved::Undo;
+    // What the change had replaced is selected again, or the caret put where
+    // the change was, as Qt's own undo does.
+    qsizetype head = 0;
+    while (head < restored.size() && head < replaced.size() && restored[head] == replaced[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < restored.size() - head && tail < replaced.size() - head &&
+           restored[restored.size() - 1 - tail] == replaced[replaced.size() - 1 - tail])
+        ++tail;
+    const qsizetype length = restored.size() - head - tail;
+    if (length > 0)
+        setSelection(int(head), int(length));
+    else
+        setCursorPosition(int(head));
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+    platform::guarded([&] {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // Qt's Undo and Redo would walk its own history, which the edit no
+        // longer keeps; the menu's entries are known by their captions.
+        const QString undo = QLineEdit::tr("&Undo");
+        const QString redo = QLineEdit::tr("&Redo");
+        for (QAction* action : menu->actions()) {
+            const QString caption = action->text().section(u'\t', 0, 0);
+            const Saved serves = caption == undo   ? Saved::Undo
+                                 : caption == redo ? Saved::Redo
+                                                   : Saved::None;
+            if (serves == Saved::None)
+                continue;
+            action->disconnect(this);
+            action->setEnabled(!isReadOnly() && m_savedFor == serves);
+            connect(action, &QAction::triggered, this,
+                    [this] { platform::guarded([this] { restoreSaved(); }); });
+        }
+        menu->popup(event->globalPos());
+    });
 }
 
 void Edit::keepFromShaping() {

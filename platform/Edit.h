@@ -1,9 +1,10 @@
 #pragma once
 // A single-line edit that reports its key presses and the focus leaving it to
 // handlers of the window, and keeps the look and limits an operand edit needs:
-// no text selected on entering, no length limit, no text shaping where the
-// script does without it, and of what an input method (an on-screen keyboard,
-// a composing input method) commits only the digits.
+// no text selected on entering, at most kMaxLength characters, no text
+// shaping where the script does without it, of what an input method (an
+// on-screen keyboard, a composing input method) commits only the digits, and
+// an undo of the pupil's last change alone.
 
 #include <QLineEdit>
 #include <functional>
@@ -12,6 +13,14 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget* parent = nullptr);
+
+    // The most characters an operand edit holds; a longer paste keeps its
+    // first kMaxLength. No number needs more than a few dozen (leading spaces
+    // and zeros aside), and this bound keeps every key, paint and conversion
+    // quick: QLineEdit deletes a grapheme cluster one character at a time,
+    // each deletion moving the rest of the text, so one Delete on "e" with a
+    // million accents took seconds.
+    static constexpr int kMaxLength = 1000;
 
     // Asked for every key press before the edit sees it; false drops the key.
     // A key that passes acts by its character (typedCharacter): a printable
@@ -38,12 +47,28 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void keepFromShaping();
+    void textChangedByPupil();
+    void textChangedAtAll(const QString& text);
+    void forgetQtHistory();
+    // The edit menu's Undo and Redo: back to the text before the pupil's last
+    // change, and forward again.
+    void restoreSaved();
     // Commits the pending pre-edit text, through the same filter as any
     // other commit.
     void commitPreedit();
 
     QString m_preedit; // what the input method is composing, not yet text
+
+    // QLineEdit keeps every change in its undo history, about 32 bytes per
+    // character and never freed: repeated pastes filled the memory. The edit
+    // keeps its own two texts instead.
+    QString m_text;  // as it is
+    QString m_saved; // before the pupil's last change, or after it once undone
+    enum class Saved { None, Undo, Redo } m_savedFor = Saved::None;
+    bool m_pupilChange = false; // between Qt's textEdited and textChanged
+    bool m_restoring = false;
 };

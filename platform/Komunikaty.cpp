@@ -33,7 +33,7 @@ void showError(QWidget* owner, const QString& text, const QString& caption) {
     }
 }
 
-void writeErrorLine(const QString& caption, const QString& text) noexcept {
+bool writeErrorLine(const QString& caption, const QString& text) noexcept {
     try {
         QString line = caption + QStringLiteral(": ") + text;
         for (QChar& c : line)
@@ -43,8 +43,9 @@ void writeErrorLine(const QString& caption, const QString& text) noexcept {
         const QByteArray utf8 = line.toUtf8() + '\n';
         std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stderr);
         std::fflush(stderr);
+        return true;
     } catch (...) {
-        // Not even the line fits in memory: nothing more can be told.
+        return false; // not even the line fits in memory
     }
 }
 

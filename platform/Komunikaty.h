@@ -22,8 +22,9 @@ struct MessageBoxRequest {
 void showError(QWidget* owner, const QString& text, const QString& caption);
 
 // "caption: text" as one UTF-8 line on standard error, every line break and
-// other control character of the text turned into a space.
-void writeErrorLine(const QString& caption, const QString& text) noexcept;
+// other control character of the text turned into a space. False when the
+// line could not be made (out of memory).
+bool writeErrorLine(const QString& caption, const QString& text) noexcept;
 
 // Replaces the real box; an empty hook restores it. Returns the previous hook.
 using MessageBoxHook = std::function<void(const MessageBoxRequest&)>;

@@ -571,21 +571,22 @@ void TestGlowny::keyFilter() {
     }
 }
 
+// A paste goes in unfiltered, cut at the edits' bound.
 void TestGlowny::editsTakeAnyPastedText() {
     OknoTestowe o;
     QVERIFY(o.ready());
     int edits = 0;
     for (Edit* e : o.w.findChildren<Edit*>()) {
         ++edits;
-        QCOMPARE(e->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(e->maxLength(), Edit::kMaxLength);
     }
     QCOMPARE(edits, 26);
     auto* e = o.get<QLineEdit>("Skladnik1C");
-    const QString longText(40000, u'1');
+    const QString longText = QStringLiteral("1a ") + QString(40000, u'1');
     QGuiApplication::clipboard()->setText(longText);
     e->clear();
     e->paste();
-    QCOMPARE(e->text().size(), longText.size());
+    QCOMPARE(e->text(), longText.left(Edit::kMaxLength));
 }
 
 void TestGlowny::enteringKeepsTheSelection() {

@@ -10,10 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 
 namespace {
@@ -43,6 +45,7 @@ private slots:
     void pageButtonsStopTheTimer();
     void czasTimerDrawsFractions();
     void everyStartDrawsAfresh();
+    void hintFollowsTheFraction();
     void links();
     void pomoc_data();
     void pomoc();
@@ -182,6 +185,44 @@ void TestInformacje::everyStartDrawsAfresh() {
         QCOMPARE(starts.back().count(u'\n'), 5);
     }
     QVERIFY2(starts[0] != starts[1], qPrintable(starts[0]));
+// The pointer resting on the ticking fraction: the hint on the screen
+// follows the value drawn (Qt leaves a hint it shows as it was), and only
+// while it shows.
+void TestInformacje::hintFollowsTheFraction() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    o.click("Informacje");
+    auto* u = o.get<TUlamek>("Ulamek");
+    const QPoint at = u->mapToGlobal(QPoint(15, 16));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(15, 16), at); // Qt's, after the hint pause
+    QApplication::sendEvent(u, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("34/67"));
+    // What the pupil reads: Qt's hint window.
+    const auto shown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return qobject_cast<QLabel*>(w);
+        return static_cast<QLabel*>(nullptr);
+    };
+    QVERIFY(shown());
+    const QPoint where = shown()->pos();
+    for (int tick = 0; tick < 5; ++tick) {
+        o.w.CzasTimer();
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(shown());
+        QCOMPARE(shown()->text(), u->toolTip());
+        QCOMPARE(shown()->pos(), where);
+    }
+    // Another control's hint is left alone...
+    QToolTip::showText(at, QStringLiteral("Frakcik"), o.get("nazwa"));
+    o.w.CzasTimer();
+    QCOMPARE(QToolTip::text(), QStringLiteral("Frakcik"));
+    // ...and a hint no longer shown is not shown again.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    o.w.CzasTimer();
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestInformacje::links() {

@@ -16,6 +16,7 @@
 #include "rachunek/StrToInt.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -100,6 +101,21 @@ int probe(int argc, char** argv) {
         if (a->text().endsWith(u'\t' + key))
             paste = a->text().section(u'\t', 0, 0);
     say("paste", paste);
+
+    // The menu's Undo, found by its caption in Qt's language, takes back a
+    // paste: the edit keeps no history of Qt's, whose own Undo would do
+    // nothing.
+    wklej(numerator, QStringLiteral("12"));
+    QContextMenuEvent context(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              numerator->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(numerator, &context);
+    if (auto* edits = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : edits->actions())
+            if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Undo"))
+                a->trigger();
+        edits->close();
+    }
+    say("undone", numerator->text());
 
     o.click("Pomoc");
     say("help", help.opened.isEmpty() ? QStringLiteral("(none)") : help.opened.front().fileName());
@@ -401,6 +417,7 @@ void TestJezyki::systemLocale() {
     QCOMPARE(seen.value("conversion"), conversion);
     QCOMPARE(seen.value("paste"), paste);
     QCOMPARE(seen.value("help"), help);
+    QCOMPARE(seen.value("undone"), QStringLiteral("8"));
 }
 
 FRAKCIK_TEST_MAIN_WITH_CHILD(TestJezyki, "--probe", probe)

@@ -1,7 +1,10 @@
 // How the fraction control draws numbers too wide for their areas, and the
 // colour of its bar. Run at pixel ratio 1 and, through CTest, once more on a
-// screen of ratio 2 (ekran_2x.json): the same table holds on both.
+// screen of ratio 2 (ekran_2x.json): the same table holds on both. A value is
+// drawn alike whatever was drawn before it, and at the same sizes with the
+// same ink under X11 (tst_ulamek_rysunek_x11, in Xvfb) as offscreen.
 
+#include "Dziecko.h"
 #include "TestMain.h"
 #include "UlamekTestowy.h"
 
@@ -118,14 +121,104 @@ std::vector<Text> texts(int W, int c, int l, int m) {
 class TestUlamekRysunek : public QObject {
     Q_OBJECT
 private slots:
-    // First: after drawings at many sizes, Qt's glyph cache may shift a
-    // glyph by a pixel, and these compare every pixel.
+    // First, so that its first drawing is the process's first.
+    void drawnAlikeAfterOtherSizes_data();
+    void drawnAlikeAfterOtherSizes();
     void fittingTextsAreDrawnAsBefore_data();
     void fittingTextsAreDrawnAsBefore();
     void everyDigitIsDrawn_data();
     void everyDigitIsDrawn();
     void barTakesTheDigitsColour();
+    void sizesAndInkAsOffscreen_data();
+    void sizesAndInkAsOffscreen();
 };
+
+namespace {
+
+void values() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("l");
+    QTest::addColumn<int>("m");
+    const int min = -2147483647 - 1;
+    // The default addition's result and first operand: each text 1 pixel
+    // from its fit.
+    QTest::newRow("21 1/2") << 60 << 21 << 1 << 2;
+    QTest::newRow("12 8/16") << 60 << 12 << 8 << 16;
+    QTest::newRow("123 beside a fraction") << 60 << 123 << 1 << 3;
+    QTest::newRow("-2147483648 alone") << 60 << min << 0 << 0;
+    QTest::newRow("1000000/3000001 on 33") << 33 << 0 << 1000000 << 3000001;
+    QTest::newRow("extremes on 43") << 43 << 0 << min << -2147483647;
+    QTest::newRow("67/75 on 31") << 31 << 0 << 67 << 75;
+}
+
+// The point size of each text and the ink box of the whole control.
+QString seen(int width, int c, int l, int m) {
+    Fixture f(width, c, l, m);
+    const QImage img = f.image();
+    QStringList sizes;
+    for (const Text& t : texts(width, c, l, m))
+        sizes << QString::number(drawnSize(img, t.text, t.area, t.rows, t.base));
+    const QRect ink = inkIn(img, img.rect());
+    return QStringLiteral("sizes %1, ink %2,%3 %4x%5")
+        .arg(sizes.join(u' '))
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height());
+}
+
+} // namespace
+
+void TestUlamekRysunek::drawnAlikeAfterOtherSizes_data() {
+    values();
+}
+
+// The size chosen for a text depended on the glyphs the font engine had
+// cached: "21 1/2" came out at 21 pt on a fresh start and at 22 pt after
+// other calculations.
+void TestUlamekRysunek::drawnAlikeAfterOtherSizes() {
+    QFETCH(int, width);
+    QFETCH(int, c);
+    QFETCH(int, l);
+    QFETCH(int, m);
+    const QImage before = Fixture(width, c, l, m).image();
+    // Every digit at every size, freely and in the controls of the table.
+    for (int points = 1; points <= 30; ++points)
+        unclipped(QStringLiteral("-0123456789"), points, QSize(60, 32));
+    for (const int w : {31, 33, 43, 60})
+        for (const int whole : {0, 7, 123, 99999})
+            for (const int numerator : {1, 98, 1000000, -2147483647})
+                Fixture(w, whole, numerator, 3000001).image();
+    QVERIFY(Fixture(width, c, l, m).image() == before);
+}
+
+void TestUlamekRysunek::sizesAndInkAsOffscreen_data() {
+    values();
+}
+
+// Under X11 the same sizes and ink box as offscreen, from a child process
+// run offscreen; their pixels may differ by antialiasing and hinting.
+void TestUlamekRysunek::sizesAndInkAsOffscreen() {
+    QFETCH(int, width);
+    QFETCH(int, c);
+    QFETCH(int, l);
+    QFETCH(int, m);
+    const QString here = seen(width, c, l, m);
+    if (inChild()) {
+        qInfo("seen: %s", qPrintable(here));
+        return;
+    }
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("compares X11 with offscreen; tst_ulamek_rysunek_x11 runs this in Xvfb");
+    const Dziecko d =
+        runInChild(QStringLiteral("sizesAndInkAsOffscreen:") + QTest::currentDataTag(), 0, 60000,
+                   {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    const qsizetype at = d.out.indexOf("seen: ");
+    QVERIFY2(d.finished && d.code == 0 && at >= 0, d.all().constData());
+    const QByteArray offscreen = d.out.mid(at + 6, d.out.indexOf('\n', at) - at - 6);
+    QCOMPARE(here, QString::fromUtf8(offscreen));
+}
 
 void TestUlamekRysunek::everyDigitIsDrawn_data() {
     QTest::addColumn<int>("width");

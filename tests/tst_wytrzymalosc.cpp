@@ -4,6 +4,7 @@
 // sanitize build); this suite checks that resident memory stays flat after a
 // warm-up, which also catches memory that is still referenced but piles up.
 
+#include "Dziecko.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 
@@ -12,16 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <fstream>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FRAKCIK_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FRAKCIK_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -30,24 +21,16 @@ namespace {
 // per calculation shows as many megabytes.
 constexpr qint64 kMargin = 2 * 1024 * 1024;
 
-qint64 residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    qint64 size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // Compares resident memory before and after; under AddressSanitizer freed
 // memory waits in its quarantine (256 MB), so there only the leak check at
 // exit counts.
 void checkFlat(qint64 before, qint64 after, const char* what) {
     qInfo("%s: resident %.1f MB before, %.1f MB after", what, before / 1048576.0,
           after / 1048576.0);
-#ifdef FRAKCIK_ASAN
-    qInfo("AddressSanitizer build: resident memory not compared");
-#else
-    QVERIFY2(after - before <= kMargin, what);
-#endif
+    if (kAddressSanitizer)
+        qInfo("AddressSanitizer build: resident memory not compared");
+    else
+        QVERIFY2(after - before <= kMargin, what);
 }
 
 struct Strona {

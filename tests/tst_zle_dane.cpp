@@ -1,16 +1,18 @@
 // Whatever a pupil pastes into the real window's operand edits gives its
 // value or its message, and nothing hangs: signs, spaces, every hexadecimal
 // prefix, the limits of 32 bits, trailing characters, an empty text and
-// texts of a megabyte. A megabyte text shows in the real error box cut to
-// 100 characters, and a text of HTML shows there as it is: nothing it names is
-// read, no link is offered, the box stays on the screen. The desktop's opener
-// missing or failing gives no message.
+// texts of a megabyte, of which an edit keeps its first 1000 characters. Such
+// a text shows in the real error box cut to 100 characters, and a text of HTML shows there as it
+// is: nothing it names is read, no link is offered, the box stays on the screen. The desktop's
+// opener missing or failing gives no message.
 
+#include "Dziecko.h"
 #include "OknoTestowe.h"
 #include "OrvoURLLabel.h"
 #include "Otwieracz.h"
 #include "StraznikFifo.h"
 #include "TestMain.h"
+#include "platform/Edit.h"
 #include "platform/Powloka.h"
 
 #include <QAbstractButton>
@@ -22,13 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <sys/resource.h>
 
 namespace {
 
@@ -38,20 +38,9 @@ constexpr qint64 kHangGuardMs = 10000;
 // sanitizer build and a busy machine.
 constexpr qint64 kAtOnceMs = 3000;
 
-// Set in the child process that runs one row of hostileTextsInTheRealBox
-// under a memory limit.
-constexpr char kChildVariable[] = "FRAKCIK_TEST_CHILD";
 // The child's address space: four times what it needs (512 MiB do), and a
 // small part of what a read of /dev/zero would take.
 constexpr rlim_t kChildAddressSpace = rlim_t(2) << 30;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 struct Strona {
     const char* przycisk; // page button
@@ -191,9 +180,14 @@ void TestZleDane::pastedTexts_data() {
         << "" << QStringList{konwersja(QString(100, u' ') + kEllipsis)};
     QTest::newRow("a megabyte of zeros") << 0 << c1 << QString(1 << 20, u'0') << "0 1/2"
                                          << "2 0/1" << QStringList{};
-    QTest::newRow("a megabyte of spaces before 7")
-        << 0 << c1 << QString((1 << 20) - 1, u' ') + u'7' << "7 1/2"
+    // Any number of spaces that an edit holds comes before a number; a 7
+    // after a megabyte of them is dropped with the rest.
+    QTest::newRow("as many spaces as the edit holds, then 7")
+        << 0 << c1 << QString(Edit::kMaxLength - 1, u' ') + u'7' << "7 1/2"
         << "9 0/1" << QStringList{};
+    QTest::newRow("a megabyte of spaces before 7")
+        << 0 << c1 << QString((1 << 20) - 1, u' ') + u'7' << "1 1/2"
+        << "" << QStringList{konwersja(QString(100, u' ') + kEllipsis)};
     const QString accents = u'e' + QString(200000, QChar(0x0301));
     QTest::newRow("e and 200,000 combining accents")
         << 0 << c1 << accents << "1 1/2"
@@ -262,7 +256,7 @@ void TestZleDane::pastedTexts() {
     QElapsedTimer clock;
     clock.start();
     wklej(e, text);
-    QCOMPARE(e->text(), text); // nothing filtered, nothing cut
+    QCOMPARE(e->text(), text.left(Edit::kMaxLength)); // nothing filtered, the rest dropped
     o.click(kStrony[page].oblicz);
     QCoreApplication::processEvents(); // draws the edit, however long its text
     QVERIFY2(clock.elapsed() < kHangGuardMs, qPrintable(QString::number(clock.elapsed())));
@@ -349,7 +343,7 @@ void TestZleDane::hostileTextsInTheRealBox_data() {
 void TestZleDane::hostileTextsInTheRealBox() {
     QFETCH(QString, text);
     QFETCH(bool, inChild);
-    if (inChild && qEnvironmentVariableIsEmpty(kChildVariable))
+    if (inChild && !::inChild())
         return runRowInChild();
 
     const QString folder = QDir::currentPath();
@@ -419,36 +413,22 @@ void TestZleDane::runRowInChild() {
     if (kAddressSanitizer)
         QSKIP("AddressSanitizer reserves terabytes of address space and cannot run under a "
               "memory limit; the normal build runs this row");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([] {
-        const rlimit limit{kChildAddressSpace, kChildAddressSpace};
-        ::setrlimit(RLIMIT_AS, &limit);
-    });
     const QString row = QStringLiteral("hostileTextsInTheRealBox:") + QTest::currentDataTag();
-    child.start(QCoreApplication::applicationFilePath(), {row});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
-    // The child ran the row itself, not nothing.
-    QVERIFY2(output.contains("PASS   : TestZleDane::hostileTextsInTheRealBox(" +
-                             QByteArray(QTest::currentDataTag()) + ")"),
-             output.constData());
+    const Dziecko child = runInChild(row, kChildAddressSpace, 60000);
+    QVERIFY2(child.passed("TestZleDane::hostileTextsInTheRealBox(" +
+                          QByteArray(QTest::currentDataTag()) + ")"),
+             child.all().constData());
 }
 
 // An "e" with 200,000 combining accents took seconds a keystroke (the line
 // is shaped again on every change and paint, and the accents' fallback font
-// positions marks in quadratic time). Now a keystroke with its paint takes
-// tens of milliseconds.
+// positions marks in quadratic time). Now a keystroke with its paint, into an
+// "e" with as many accents as leave room for it, takes milliseconds.
 void TestZleDane::combiningAccentsTypeQuickly() {
     OknoTestowe o;
     QVERIFY(o.ready());
     auto* e = o.get<QLineEdit>("Skladnik1L");
-    const QString accents = u'e' + QString(200000, QChar(0x0301));
+    const QString accents = u'e' + QString(Edit::kMaxLength - 2, QChar(0x0301));
     wklej(e, accents);
     QCoreApplication::processEvents();
     e->end(false);
