@@ -185,6 +185,8 @@ void TestInformacje::everyStartDrawsAfresh() {
         QCOMPARE(starts.back().count(u'\n'), 5);
     }
     QVERIFY2(starts[0] != starts[1], qPrintable(starts[0]));
+}
+
 // The pointer resting on the ticking fraction: the hint on the screen
 // follows the value drawn (Qt leaves a hint it shows as it was), and only
 // while it shows.
