@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Dostepnosc</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>razy</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>podzielić przez</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>equals</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Dostepnosc</name>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>razy</source>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source>podzielić przez</source>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>дорівнює</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>
