@@ -7,6 +7,7 @@
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
+#include "platform/Kontrast.h"
 #include "platform/Powloka.h"
 #include "platform/StalyRozmiar.h"
 #include "platform/Zegar.h"
@@ -35,6 +36,26 @@ namespace {
 template <class Handler> void onClick(QAbstractButton* button, TGlowna* window, Handler handler) {
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler] { platform::guarded([&] { (window->*handler)(); }); });
+}
+
+// The form's links are purple, and blue under the pointer: on a dark
+// desktop they would hardly show (#800080 on Adwaita's dark #323232 is 1.4 :
+// 1). There both take the desktop's own colours for links, followed and not
+// followed, made light enough to read against the panel.
+void readableLinks(const QWidget& panel, std::initializer_list<TOrvoURLLabel*> links) {
+    const QPalette& p = panel.palette();
+    const QColor background = p.color(panel.backgroundRole());
+    if (!platform::isDark(background))
+        return;
+    const QColor out = platform::readableOn(p.color(QPalette::LinkVisited), background);
+    const QColor over = platform::readableOn(p.color(QPalette::Link), background);
+    for (TOrvoURLLabel* link : links) {
+        link->setOutColor(out);
+        link->setOverColor(over);
+        QPalette lp = link->palette();
+        lp.setColor(QPalette::WindowText, out);
+        link->setPalette(lp);
+    }
 }
 
 } // namespace
@@ -72,6 +93,7 @@ TGlowna::TGlowna(QWidget* parent)
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
+    readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
     // Labels size themselves to their captions, so that none is cut where
     // a wider font stands in for the form's; each keeps its top-left corner.
     for (QLabel* label : findChildren<QLabel*>())

@@ -69,7 +69,7 @@ trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$orca" 2>/dev/null; wa
       [ -n "${FRAKCIK_MOWA_LOG:-}" ] && cp "$log" "$FRAKCIK_MOWA_LOG"; xvfb_stop; rm -rf "$work"' EXIT
 
 # Every line Orca has spoken so far, as it gave it to the synthesiser.
-spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \?{.*$/\1/p" "$log" 2>/dev/null; }
+spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \?\({.*\|None\)$/\1/p" "$log" 2>/dev/null; }
 count() { spoken | wc -l; }
 # Waits until Orca has said at least $2 lines after line $1 and then kept
 # quiet for a second (at most 20 s in all).
@@ -137,6 +137,9 @@ start() {
 }
 
 action "start" start
+# The keypad's plus twice: Orca's flat review reads the whole window, line by
+# line, as it is on the screen (the first press reads the focused object).
+action "screen review" xdotool key --delay 100 KP_Add KP_Add
 action "Tab through the six edits" keys Tab Tab Tab Tab Tab Tab Tab
 action "Return calculates" keys Return
 action "Ctrl+2 shows the subtraction page" keys ctrl+2

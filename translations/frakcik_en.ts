@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Jeszcze raz</source>
-        <translation>Again</translation>
+        <translation>Edit again</translation>
     </message>
     <message>
         <source>Informacje</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Skracanie</source>
-        <translation>Reduction</translation>
+        <translation>Simplify</translation>
     </message>
     <message>
         <source>całości pierwszej liczby</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Integer overflow</translation>
+        <translation>Whole number too large</translation>
     </message>
 </context>
 </TS>

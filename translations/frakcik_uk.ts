@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Kopiuj wynik</source>
-        <translation>Копіювати</translation>
+        <translation>Копія числа</translation>
     </message>
     <message>
         <source>Kopiuj obliczenia</source>
-        <translation>Копіювати все</translation>
+        <translation>Копія обчислень</translation>
     </message>
     <message>
         <source>Jeszcze raz</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не є правильним цілим числом</translation>
+        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Переповнення цілого числа</translation>
+        <translation>Число завелике</translation>
     </message>
 </context>
 </TS>
