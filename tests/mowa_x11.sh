@@ -17,11 +17,20 @@ if [ -z "${FRAKCIK_SESJA_DBUS:-}" ]; then
             exit 1
         }
     done
+    # Orca runs once per user: a second one refuses to start. Runs of this
+    # test from other build folders wait for each other here; an Orca of the
+    # user's own desktop is named as the reason.
+    exec 9>"/tmp/frakcik-orca-$(id -u).lock"
+    flock -w 150 9 || { echo "FAIL!  : another run of this test kept Orca for 150 s"; exit 1; }
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "FAIL!  : an Orca of this user is running already, and Orca runs once per user"
+        exit 1
+    fi
     home=$(mktemp -d)
     mkdir -m 700 "$home/run"
     FRAKCIK_SESJA_DBUS=1 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
         XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
-        dbus-run-session -- bash "$0" "$@" 2>&1 | grep --line-buffered -v -e '^dbus-daemon' -e '^SpiRegistry'
+        dbus-run-session -- bash "$0" "$@" 9>&- 2>&1 | grep --line-buffered -v -e '^dbus-daemon' -e '^SpiRegistry'
     rc=${PIPESTATUS[0]}
     rm -rf "$home"
     exit $rc
@@ -65,7 +74,11 @@ log="$work/orca.log"
     --debug-file "$log" >"$work/orca.out" 2>&1 &
 orca=$!
 # FRAKCIK_MOWA_LOG=FILE keeps Orca's debug log.
+# Orca started speech-dispatcher, which would outlive the test by a few
+# seconds; it goes with the rest.
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$orca" 2>/dev/null; wait "$orca" 2>/dev/null
+      for f in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+          [ -s "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
       [ -n "${FRAKCIK_MOWA_LOG:-}" ] && cp "$log" "$FRAKCIK_MOWA_LOG"; xvfb_stop; rm -rf "$work"' EXIT
 
 # Every line Orca has spoken so far, as it gave it to the synthesiser.
