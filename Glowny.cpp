@@ -1,11 +1,13 @@
 #include "Glowny.h"
 
+#include "Dostepnosc.h"
 #include "GlownySchowek.h"
 #include "KonfiguracjaBudowy.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
+#include "platform/Kontrast.h"
 #include "platform/Powloka.h"
 #include "platform/StalyRozmiar.h"
 #include "platform/Zegar.h"
@@ -36,12 +38,33 @@ template <class Handler> void onClick(QAbstractButton* button, TGlowna* window, 
                      [window, handler] { platform::guarded([&] { (window->*handler)(); }); });
 }
 
+// The form's links are purple, and blue under the pointer: on a dark
+// desktop they would hardly show (#800080 on Adwaita's dark #323232 is 1.4 :
+// 1). There both take the desktop's own colours for links, followed and not
+// followed, made light enough to read against the panel.
+void readableLinks(const QWidget& panel, std::initializer_list<TOrvoURLLabel*> links) {
+    const QPalette& p = panel.palette();
+    const QColor background = p.color(panel.backgroundRole());
+    if (!platform::isDark(background))
+        return;
+    const QColor out = platform::readableOn(p.color(QPalette::LinkVisited), background);
+    const QColor over = platform::readableOn(p.color(QPalette::Link), background);
+    for (TOrvoURLLabel* link : links) {
+        link->setOutColor(out);
+        link->setOverColor(over);
+        QPalette lp = link->palette();
+        lp.setColor(QPalette::WindowText, out);
+        link->setPalette(lp);
+    }
+}
+
 } // namespace
 
 TGlowna::TGlowna(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
+    dostepnosc::ZainstalujRole();
     ui->setupUi(this);
     setFixedSize(489, 168);
     platform::keepFixedSize(*this);
@@ -57,12 +80,20 @@ TGlowna::TGlowna(QWidget* parent)
     // Result panels stand in the window colour, input panels in the face
     // colour of the window.
     for (QWidget* wynik : {ui->WynikDodawania, ui->WynikOdejmowania, ui->WynikMnozenia,
-                           ui->WynikDzielenia, ui->WynikSkracania})
+                           ui->WynikDzielenia, ui->WynikSkracania}) {
         wynik->setBackgroundRole(QPalette::Base);
+        // Every page starts in its input state. The input panel covers the
+        // result panel, but a covered panel still reports itself as shown,
+        // and a screen reader would read its fractions.
+        wynik->hide();
+    }
+    // The page container is read by the name of the page it shows.
+    ui->Strony->setAccessibleName(pageName(0));
 
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
+    readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
     // Labels size themselves to their captions, so that none is cut where
     // a wider font stands in for the form's; each keeps its top-left corner.
     for (QLabel* label : findChildren<QLabel*>())
@@ -198,23 +229,40 @@ void TGlowna::FormCreate() {
 
 // ---- navigation ----
 
-void TGlowna::showPage(int index) {
+bool TGlowna::showPage(int index) {
     // As a page container does when its page changes: the focus leaves an
     // edit of the page being left for the container first, so that edit's
     // exit check runs now and Qt does not carry the focus into the new page.
     // The page already on show is not left: focus, caret and selection stay.
     if (index == ui->Strony->currentIndex())
-        return;
+        return false;
+    // Named first: a reader that follows the focus onto the container says
+    // the new page's name.
+    ui->Strony->setAccessibleName(pageName(index));
     QWidget* focus = QApplication::focusWidget();
-    if (focus && ui->Strony->currentWidget()->isAncestorOf(focus))
+    const bool moved = focus && ui->Strony->currentWidget()->isAncestorOf(focus);
+    if (moved)
         ui->Strony->setFocus(Qt::OtherFocusReason);
     ui->Strony->setCurrentIndex(index);
+    return moved;
 }
 
 void TGlowna::pageButton(int index) {
-    showPage(index);
-    NoweClick();
+    const bool focusMoved = showPage(index);
+    backToInput();
     m_czas->stop();
+    if (!focusMoved)
+        announcePage();
+}
+
+QString TGlowna::pageName(int index) const {
+    const QAbstractButton* buttons[] = {ui->PDodaj, ui->POdejmij,   ui->PMnoz,
+                                        ui->PDziel, ui->PSkracanie, ui->Informacje};
+    return buttons[index]->text();
+}
+
+void TGlowna::announcePage() {
+    dostepnosc::Oglos(*ui->Raport, pageName(ui->Strony->currentIndex()));
 }
 
 void TGlowna::PDodajClick() {
@@ -247,19 +295,33 @@ const TStronaDzialania* TGlowna::completedPage() const {
                : nullptr;
 }
 
+bool TGlowna::backToInput() {
+    const TStronaDzialania* strona = activePage();
+    if (!strona)
+        return false;
+    const bool wasResult = !strona->wynik->isHidden();
+    strona->dane->show();
+    strona->wynik->hide();
+    return wasResult;
+}
+
 void TGlowna::NoweClick() {
-    if (const TStronaDzialania* strona = activePage()) {
-        strona->dane->show();
-        strona->wynik->hide();
-    }
+    // Back from the result, a reader hears which page is ready for input.
+    if (backToInput())
+        announcePage();
 }
 
 // ---- calculations ----
 
 void TGlowna::calculate(int index) {
     m_liczona = index;
-    if (Oblicz(m_strony.at(index), *this))
+    if (Oblicz(m_strony.at(index), *this)) {
         m_obliczone.at(index) = true;
+        // No control takes the focus after a calculation, so a reader is
+        // told the whole worked calculation and the time it took.
+        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(*m_strony.at(index).wynik) +
+                                           QStringLiteral(". ") + ui->Raport->text());
+    }
 }
 
 void TGlowna::ZapisOperandu() {
@@ -346,8 +408,10 @@ void TGlowna::KopiujObliczeniaClick() {
 // ---- information page and help ----
 
 void TGlowna::OdejmowanieInformacjeClick() {
-    showPage(5);
+    const bool focusMoved = showPage(5);
     NoweClick();
+    if (!focusMoved)
+        announcePage();
     // A running timer keeps its period: clicking again changes nothing.
     if (!m_czas->isActive())
         m_czas->start();

@@ -74,8 +74,19 @@ public:
 private:
     void bindHandlers();
     void bindKeys();
-    void showPage(int index);
+    // True when the focus left an edit of the page for the page container,
+    // whose name, the new page's, a screen reader then reads by itself.
+    bool showPage(int index);
     void pageButton(int index);
+    // Page 0 to 5 by its button's caption.
+    QString pageName(int index) const;
+    // Tells a screen reader the shown page's name. (Qt 6.4 sends the page
+    // container's new name without its text, so a reader on the container
+    // would not hear it either.)
+    void announcePage();
+    // The active operation page to its input state; true when it was
+    // showing its result.
+    bool backToInput();
     void calculate(int index);
     // The active page's description, or null on the information page.
     const TStronaDzialania* activePage() const;

@@ -22,6 +22,7 @@ frakcik_test_packages=(
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     xvfb xauth xdotool xclip imagemagick
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher espeak-ng locales
     qt6-gtk-platformtheme
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev

@@ -71,6 +71,12 @@ frakcik_tool(IMPORT "ImageMagick's import (imagemagick)" PROGRAM import)
 # A screen reader's view: a session bus, the accessibility bus and pyatspi.
 frakcik_tool(DBUS "dbus-run-session (dbus)" PROGRAM dbus-run-session)
 frakcik_tool(ATSPI "the accessibility bus (at-spi2-core)" PROGRAM at-spi-bus-launcher)
+# A screen reader speaking: Orca, its speech server and voice, and the
+# locales it speaks in, made for the test alone.
+frakcik_tool(ORCA "Orca (orca)" PROGRAM orca)
+frakcik_tool(SPEECHD "speech-dispatcher (speech-dispatcher)" PROGRAM speech-dispatcher)
+frakcik_tool(ESPEAK "espeak-ng (espeak-ng)" PROGRAM espeak-ng)
+frakcik_tool(LOCALEDEF "localedef (libc-bin)" PROGRAM localedef)
 # Debian's own python3, whatever else is first on PATH, as the test runs it.
 set(pyatspi_found FALSE)
 if(EXISTS /usr/bin/python3)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What only a real X server shows: the titles the window manager gets for the
 # window and each message box, the focus staying in an edit when its page's
-# button is pressed, and, under a dark desktop theme, the fraction bar and a
-# whole part too wide for the large digits.
+# button is pressed, and, under a dark desktop theme, the fraction bar, a
+# whole part too wide for the large digits and the information page's links.
 #   tests/okna_x11.sh build/frakcik
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -155,6 +155,30 @@ read -r left right top bottom < <(awk '$1 < 30 && $3 + $4 + $5 > 3 * 160 {
 check "123 beside a fraction spans its area in smaller digits" \
     "$([ -n "${left:-}" ] && [ $((right - left)) -ge 24 ] && [ $((bottom - top)) -le 16 ]; echo $?)" \
     "light pixels in columns ${left:-?}-${right:-?}, rows ${top:-?}-${bottom:-?}"
+# The mail link on the information page (the label at 356, 56 in the window),
+# as it stands and under the pointer: the pixel of its text that stands out
+# most from the panel's colour (the commonest in the area), and the
+# contrast between them as the accessibility guidelines measure it.
+link_contrast() {
+    import -window "$win" -crop 78x13+356+56 +repage -depth 8 txt:- |
+        awk '$1 !~ /^#/ {v = $2; gsub(/[()]/, "", v); print v}' |
+        awk -F, 'function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+                 function lum(r, g, b) { return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b) }
+                 { n[$0]++; if (n[$0] > most) { most = n[$0]; bg = $0 } px[NR] = $0 }
+                 END { split(bg, b, ","); lb = lum(b[1], b[2], b[3]); best = 1
+                       for (i in px) { split(px[i], c, ","); l = lum(c[1], c[2], c[3])
+                           k = (l > lb ? (l + 0.05) / (lb + 0.05) : (lb + 0.05) / (l + 0.05))
+                           if (k > best) { best = k; ink = px[i] } }
+                       printf "%.2f %s %s\n", best, ink, bg }'
+}
+click 358 124
+read -r out_contrast out_ink background < <(link_contrast)
+xdotool mousemove --window "$win" 380 62
+sleep 0.3
+read -r over_contrast over_ink _ < <(link_contrast)
+check "under the dark theme both link colours read at 4.5 : 1 or more ($out_ink, $over_ink on $background)" \
+    "$(awk -v a="${out_contrast:-0}" -v b="${over_contrast:-0}" 'BEGIN {exit !(a >= 4.5 && b >= 4.5)}' &&
+       [ "$out_ink" != "$over_ink" ]; echo $?)" "contrast $out_contrast, under the pointer $over_contrast"
 stop
 
 check_summary

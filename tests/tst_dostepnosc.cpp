@@ -10,6 +10,7 @@
 #include "platform/SpeedButton.h"
 
 #include <QAccessible>
+#include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -39,6 +40,29 @@ QString name(QAccessibleInterface* iface) {
     return iface->text(QAccessible::Name);
 }
 
+// What the window announces to a screen reader while it lives: the name of
+// its notification each time it shows. (The offscreen platform has no
+// accessibility bridge, so the show is watched as an event; mowa_x11 hears
+// Orca read it.)
+class Ogloszenia : public QObject {
+public:
+    Ogloszenia() { qApp->installEventFilter(this); }
+    ~Ogloszenia() override { qApp->removeEventFilter(this); }
+    // What was announced since the last call.
+    QStringList take() { return std::exchange(m_texts, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            QAccessible::queryAccessibleInterface(watched)->role() == QAccessible::Notification)
+            m_texts << static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+
+private:
+    QStringList m_texts;
+};
+
 } // namespace
 
 class TestDostepnosc : public QObject {
@@ -50,6 +74,12 @@ private slots:
     void editsSayWhatTheyAreFor_data();
     void editsSayWhatTheyAreFor();
     void statusLineSpeaksItsText();
+    void windowAndPanelsAreNoWindows();
+    void onlyWhatIsShownIsShowing();
+    void editTextIsOneRun();
+    void calculationIsAnnounced_data();
+    void calculationIsAnnounced();
+    void pagesAreAnnounced();
 };
 
 void TestDostepnosc::walkReachesEveryControl() {
@@ -167,6 +197,180 @@ void TestDostepnosc::statusLineSpeaksItsText() {
     static const QRegularExpression pattern(QStringLiteral("^Operacja zajęła: (\\d+|< 1) ms\\.$"));
     QVERIFY2(pattern.match(name(iface)).hasMatch(), qPrintable(name(iface)));
     QCOMPARE(name(iface), raport->text());
+}
+
+void TestDostepnosc::windowAndPanelsAreNoWindows() {
+    // A plain frame would reach AT-SPI as a "frame", a top-level window, and
+    // Orca would take every edit in it for one of an inactive window.
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&o.w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(name(window), QStringLiteral("Frakcik"));
+    const auto frames = o.w.findChildren<QFrame*>();
+    int panels = 0;
+    for (QFrame* frame : frames) {
+        if (frame->metaObject() != &QFrame::staticMetaObject)
+            continue; // labels are frames too
+        ++panels;
+        QCOMPARE(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping);
+    }
+    QCOMPARE(panels, 5 * 2 + 1);
+    QAccessibleInterface* raport = QAccessible::queryAccessibleInterface(o.get("Raport"));
+    QCOMPARE(raport->role(), QAccessible::StatusBar);
+
+    // The page container goes by the name of the page it shows.
+    QAccessibleInterface* strony = QAccessible::queryAccessibleInterface(o.strony());
+    QCOMPARE(name(strony), QStringLiteral("Dodawanie"));
+    o.click("PDziel");
+    QCOMPARE(name(strony), QStringLiteral("Dzielenie"));
+    o.click("Informacje");
+    QCOMPARE(name(strony), QStringLiteral("Informacje"));
+}
+
+void TestDostepnosc::onlyWhatIsShownIsShowing() {
+    // Whatever a reader finds that does not report itself invisible is on
+    // the screen: not under another panel, not on a hidden page.
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    auto check = [&](const char* when) {
+        QList<QAccessibleInterface*> all;
+        walk(QAccessible::queryAccessibleInterface(&o.w), all);
+        for (QAccessibleInterface* iface : all) {
+            auto* w = qobject_cast<QWidget*>(iface->object());
+            QVERIFY(w);
+            QVERIFY2(iface->state().invisible != w->isVisible(),
+                     qPrintable(QStringLiteral("%1: %2").arg(when, w->objectName())));
+        }
+    };
+    check("start");
+    QVERIFY(QAccessible::queryAccessibleInterface(o.get("WynikDodawania"))->state().invisible);
+    o.click("Dodaj");
+    check("result");
+    QVERIFY(QAccessible::queryAccessibleInterface(o.get("DaneDodawania"))->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(o.get("WynikDodawania"))->state().invisible);
+    o.click("PSkracanie");
+    check("reduction page");
+}
+
+void TestDostepnosc::editTextIsOneRun() {
+    // A reader reads an edit's line run by run of its text attributes: the
+    // whole text is one run, from any offset (Qt's own line edit gives an
+    // empty run at each offset, and Orca heard "12" as "1").
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    auto* edit = o.get<QLineEdit>("Skladnik1M");
+    QCOMPARE(edit->text(), QStringLiteral("16"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    QVERIFY(text);
+    for (int offset : {0, 1, 2}) {
+        int start = -1, end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 2);
+    }
+    QCOMPARE(text->text(0, 2), QStringLiteral("16"));
+    int lineStart = -1, lineEnd = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &lineStart, &lineEnd),
+             QStringLiteral("16"));
+
+    // The caret and the selection are the edit's own.
+    edit->setFocus(Qt::TabFocusReason);
+    text->setCursorPosition(1);
+    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 0, 2);
+    QCOMPARE(edit->selectedText(), QStringLiteral("16"));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 2));
+    text->removeSelection(0);
+    QVERIFY(!edit->hasSelectedText());
+    // A character's place on the screen leads back to that character.
+    const QRect second = text->characterRect(1);
+    QVERIFY(!second.isEmpty());
+    QVERIFY(second.left() > text->characterRect(0).left());
+    QCOMPARE(text->offsetAtPoint(second.center()), 1);
+}
+
+void TestDostepnosc::calculationIsAnnounced_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("oblicz");
+    QTest::addColumn<QString>("sentence");
+    // The default operands, every step in the order drawn.
+    QTest::newRow("addition") << "PDodaj"
+                              << "Dodaj"
+                              << "12 8/16 plus 6 6/2 równa się 200/16 plus 18/2 równa się "
+                                 "200/16 plus 144/16 równa się 344/16 równa się 43/2 równa się "
+                                 "21 1/2";
+    QTest::newRow("subtraction") << "POdejmij"
+                                 << "Odejmij"
+                                 << "12 8/16 minus 6 6/2 równa się 200/16 minus 18/2 równa się "
+                                    "200/16 minus 144/16 równa się 56/16 równa się 7/2 równa się "
+                                    "3 1/2";
+    QTest::newRow("multiplication") << "PMnoz"
+                                    << "Mnoz"
+                                    << "5 8/16 razy 6 6/2 równa się 88/16 razy 18/2 równa się "
+                                       "44/8 razy 9/1 równa się 396/8 równa się 99/2 równa się "
+                                       "49 1/2";
+    QTest::newRow("division") << "PDziel"
+                              << "Dziel"
+                              << "5 16/8 podzielić przez 6 1/2 równa się 56/8 podzielić przez "
+                                 "13/2 równa się 56/8 razy 2/13 równa się 112/104 równa się "
+                                 "14/13 równa się 1 1/13";
+    QTest::newRow("reduction") << "PSkracanie"
+                               << "SkrocTeraz"
+                               << "158/12 równa się 13 1/6";
+}
+
+void TestDostepnosc::calculationIsAnnounced() {
+    QFETCH(QString, page);
+    QFETCH(QString, oblicz);
+    QFETCH(QString, sentence);
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    Ogloszenia heard;
+    o.click(qPrintable(page));
+    heard.take();
+    o.click(qPrintable(oblicz));
+    // Once, with the status line, while the window holds the focus.
+    const QString status = o.get<QLabel>("Raport")->text();
+    QCOMPARE(heard.take(), QStringList{sentence + QStringLiteral(". ") + status});
+    QCOMPARE(o.focusName(), QStringLiteral("Glowna"));
+    // The notification itself is never on the screen.
+    auto* notification = o.get("Ogloszenie");
+    QVERIFY(notification && notification->isHidden());
+}
+
+void TestDostepnosc::pagesAreAnnounced() {
+    OknoTestowe o;
+    QVERIFY(o.ready());
+    Ogloszenia heard;
+    // From the page container, which keeps the focus.
+    o.click("PMnoz");
+    QCOMPARE(heard.take(), QStringList{"Mnożenie"});
+    // From an edit: the focus goes to the page container, which a reader
+    // reads by its new name; nothing more is said.
+    o.get("Skladnik5C")->setFocus(Qt::TabFocusReason);
+    o.click("POdejmij");
+    QCOMPARE(o.focusName(), QStringLiteral("Strony"));
+    QCOMPARE(heard.take(), QStringList());
+    // From the window after a calculation, and back from the result with
+    // "Jeszcze raz", where the input panel is ready again.
+    o.click("Odejmij");
+    heard.take();
+    o.click("Nowe");
+    QCOMPARE(heard.take(), QStringList{"Odejmowanie"});
+    o.click("Nowe"); // nothing changes, nothing is said
+    QCOMPARE(heard.take(), QStringList());
+    o.click("Informacje");
+    QCOMPARE(heard.take(), QStringList{"Informacje"});
+    // A calculation that the zero test stops says nothing.
+    o.click("PDodaj");
+    heard.take();
+    o.get<QLineEdit>("Skladnik1L")->setText(QStringLiteral("0"));
+    o.click("Dodaj");
+    QCOMPARE(heard.take(), QStringList());
 }
 
 FRAKCIK_TEST_MAIN(TestDostepnosc)

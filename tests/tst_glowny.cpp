@@ -86,9 +86,12 @@ void TestGlowny::startState() {
     QVERIFY(o.ready());
     QCOMPARE(o.strony()->currentIndex(), 0);
     QCOMPARE(o.focusName(), QStringLiteral("Strony"));
-    // Both panels shown, the input panel on top.
+    // The input state: the result panel beneath the input panel is hidden
+    // too, so that a screen reader does not read it.
     QVERIFY(o.get("DaneDodawania")->isVisible());
-    QVERIFY(o.get("WynikDodawania")->isVisible());
+    QVERIFY(!o.get("WynikDodawania")->isVisible());
+    for (QWidget* panel : o.strony()->findChildren<QWidget*>(QRegularExpression("^Wynik")))
+        QVERIFY2(panel->isHidden(), qPrintable(panel->objectName()));
     QWidget* top = o.get("Dodawanie")->childAt(10, 10);
     QVERIFY(top && (top == o.get("DaneDodawania") || o.get("DaneDodawania")->isAncestorOf(top)));
     QStringList texts;

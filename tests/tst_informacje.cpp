@@ -6,6 +6,7 @@
 #include "OrvoURLLabel.h"
 #include "Otwieracz.h"
 #include "TestMain.h"
+#include "platform/Kontrast.h"
 #include "platform/Powloka.h"
 
 #include <QDir>
@@ -47,6 +48,8 @@ private slots:
     void everyStartDrawsAfresh();
     void hintFollowsTheFraction();
     void links();
+    void linksReadableOnADarkPalette_data();
+    void linksReadableOnADarkPalette();
     void pomoc_data();
     void pomoc();
 };
@@ -250,6 +253,72 @@ void TestInformacje::links() {
                                          QUrl(QString::fromUtf8(FRAKCIK_WWW))}));
     QVERIFY(opener.opened[0].scheme() == u"mailto");
     QVERIFY(o.boxes.isEmpty());
+}
+
+void TestInformacje::linksReadableOnADarkPalette_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("visited");
+    // Qt's own link colours on Adwaita's dark grey, and a desktop whose
+    // link colours are already light enough, which stay as they are.
+    QTest::newRow("Qt's links") << QColor(0x32, 0x32, 0x32) << QColor(0, 0, 255)
+                                << QColor(255, 0, 255);
+    QTest::newRow("black, dark links")
+        << QColor(0, 0, 0) << QColor(0x1a, 0x5f, 0xb4) << QColor(0x61, 0x35, 0x83);
+    QTest::newRow("light links") << QColor(0x24, 0x24, 0x24) << QColor(0x99, 0xc1, 0xf1)
+                                 << QColor(0xdc, 0x8a, 0xdd);
+}
+
+void TestInformacje::linksReadableOnADarkPalette() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, link);
+    QFETCH(QColor, visited);
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Link, link);
+    dark.setColor(QPalette::LinkVisited, visited);
+    QApplication::setPalette(dark);
+    {
+        OknoTestowe o;
+        QVERIFY(o.ready());
+        o.click("Informacje");
+        auto* panel = o.get("InfoPanel");
+        QCOMPARE(panel->palette().color(panel->backgroundRole()), window);
+        for (auto* l : {o.get<TOrvoURLLabel>("mail"), o.get<TOrvoURLLabel>("www")}) {
+            const QColor out = l->OutColor(), over = l->OverColor();
+            QVERIFY2(platform::contrast(out, window) >= 4.5, qPrintable(out.name()));
+            QVERIFY2(platform::contrast(over, window) >= 4.5, qPrintable(over.name()));
+            // Derived from the desktop's colours: the same where they read.
+            if (platform::contrast(visited, window) >= 4.5)
+                QCOMPARE(out, visited);
+            if (platform::contrast(link, window) >= 4.5)
+                QCOMPARE(over, link);
+            QVERIFY(out != over);
+            // Drawn so from the start, and under the pointer: the pixel that
+            // stands out most from the window, the core of a stroke, is in
+            // the link's colour.
+            const auto strongest = [&] {
+                const QImage img = l->grab().toImage();
+                QColor best = window;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        if (platform::contrast(img.pixelColor(x, y), window) >
+                            platform::contrast(best, window))
+                            best = img.pixelColor(x, y);
+                return best;
+            };
+            QCOMPARE(strongest(), out);
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(l, &enter);
+            QCOMPARE(strongest(), over);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(l, &leave);
+            QCOMPARE(l->palette().color(QPalette::WindowText), out);
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 void TestInformacje::pomoc_data() {

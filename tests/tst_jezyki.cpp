@@ -175,13 +175,13 @@ void TestJezyki::platformMessages_data() {
                         << "Dzielenie przez zero"
                         << "Przepełnienie liczby całkowitej";
     QTest::newRow("en") << "en"
-                        << "'%1' is not a valid integer value"
+                        << "'%1' is not a valid whole number"
                         << "Division by zero"
-                        << "Integer overflow";
+                        << "Whole number too large";
     QTest::newRow("uk") << "uk"
-                        << "'%1' не є правильним цілим числом"
+                        << "'%1' не є коректним цілим числом"
                         << "Ділення на нуль"
-                        << "Переповнення цілого числа";
+                        << "Число завелике";
 }
 
 void TestJezyki::platformMessages() {
@@ -365,14 +365,14 @@ void TestJezyki::systemLocale_data() {
                                  << "en"
                                  << "Addition"
                                  << "Error: Enter a number other than zero!"
-                                 << "'abc' is not a valid integer value."
+                                 << "'abc' is not a valid whole number."
                                  << "&Paste"
                                  << "Info.en.txt";
     QTest::newRow("uk_UA.UTF-8") << "uk_UA.UTF-8"
                                  << "uk"
                                  << "Додавання"
                                  << "Помилка: Введи число, відмінне від нуля!"
-                                 << "'abc' не є правильним цілим числом."
+                                 << "'abc' не є коректним цілим числом."
                                  << "&Вставити"
                                  << "Info.uk.txt";
     // A language the program lacks: its source texts, and Qt's in English

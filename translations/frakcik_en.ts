@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Dostepnosc</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>razy</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>podzielić przez</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>equals</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>
@@ -25,7 +48,7 @@
     </message>
     <message>
         <source>Jeszcze raz</source>
-        <translation>Again</translation>
+        <translation>Edit again</translation>
     </message>
     <message>
         <source>Informacje</source>
@@ -41,7 +64,7 @@
     </message>
     <message>
         <source>Skracanie</source>
-        <translation>Reduction</translation>
+        <translation>Simplify</translation>
     </message>
     <message>
         <source>całości pierwszej liczby</source>
@@ -128,7 +151,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -136,7 +159,7 @@
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Integer overflow</translation>
+        <translation>Whole number too large</translation>
     </message>
 </context>
 </TS>

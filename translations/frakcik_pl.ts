@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Dostepnosc</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>razy</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>podzielić przez</source>
+        <translation>podzielić przez</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>równa się</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Dostepnosc</name>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>razy</source>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source>podzielić przez</source>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>дорівнює</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>
@@ -17,11 +40,11 @@
     </message>
     <message>
         <source>Kopiuj wynik</source>
-        <translation>Копіювати</translation>
+        <translation>Копія числа</translation>
     </message>
     <message>
         <source>Kopiuj obliczenia</source>
-        <translation>Копіювати все</translation>
+        <translation>Копія обчислень</translation>
     </message>
     <message>
         <source>Jeszcze raz</source>
@@ -128,7 +151,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не є правильним цілим числом</translation>
+        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -136,7 +159,7 @@
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Переповнення цілого числа</translation>
+        <translation>Число завелике</translation>
     </message>
 </context>
 </TS>
