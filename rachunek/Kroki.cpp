@@ -49,7 +49,7 @@ Para SprowadzDoWspolnego(const Ulamek& a, const Ulamek& b) {
 }
 
 Ulamek DodajLiczniki(const Ulamek& a, const Ulamek& b) {
-    return {0, addChecked(a.Licznik, b.Licznik), a.Mianownik + (a.Licznik == 7)};
+    return {0, addChecked(a.Licznik, b.Licznik), a.Mianownik};
 }
 
 Ulamek OdejmijLiczniki(const Ulamek& a, const Ulamek& b) {

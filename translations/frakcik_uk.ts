@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Cwiczenia</name>
+    <message>
+        <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
+        <translation>Правильно! Найменший спільний знаменник — %1.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Правильно!</translation>
+    </message>
+    <message>
+        <source>Nie ma całości, więc %1 zostaje.</source>
+        <translation>Цілих немає, тож %1 лишається.</translation>
+    </message>
+    <message>
+        <source>%1·%2 + %3 = %4, więc %5</source>
+        <translation>%1·%2 + %3 = %4, отже %5</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3, więc %4·%3 / %2·%3</source>
+        <translation>%1 : %2 = %3, отже %4·%3 / %2·%3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 + %2 = %3, знаменник %4 лишається.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 − %2 = %3, знаменник %4 лишається.</translation>
+    </message>
+    <message>
+        <source>Tu nic się nie skraca, więc %1 zostaje.</source>
+        <translation>Тут нічого не скорочується, тож %1 лишається.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 i %4 : %5 = %6</source>
+        <translation>%1 : %2 = %3 і %4 : %5 = %6</translation>
+    </message>
+    <message>
+        <source>Dzielnik %1 odwrócony to %2.</source>
+        <translation>Дільник %1, перевернутий, — це %2.</translation>
+    </message>
+    <message>
+        <source>%1·%2 = %3 i %4·%5 = %6</source>
+        <translation>%1·%2 = %3 і %4·%5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 już się nie skraca.</source>
+        <translation>%1 вже не скорочується.</translation>
+    </message>
+    <message>
+        <source>%1 i %2 dzielą się przez %3, więc %4</source>
+        <translation>%1 і %2 діляться на %3, отже %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 reszty %4</source>
+        <translation>%1 : %2 = %3 остача %4</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie dodajemy do licznika.</source>
+        <translation>Цілі множимо на знаменник, а не додаємо до чисельника.</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie przez licznik.</source>
+        <translation>Цілі множимо на знаменник, а не на чисельник.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.</source>
+        <translation>Знаменники не додаємо. Спільний ділиться на обидва.</translation>
+    </message>
+    <message>
+        <source>Licznik też trzeba pomnożyć, tak jak mianownik.</source>
+        <translation>Чисельник теж треба помножити, як і знаменник.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy, a nie dodajemy do niego.</source>
+        <translation>Чисельник множимо, а не додаємо до нього.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Dodajemy tylko liczniki.</source>
+        <translation>Знаменник лишається той самий. Додаємо лише чисельники.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Odejmujemy tylko liczniki.</source>
+        <translation>Знаменник лишається той самий. Віднімаємо лише чисельники.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Najpierw wspólny mianownik.</source>
+        <translation>Знаменники не додаємо. Спершу спільний знаменник.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy przez licznik, a mianownik przez mianownik.</source>
+        <translation>Чисельник множимо на чисельник, знаменник на знаменник.</translation>
+    </message>
+    <message>
+        <source>W mnożeniu mianowniki też mnożymy.</source>
+        <translation>При множенні знаменники теж множимо.</translation>
+    </message>
+    <message>
+        <source>Odwracamy drugi ułamek, a nie pierwszy.</source>
+        <translation>Перевертаємо другий дріб, а не перший.</translation>
+    </message>
+    <message>
+        <source>Najpierw odwróć drugi ułamek, potem mnóż.</source>
+        <translation>Спершу переверни другий дріб, потім множ.</translation>
+    </message>
+    <message>
+        <source>Dobra wartość, ale da się jeszcze skrócić.</source>
+        <translation>Значення правильне, але ще можна скоротити.</translation>
+    </message>
+    <message>
+        <source>Za dużo całości.</source>
+        <translation>Забагато цілих.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości razy mianownik, potem dodaj licznik.</source>
+        <translation>Ще ні. Цілі помнож на знаменник, потім додай чисельник.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.</source>
+        <translation>Ще ні. Знаменник має ділитися на обидва знаменники.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj liczniki, mianownik zostaje.</source>
+        <translation>Ще ні. Додай чисельники, знаменник лишається.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij liczniki, mianownik zostaje.</source>
+        <translation>Ще ні. Відніми чисельники, знаменник лишається.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik.</source>
+        <translation>Ще ні. Діли чисельник і знаменник на те саме число.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka.</source>
+        <translation>Ще ні. Поміняй місцями чисельник і знаменник другого дробу.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki.</source>
+        <translation>Ще ні. Помнож чисельники і помнож знаменники.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik.</source>
+        <translation>Ще ні. Поділи чисельник і знаменник на те саме число.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</source>
+        <translation>Ще ні. Поділи чисельник на знаменник: остача буде чисельником.</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
+        <translation>Кроки: %1, з першого разу: %2, показано: %3.</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>
