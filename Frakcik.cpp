@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     Glowna.show();
     // `frakcik --cwiczenia`: the practice window in front of the main one.
     if (app.arguments().contains(QStringLiteral("--cwiczenia")))
-        TCwiczenia::otworz(Glowna);
+        platform::guarded([&] { TCwiczenia::otworz(Glowna); });
     return app.exec();
 }
