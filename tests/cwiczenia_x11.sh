@@ -6,22 +6,16 @@
 #   tests/cwiczenia_x11.sh build/frakcik
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${FRAKCIK_SESJA_DBUS:-}" ]; then
-    runtime=$(mktemp -d)
-    FRAKCIK_SESJA_DBUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
-    rc=$?
-    rm -rf "$runtime"
-    exit $rc
-fi
-program=$(readlink -f "$1")
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
+. "$here/atspi.sh"
+atspi_own_session "$0" "$@"
+program=$(readlink -f "$1")
 
 work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || { echo "FAIL!  : no accessibility bus"; exit 1; }
+atspi_bus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
@@ -30,16 +24,6 @@ xdotool windowfocus --sync "$win"
 
 keys() { xdotool key --delay 30 "$@"; }
 type_() { xdotool type --delay 30 "$1"; }
-tree() { /usr/bin/python3 "$here/atspi_drzewo.py" Frakcik >"$work/tree" || exit 1; }
-eventually() {
-    local i
-    for i in $(seq 25); do
-        tree
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # Whether a static text or label of the tree reads exactly $1.
 says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static") && ($3 == t || $6 == t) {
     found = 1 } END { exit !found }' "$work/tree"; }
