@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Cwiczenia</name>
+    <message>
+        <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
+        <translation>Right! The smallest common denominator is %1.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nie ma całości, więc %1 zostaje.</source>
+        <translation>There are no wholes, so %1 stays.</translation>
+    </message>
+    <message>
+        <source>%1·%2 + %3 = %4, więc %5</source>
+        <translation>%1·%2 + %3 = %4, so %5</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3, więc %4·%3 / %2·%3</source>
+        <translation>%1 : %2 = %3, so %4·%3 / %2·%3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 + %2 = %3, the denominator %4 stays.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 − %2 = %3, the denominator %4 stays.</translation>
+    </message>
+    <message>
+        <source>Tu nic się nie skraca, więc %1 zostaje.</source>
+        <translation>Nothing cancels here, so %1 stays.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 i %4 : %5 = %6</source>
+        <translation>%1 : %2 = %3 and %4 : %5 = %6</translation>
+    </message>
+    <message>
+        <source>Dzielnik %1 odwrócony to %2.</source>
+        <translation>The divisor %1 turned over is %2.</translation>
+    </message>
+    <message>
+        <source>%1·%2 = %3 i %4·%5 = %6</source>
+        <translation>%1·%2 = %3 and %4·%5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 już się nie skraca.</source>
+        <translation>%1 does not reduce any more.</translation>
+    </message>
+    <message>
+        <source>%1 i %2 dzielą się przez %3, więc %4</source>
+        <translation>%1 and %2 both divide by %3, so %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 reszty %4</source>
+        <translation>%1 : %2 = %3 remainder %4</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie dodajemy do licznika.</source>
+        <translation>Multiply the wholes by the denominator, do not add them to the numerator.</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie przez licznik.</source>
+        <translation>Multiply the wholes by the denominator, not by the numerator.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.</source>
+        <translation>Do not add the denominators. The common one divides by both.</translation>
+    </message>
+    <message>
+        <source>Licznik też trzeba pomnożyć, tak jak mianownik.</source>
+        <translation>Multiply the numerator too, just like the denominator.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy, a nie dodajemy do niego.</source>
+        <translation>Multiply the numerator, do not add to it.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Dodajemy tylko liczniki.</source>
+        <translation>The denominator stays the same. Add only the numerators.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Odejmujemy tylko liczniki.</source>
+        <translation>The denominator stays the same. Subtract only the numerators.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Najpierw wspólny mianownik.</source>
+        <translation>Do not add the denominators. First find a common one.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy przez licznik, a mianownik przez mianownik.</source>
+        <translation>Numerator times numerator, denominator times denominator.</translation>
+    </message>
+    <message>
+        <source>W mnożeniu mianowniki też mnożymy.</source>
+        <translation>When multiplying, multiply the denominators too.</translation>
+    </message>
+    <message>
+        <source>Odwracamy drugi ułamek, a nie pierwszy.</source>
+        <translation>Turn over the second fraction, not the first.</translation>
+    </message>
+    <message>
+        <source>Najpierw odwróć drugi ułamek, potem mnóż.</source>
+        <translation>First turn over the second fraction, then multiply.</translation>
+    </message>
+    <message>
+        <source>Dobra wartość, ale da się jeszcze skrócić.</source>
+        <translation>Right value, but it still reduces.</translation>
+    </message>
+    <message>
+        <source>Za dużo całości.</source>
+        <translation>Too many wholes.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości razy mianownik, potem dodaj licznik.</source>
+        <translation>Not yet. Wholes times the denominator, then add the numerator.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.</source>
+        <translation>Not yet. The denominator must divide by both denominators.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj liczniki, mianownik zostaje.</source>
+        <translation>Not yet. Add the numerators, the denominator stays.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij liczniki, mianownik zostaje.</source>
+        <translation>Not yet. Subtract the numerators, the denominator stays.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik.</source>
+        <translation>Not yet. Divide a numerator and a denominator by the same number.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka.</source>
+        <translation>Not yet. Swap the numerator and denominator of the second fraction.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki.</source>
+        <translation>Not yet. Multiply the numerators and multiply the denominators.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik.</source>
+        <translation>Not yet. Divide the numerator and the denominator by the same number.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</source>
+        <translation>Not yet. Divide the numerator by the denominator: the remainder is the new numerator.</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
+        <translation>Steps: %1, right first time: %2, shown: %3.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Subtraction</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>My task</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Show step</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>This box is still empty.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Type the numerator and the denominator.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Type digits only.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>This number is too big.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>The denominator cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Well done! Try level %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>My task takes numbers without a minus.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Too big to practise: wholes up to 999, numerators up to 9999, denominators up to 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>wholes of step %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>numerator of step %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>denominator of step %1</translation>
+    </message>
+</context>
+<context>
     <name>Dostepnosc</name>
     <message>
         <source>plus</source>
@@ -22,6 +273,17 @@
     <message>
         <source>równa się</source>
         <translation>equals</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -141,6 +403,10 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Cwiczenia</name>
+    <message>
+        <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
+        <translation>Dobrze! Najmniejszy wspólny mianownik to %1.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Dobrze!</translation>
+    </message>
+    <message>
+        <source>Nie ma całości, więc %1 zostaje.</source>
+        <translation>Nie ma całości, więc %1 zostaje.</translation>
+    </message>
+    <message>
+        <source>%1·%2 + %3 = %4, więc %5</source>
+        <translation>%1·%2 + %3 = %4, więc %5</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3, więc %4·%3 / %2·%3</source>
+        <translation>%1 : %2 = %3, więc %4·%3 / %2·%3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 + %2 = %3, mianownik %4 zostaje.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 − %2 = %3, mianownik %4 zostaje.</translation>
+    </message>
+    <message>
+        <source>Tu nic się nie skraca, więc %1 zostaje.</source>
+        <translation>Tu nic się nie skraca, więc %1 zostaje.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 i %4 : %5 = %6</source>
+        <translation>%1 : %2 = %3 i %4 : %5 = %6</translation>
+    </message>
+    <message>
+        <source>Dzielnik %1 odwrócony to %2.</source>
+        <translation>Dzielnik %1 odwrócony to %2.</translation>
+    </message>
+    <message>
+        <source>%1·%2 = %3 i %4·%5 = %6</source>
+        <translation>%1·%2 = %3 i %4·%5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 już się nie skraca.</source>
+        <translation>%1 już się nie skraca.</translation>
+    </message>
+    <message>
+        <source>%1 i %2 dzielą się przez %3, więc %4</source>
+        <translation>%1 i %2 dzielą się przez %3, więc %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 reszty %4</source>
+        <translation>%1 : %2 = %3 reszty %4</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie dodajemy do licznika.</source>
+        <translation>Całości mnożymy przez mianownik, a nie dodajemy do licznika.</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie przez licznik.</source>
+        <translation>Całości mnożymy przez mianownik, a nie przez licznik.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.</source>
+        <translation>Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.</translation>
+    </message>
+    <message>
+        <source>Licznik też trzeba pomnożyć, tak jak mianownik.</source>
+        <translation>Licznik też trzeba pomnożyć, tak jak mianownik.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy, a nie dodajemy do niego.</source>
+        <translation>Licznik mnożymy, a nie dodajemy do niego.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Dodajemy tylko liczniki.</source>
+        <translation>Mianownik zostaje ten sam. Dodajemy tylko liczniki.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Odejmujemy tylko liczniki.</source>
+        <translation>Mianownik zostaje ten sam. Odejmujemy tylko liczniki.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Najpierw wspólny mianownik.</source>
+        <translation>Mianowników nie dodajemy. Najpierw wspólny mianownik.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy przez licznik, a mianownik przez mianownik.</source>
+        <translation>Licznik mnożymy przez licznik, a mianownik przez mianownik.</translation>
+    </message>
+    <message>
+        <source>W mnożeniu mianowniki też mnożymy.</source>
+        <translation>W mnożeniu mianowniki też mnożymy.</translation>
+    </message>
+    <message>
+        <source>Odwracamy drugi ułamek, a nie pierwszy.</source>
+        <translation>Odwracamy drugi ułamek, a nie pierwszy.</translation>
+    </message>
+    <message>
+        <source>Najpierw odwróć drugi ułamek, potem mnóż.</source>
+        <translation>Najpierw odwróć drugi ułamek, potem mnóż.</translation>
+    </message>
+    <message>
+        <source>Dobra wartość, ale da się jeszcze skrócić.</source>
+        <translation>Dobra wartość, ale da się jeszcze skrócić.</translation>
+    </message>
+    <message>
+        <source>Za dużo całości.</source>
+        <translation>Za dużo całości.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości razy mianownik, potem dodaj licznik.</source>
+        <translation>Jeszcze nie. Całości razy mianownik, potem dodaj licznik.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.</source>
+        <translation>Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj liczniki, mianownik zostaje.</source>
+        <translation>Jeszcze nie. Dodaj liczniki, mianownik zostaje.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij liczniki, mianownik zostaje.</source>
+        <translation>Jeszcze nie. Odejmij liczniki, mianownik zostaje.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik.</source>
+        <translation>Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka.</source>
+        <translation>Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki.</source>
+        <translation>Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik.</source>
+        <translation>Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</source>
+        <translation>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
+        <translation>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Skracanie</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>działanie</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>poziom</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>Nowe zadanie</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>Moje zadanie</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Pokaż krok</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>To okienko jest jeszcze puste.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Wpisz licznik i mianownik.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Wpisz same cyfry.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>Ta liczba jest za duża.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>Mianownik nie może być zerem.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>Moje zadanie bierze liczby bez minusa.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>całości kroku %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>licznik kroku %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>mianownik kroku %1</translation>
+    </message>
+</context>
+<context>
     <name>Dostepnosc</name>
     <message>
         <source>plus</source>
@@ -22,6 +273,17 @@
     <message>
         <source>równa się</source>
         <translation>równa się</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -141,6 +403,10 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

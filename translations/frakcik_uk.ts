@@ -2,6 +2,257 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Cwiczenia</name>
+    <message>
+        <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
+        <translation>Правильно! Найменший спільний знаменник — %1.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Правильно!</translation>
+    </message>
+    <message>
+        <source>Nie ma całości, więc %1 zostaje.</source>
+        <translation>Цілих немає, тож %1 лишається.</translation>
+    </message>
+    <message>
+        <source>%1·%2 + %3 = %4, więc %5</source>
+        <translation>%1·%2 + %3 = %4, отже %5</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3, więc %4·%3 / %2·%3</source>
+        <translation>%1 : %2 = %3, отже %4·%3 / %2·%3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 + %2 = %3, знаменник %4 лишається.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3, mianownik %4 zostaje.</source>
+        <translation>%1 − %2 = %3, знаменник %4 лишається.</translation>
+    </message>
+    <message>
+        <source>Tu nic się nie skraca, więc %1 zostaje.</source>
+        <translation>Тут нічого не скорочується, тож %1 лишається.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 i %4 : %5 = %6</source>
+        <translation>%1 : %2 = %3 і %4 : %5 = %6</translation>
+    </message>
+    <message>
+        <source>Dzielnik %1 odwrócony to %2.</source>
+        <translation>Дільник %1, перевернутий, — це %2.</translation>
+    </message>
+    <message>
+        <source>%1·%2 = %3 i %4·%5 = %6</source>
+        <translation>%1·%2 = %3 і %4·%5 = %6</translation>
+    </message>
+    <message>
+        <source>%1 już się nie skraca.</source>
+        <translation>%1 вже не скорочується.</translation>
+    </message>
+    <message>
+        <source>%1 i %2 dzielą się przez %3, więc %4</source>
+        <translation>%1 і %2 діляться на %3, отже %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = %3 reszty %4</source>
+        <translation>%1 : %2 = %3 остача %4</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie dodajemy do licznika.</source>
+        <translation>Цілі множимо на знаменник, а не додаємо до чисельника.</translation>
+    </message>
+    <message>
+        <source>Całości mnożymy przez mianownik, a nie przez licznik.</source>
+        <translation>Цілі множимо на знаменник, а не на чисельник.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.</source>
+        <translation>Знаменники не додаємо. Спільний ділиться на обидва.</translation>
+    </message>
+    <message>
+        <source>Licznik też trzeba pomnożyć, tak jak mianownik.</source>
+        <translation>Чисельник теж треба помножити, як і знаменник.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy, a nie dodajemy do niego.</source>
+        <translation>Чисельник множимо, а не додаємо до нього.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Dodajemy tylko liczniki.</source>
+        <translation>Знаменник лишається той самий. Додаємо лише чисельники.</translation>
+    </message>
+    <message>
+        <source>Mianownik zostaje ten sam. Odejmujemy tylko liczniki.</source>
+        <translation>Знаменник лишається той самий. Віднімаємо лише чисельники.</translation>
+    </message>
+    <message>
+        <source>Mianowników nie dodajemy. Najpierw wspólny mianownik.</source>
+        <translation>Знаменники не додаємо. Спершу спільний знаменник.</translation>
+    </message>
+    <message>
+        <source>Licznik mnożymy przez licznik, a mianownik przez mianownik.</source>
+        <translation>Чисельник множимо на чисельник, знаменник на знаменник.</translation>
+    </message>
+    <message>
+        <source>W mnożeniu mianowniki też mnożymy.</source>
+        <translation>При множенні знаменники теж множимо.</translation>
+    </message>
+    <message>
+        <source>Odwracamy drugi ułamek, a nie pierwszy.</source>
+        <translation>Перевертаємо другий дріб, а не перший.</translation>
+    </message>
+    <message>
+        <source>Najpierw odwróć drugi ułamek, potem mnóż.</source>
+        <translation>Спершу переверни другий дріб, потім множ.</translation>
+    </message>
+    <message>
+        <source>Dobra wartość, ale da się jeszcze skrócić.</source>
+        <translation>Значення правильне, але ще можна скоротити.</translation>
+    </message>
+    <message>
+        <source>Za dużo całości.</source>
+        <translation>Забагато цілих.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości razy mianownik, potem dodaj licznik.</source>
+        <translation>Ще ні. Цілі помнож на знаменник, потім додай чисельник.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.</source>
+        <translation>Ще ні. Знаменник має ділитися на обидва знаменники.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj liczniki, mianownik zostaje.</source>
+        <translation>Ще ні. Додай чисельники, знаменник лишається.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij liczniki, mianownik zostaje.</source>
+        <translation>Ще ні. Відніми чисельники, знаменник лишається.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik.</source>
+        <translation>Ще ні. Діли чисельник і знаменник на те саме число.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka.</source>
+        <translation>Ще ні. Поміняй місцями чисельник і знаменник другого дробу.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki.</source>
+        <translation>Ще ні. Помнож чисельники і помнож знаменники.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik.</source>
+        <translation>Ще ні. Поділи чисельник і знаменник на те саме число.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</source>
+        <translation>Ще ні. Поділи чисельник на знаменник: остача буде чисельником.</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
+        <translation>Кроки: %1, з першого разу: %2, показано: %3.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>дія</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>рівень</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>Нове завдання</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>Моє завдання</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Перевір</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Покажи крок</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>Це віконце ще порожнє.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Впиши чисельник і знаменник.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Пиши лише цифри.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>Це число завелике.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>Знаменник не може бути нулем.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Чудово! Спробуй рівень %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>Моє завдання бере числа без мінуса.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Завелике для вправи: цілі до 999, чисельники до 9999, знаменники до 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>цілі кроку %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>чисельник кроку %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>знаменник кроку %1</translation>
+    </message>
+</context>
+<context>
     <name>Dostepnosc</name>
     <message>
         <source>plus</source>
@@ -22,6 +273,17 @@
     <message>
         <source>równa się</source>
         <translation>дорівнює</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -141,6 +403,10 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

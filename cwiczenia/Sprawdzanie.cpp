@@ -1,0 +1,614 @@
+#include "Sprawdzanie.h"
+
+#include "Liczby.h"
+#include "Teksty.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace cwiczenia {
+
+namespace {
+
+QString n(std::int32_t v) {
+    return QString::number(v);
+}
+
+bool dodawanie(Dzialanie d) {
+    return d == Dzialanie::Dodawanie || d == Dzialanie::Odejmowanie;
+}
+
+} // namespace
+
+Kratki kratki(Dzialanie d) {
+    using K = Krok;
+    switch (d) {
+    case Dzialanie::Dodawanie:
+    case Dzialanie::Odejmowanie:
+        return {{K::Niewlasciwy1, K::Niewlasciwy2, K::Wspolny1, K::Wspolny2, K::Polaczony,
+                 K::Najprostszy, K::Calosci},
+                7};
+    case Dzialanie::Mnozenie:
+        return {{K::Niewlasciwy1, K::Niewlasciwy2, K::Skrocenie1, K::Skrocenie2, K::Iloczyn,
+                 K::Najprostszy, K::Calosci},
+                7};
+    case Dzialanie::Dzielenie:
+        return {{K::Niewlasciwy1, K::Niewlasciwy2, K::Odwrocony, K::Iloczyn, K::Najprostszy,
+                 K::Calosci},
+                6};
+    case Dzialanie::Skracanie:
+        break;
+    }
+    return {{K::Najprostszy, K::Calosci}, 2};
+}
+
+Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzialanie)) {
+    const auto zla = [](const Liczba& x) { return x.c < 0 || x.l <= 0 || x.m <= 0; };
+    if (zla(z.x) || (z.dzialanie != Dzialanie::Skracanie && zla(z.y)))
+        throw std::invalid_argument("an exercise needs positive numerators and denominators");
+    a = addChecked(mulChecked(z.x.c, z.x.m), z.x.l);
+    b = z.x.m;
+    c = z.dzialanie == Dzialanie::Skracanie ? 1 : addChecked(mulChecked(z.y.c, z.y.m), z.y.l);
+    d = z.dzialanie == Dzialanie::Skracanie ? 1 : z.y.m;
+    switch (z.dzialanie) {
+    case Dzialanie::Dodawanie:
+    case Dzialanie::Odejmowanie: {
+        m_lcm = nww(b, d);
+        const std::int32_t n1 = mulChecked(a, divChecked(m_lcm, b));
+        const std::int32_t n2 = mulChecked(c, divChecked(m_lcm, d));
+        m_P = z.dzialanie == Dzialanie::Dodawanie ? addChecked(n1, n2) : subChecked(n1, n2);
+        m_Q = m_lcm;
+        if (m_P < 0)
+            throw std::invalid_argument("a subtraction with a negative result");
+        break;
+    }
+    case Dzialanie::Mnozenie: {
+        const std::int32_t g1 = nwd(a, d), g2 = nwd(c, b);
+        m_P = mulChecked(divChecked(a, g1), divChecked(c, g2));
+        m_Q = mulChecked(divChecked(b, g2), divChecked(d, g1));
+        break;
+    }
+    case Dzialanie::Dzielenie:
+        m_P = mulChecked(a, d);
+        m_Q = mulChecked(b, c);
+        break;
+    case Dzialanie::Skracanie:
+        if (z.x.c != 0)
+            throw std::invalid_argument("the reduction takes a fraction without a whole part");
+        m_P = a;
+        m_Q = b;
+        break;
+    }
+    std::tie(m_r, m_q) = najprostszy(m_P, m_Q);
+}
+
+// ---- the right entries ----
+
+std::int32_t Sprawdzanie::ustalonyMianownik() const {
+    return m_przyjete > 2 ? m_wpisy[2].m : 0;
+}
+
+bool Sprawdzanie::wspolnyMianownik(std::int32_t m) const {
+    const std::int32_t ustalony = ustalonyMianownik();
+    if (ustalony != 0)
+        return m == ustalony;
+    return dzieli(b, m) && dzieli(d, m);
+}
+
+// The numerator of l/m over D, or -1 where it does not fit.
+std::int32_t Sprawdzanie::licznikPo(std::int32_t l, std::int32_t m, std::int32_t D) const {
+    return sprobujIloczyn(l, divChecked(D, m)).value_or(-1);
+}
+
+Wpis Sprawdzanie::kontekst(int j) const {
+    return j < m_przyjete ? m_wpisy[j] : prawy(j);
+}
+
+Wpis Sprawdzanie::prawy(int k) const {
+    const bool dodaj = m_zadanie.dzialanie != Dzialanie::Odejmowanie;
+    switch (krok(k)) {
+    case Krok::Niewlasciwy1:
+        return {0, a, b};
+    case Krok::Niewlasciwy2:
+        return {0, c, d};
+    case Krok::Wspolny1:
+        return {0, licznikPo(a, b, m_lcm), m_lcm};
+    case Krok::Wspolny2: {
+        const std::int32_t D = ustalonyMianownik() ? ustalonyMianownik() : m_lcm;
+        return {0, licznikPo(c, d, D), D};
+    }
+    case Krok::Polaczony: {
+        const Wpis p = kontekst(2), q = kontekst(3);
+        return {0, dodaj ? addChecked(p.l, q.l) : subChecked(p.l, q.l), p.m};
+    }
+    case Krok::Skrocenie1:
+        return {0, divChecked(a, nwd(a, d)), divChecked(b, nwd(c, b))};
+    case Krok::Skrocenie2: {
+        if (m_przyjete <= 2)
+            return {0, divChecked(c, nwd(c, b)), divChecked(d, nwd(a, d))};
+        // After the pupil's own cancelling of the first: what is still needed
+        // of the second, then what it shares within itself.
+        const std::int32_t ra = divChecked(a, m_wpisy[2].l), cb = divChecked(b, m_wpisy[2].m);
+        const std::int32_t g = nwd(ra, cb);
+        const std::int32_t x = divChecked(c, divChecked(cb, g));
+        const std::int32_t y = divChecked(d, divChecked(ra, g));
+        const std::int32_t h = nwd(x, y);
+        return {0, divChecked(x, h), divChecked(y, h)};
+    }
+    case Krok::Odwrocony:
+        return {0, d, c};
+    case Krok::Iloczyn: {
+        if (m_zadanie.dzialanie == Dzialanie::Dzielenie)
+            return {0, m_P, m_Q};
+        const Wpis p = kontekst(2), q = kontekst(3);
+        return {0, mulChecked(p.l, q.l), mulChecked(p.m, q.m)};
+    }
+    case Krok::Najprostszy:
+        return {0, m_r, m_q};
+    case Krok::Calosci:
+        return {divChecked(m_r, m_q), modChecked(m_r, m_q), m_q};
+    }
+    return {};
+}
+
+bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
+    const Krok kr = krok(k);
+    if (kr == Krok::Calosci) {
+        const std::int32_t W = divChecked(m_r, m_q), reszta = modChecked(m_r, m_q);
+        if (e.c != W)
+            return false;
+        if (reszta == 0)
+            return e.l == 0 && (e.m == 0 || e.m == m_q);
+        return e.l == reszta && e.m == m_q;
+    }
+    if (e.c != 0 || e.l < 0 || e.m <= 0)
+        return false;
+    switch (kr) {
+    case Krok::Niewlasciwy1:
+    case Krok::Niewlasciwy2:
+    case Krok::Odwrocony:
+    case Krok::Najprostszy:
+        return e == prawy(k);
+    case Krok::Wspolny1:
+        return wspolnyMianownik(e.m) && e.l == licznikPo(a, b, e.m);
+    case Krok::Wspolny2:
+        return wspolnyMianownik(e.m) && e.l == licznikPo(c, d, e.m);
+    case Krok::Polaczony: {
+        if (!wspolnyMianownik(e.m))
+            return false;
+        const std::int32_t n1 = m_przyjete > 2 ? m_wpisy[2].l : licznikPo(a, b, e.m);
+        const std::int32_t n2 = m_przyjete > 3 ? m_wpisy[3].l : licznikPo(c, d, e.m);
+        if (n1 < 0 || n2 < 0)
+            return false;
+        const bool dodaj = m_zadanie.dzialanie == Dzialanie::Dodawanie;
+        return e.l == (dodaj ? addChecked(n1, n2) : subChecked(n1, n2));
+    }
+    case Krok::Skrocenie1: {
+        // Cancelling leaves divisors of the numerator and the denominator;
+        // what the first fraction lost more from one than from the other
+        // must be cancelled against the second fraction.
+        if (!dzieli(e.l, a) || !dzieli(e.m, b))
+            return false;
+        const std::int32_t ra = divChecked(a, e.l), cb = divChecked(b, e.m);
+        const std::int32_t g = nwd(ra, cb);
+        return dzieli(divChecked(ra, g), d) && dzieli(divChecked(cb, g), c);
+    }
+    case Krok::Skrocenie2: {
+        if (!dzieli(e.l, c) || !dzieli(e.m, d))
+            return false;
+        const std::int32_t rc = divChecked(c, e.l), cd = divChecked(d, e.m);
+        if (m_przyjete > 2) {
+            // The whole product must keep its value: what was taken from the
+            // numerators equals what was taken from the denominators.
+            const std::int32_t ra = divChecked(a, m_wpisy[2].l), cb = divChecked(b, m_wpisy[2].m);
+            return rowne(ra, cb, cd, rc);
+        }
+        const std::int32_t g = nwd(rc, cd);
+        return dzieli(divChecked(rc, g), b) && dzieli(divChecked(cd, g), a);
+    }
+    case Krok::Iloczyn: {
+        if (m_zadanie.dzialanie == Dzialanie::Mnozenie && m_przyjete > 3)
+            return e == prawy(k);
+        if (m_zadanie.dzialanie == Dzialanie::Mnozenie && m_przyjete == 3) {
+            const Wpis p = m_wpisy[2];
+            if (!dzieli(p.l, e.l) || !dzieli(p.m, e.m))
+                return false;
+            const std::int32_t x2 = divChecked(e.l, p.l), y2 = divChecked(e.m, p.m);
+            if (!dzieli(x2, c) || !dzieli(y2, d))
+                return false;
+            return rowne(divChecked(a, p.l), divChecked(b, p.m), divChecked(d, y2),
+                         divChecked(c, x2));
+        }
+        // Formed straight from the improper fractions (or, in division, the
+        // first and the divisor turned over), cancelled or not: its numerator
+        // divides the product of the numerators, its denominator that of the
+        // denominators, and the value is right.
+        const bool mnoz = m_zadanie.dzialanie == Dzialanie::Mnozenie;
+        const std::int32_t l2 = mnoz ? c : d, m2 = mnoz ? d : c;
+        return e.l > 0 && dzieliIloczyn(e.l, a, l2) && dzieliIloczyn(e.m, b, m2) &&
+               rowne(e.l, e.m, m_r, m_q);
+    }
+    case Krok::Calosci:
+        break;
+    }
+    return false;
+}
+
+// ---- the mistakes ----
+
+std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
+    std::vector<Pomylka> w;
+    const auto dodaj = [&w](Blad b, std::optional<std::int32_t> l, std::optional<std::int32_t> m,
+                            std::int32_t c = 0) {
+        if (l && m)
+            w.push_back({b, {c, *l, *m}});
+    };
+    const bool suma = m_zadanie.dzialanie == Dzialanie::Dodawanie;
+    switch (krok(k)) {
+    case Krok::Niewlasciwy1:
+    case Krok::Niewlasciwy2: {
+        const Liczba& x = krok(k) == Krok::Niewlasciwy1 ? m_zadanie.x : m_zadanie.y;
+        if (x.c >= 1) { // without a whole part there is none to misuse
+            dodaj(Blad::CaloscDodana, sprobujSume(x.c, x.l), x.m);
+            const auto cl = sprobujIloczyn(x.c, x.l);
+            dodaj(Blad::CaloscRazyLicznik, cl ? sprobujSume(*cl, x.m) : std::nullopt, x.m);
+        }
+        break;
+    }
+    case Krok::Wspolny1:
+    case Krok::Wspolny2: {
+        const bool pierwszy = krok(k) == Krok::Wspolny1;
+        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
+        const std::int32_t D = ustalonyMianownik() ? ustalonyMianownik() : m_lcm;
+        if (b != d)
+            dodaj(Blad::MianownikiDodane, l, sprobujSume(b, d));
+        if (D != m) { // the denominator has to change for these
+            dodaj(Blad::TylkoMianownik, l, D);
+            dodaj(Blad::RoznicaDodana, sprobujSume(l, D - m), D);
+        }
+        break;
+    }
+    case Krok::Polaczony: {
+        const Wpis p = kontekst(2), q = kontekst(3);
+        dodaj(Blad::MianownikiTez, suma ? sprobujSume(p.l, q.l) : sprobujSume(p.l, -q.l),
+              sprobujIloczyn(2, p.m));
+        // Tops and bottoms added, typed before the common denominator; with
+        // equal denominators that is the same entry as the one before.
+        if (suma && m_przyjete <= 2 && b != d)
+            dodaj(Blad::GoryIDoly, sprobujSume(a, c), sprobujSume(b, d));
+        break;
+    }
+    case Krok::Iloczyn: {
+        if (m_zadanie.dzialanie == Dzialanie::Dzielenie) {
+            dodaj(Blad::BezOdwracania, sprobujIloczyn(a, c), sprobujIloczyn(b, d));
+            break;
+        }
+        const Wpis p = m_przyjete > 2 ? m_wpisy[2] : Wpis{0, a, b};
+        const Wpis q = m_przyjete > 3 ? m_wpisy[3] : m_przyjete > 2 ? prawy(3) : Wpis{0, c, d};
+        dodaj(Blad::NaKrzyz, sprobujIloczyn(p.l, q.m), sprobujIloczyn(p.m, q.l));
+        if (p.m == q.m)
+            dodaj(Blad::MianownikJakWDodawaniu, sprobujIloczyn(p.l, q.l), p.m);
+        break;
+    }
+    case Krok::Odwrocony:
+        dodaj(Blad::PierwszyOdwrocony, b, a);
+        break;
+    case Krok::Najprostszy:
+        dodaj(Blad::CzynnikZostal, sprobujIloczyn(2, m_r), sprobujIloczyn(2, m_q));
+        break;
+    case Krok::Calosci:
+        dodaj(Blad::ZaDuzoCalosci, modChecked(m_r, m_q), m_q, addChecked(divChecked(m_r, m_q), 1));
+        break;
+    case Krok::Skrocenie1:
+    case Krok::Skrocenie2:
+        break;
+    }
+    return w;
+}
+
+bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
+    if (krok(k) != Krok::Calosci && (e.c != 0 || e.m <= 0 || e.l < 0))
+        return false;
+    switch (bl) {
+    case Blad::MianownikiDodane:
+        return sprobujSume(b, d) == e.m;
+    case Blad::TylkoMianownik:
+    case Blad::RoznicaDodana: {
+        const bool pierwszy = krok(k) == Krok::Wspolny1;
+        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
+        if (e.m == m || !wspolnyMianownik(e.m))
+            return false;
+        return bl == Blad::TylkoMianownik ? e.l == l : sprobujSume(l, e.m - m) == e.l;
+    }
+    case Blad::MianownikiTez: {
+        // The numerators combined over twice a common denominator.
+        if (modChecked(e.m, 2) != 0 || !wspolnyMianownik(divChecked(e.m, 2)))
+            return false;
+        const std::int32_t D = divChecked(e.m, 2);
+        const std::int32_t n1 = m_przyjete > 2 ? m_wpisy[2].l : licznikPo(a, b, D);
+        const std::int32_t n2 = m_przyjete > 3 ? m_wpisy[3].l : licznikPo(c, d, D);
+        if (n1 < 0 || n2 < 0)
+            return false;
+        const bool suma = m_zadanie.dzialanie == Dzialanie::Dodawanie;
+        return e.l == (suma ? addChecked(n1, n2) : subChecked(n1, n2));
+    }
+    case Blad::CzynnikZostal:
+        return rowne(e.l, e.m, m_r, m_q) && nwd(e.l, e.m) > 1;
+    case Blad::ZaDuzoCalosci: {
+        const auto W = sprobujIloczyn(e.c, m_q);
+        return !W || *W > m_r;
+    }
+    default:
+        break;
+    }
+    // The mistakes of one entry each.
+    for (const Pomylka& p : pomylki(k))
+        if (p.blad == bl)
+            return p.wpis == e;
+    return false;
+}
+
+Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
+    if (poprawny(k, e))
+        return Blad::Brak;
+    Blad znaleziony = Blad::Neutralny;
+    int ile = 0;
+    for (const Pomylka& p : pomylki(k))
+        if (pasuje(p.blad, k, e)) {
+            znaleziony = p.blad;
+            ++ile;
+        }
+    return ile == 1 ? znaleziony : Blad::Neutralny;
+}
+
+// ---- accepting, showing and counting ----
+
+// Slot j's entry when e is accepted at k > j with j still empty: the choice
+// the pupil made at k decides the common denominator or the cancelling.
+Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
+    const Krok kj = krok(j), kk = krok(k);
+    if (dodawanie(m_zadanie.dzialanie)) {
+        if (kj == Krok::Wspolny1 && (kk == Krok::Wspolny2 || kk == Krok::Polaczony))
+            return {0, licznikPo(a, b, e.m), e.m};
+        if (kj == Krok::Wspolny2 && kk == Krok::Polaczony)
+            return {0, licznikPo(c, d, e.m), e.m};
+    } else if (m_zadanie.dzialanie == Dzialanie::Mnozenie) {
+        if (kj == Krok::Skrocenie1 && kk == Krok::Skrocenie2) {
+            const std::int32_t rc = divChecked(c, e.l), cd = divChecked(d, e.m);
+            const std::int32_t g = nwd(rc, cd);
+            return {0, divChecked(a, divChecked(cd, g)), divChecked(b, divChecked(rc, g))};
+        }
+        if (kj == Krok::Skrocenie1 && kk == Krok::Iloczyn)
+            return {0, nwd(e.l, a), nwd(e.m, b)};
+        if (kj == Krok::Skrocenie2 && kk == Krok::Iloczyn)
+            return {0, divChecked(e.l, m_wpisy[2].l), divChecked(e.m, m_wpisy[2].m)};
+    }
+    return prawy(j);
+}
+
+void Sprawdzanie::przyjmij(int k, const Wpis& e) {
+    for (int j = m_przyjete; j < k; ++j) {
+        m_wpisy[j] = wypelnienie(j, k, e);
+        m_przyjete = j + 1;
+    }
+    m_wpisy[k] = e;
+    m_przyjete = k + 1;
+}
+
+Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
+    const Blad bl = rozpoznaj(k, e);
+    if (bl != Blad::Brak) {
+        ++m_stan[k].bledy;
+        return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie)};
+    }
+    const Krok kr = krok(k);
+    const bool wybralMianownik =
+        kr == Krok::Wspolny1 ||
+        ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) && ustalonyMianownik() == 0);
+    przyjmij(k, e);
+    if (wybralMianownik && e.m != m_lcm)
+        return {bl,
+                t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najmniejszy wspólny mianownik to %1."))
+                    .arg(m_lcm)};
+    return {bl, t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze!"))};
+}
+
+QString Sprawdzanie::pokaz(int k) {
+    for (int j = m_przyjete; j <= k; ++j) {
+        const Wpis e = prawy(j);
+        const QString why = dlaczego(j, e);
+        m_stan[j].pokazany = true;
+        przyjmij(j, e);
+        if (j == k)
+            return why;
+    }
+    return {};
+}
+
+void Sprawdzanie::wypelnij(int n) {
+    for (int j = m_przyjete; j < n && j < liczba(); ++j) {
+        przyjmij(j, prawy(j));
+        m_stan[j].dany = true;
+    }
+}
+
+int Sprawdzanie::pierwszymRazem() const {
+    int ile = 0;
+    for (int j = 0; j < m_przyjete; ++j)
+        ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0;
+    return ile;
+}
+
+int Sprawdzanie::pokazane() const {
+    int ile = 0;
+    for (int j = 0; j < liczba(); ++j)
+        ile += m_stan[j].pokazany;
+    return ile;
+}
+
+int Sprawdzanie::dane() const {
+    int ile = 0;
+    for (int j = 0; j < liczba(); ++j)
+        ile += m_stan[j].dany;
+    return ile;
+}
+
+int Sprawdzanie::zBledem() const {
+    int ile = 0;
+    for (int j = 0; j < liczba(); ++j)
+        ile += m_stan[j].bledy > 0;
+    return ile;
+}
+
+// ---- the pupil's lines ----
+
+QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
+    const auto u = [](std::int32_t l, std::int32_t m) { return n(l) + u'/' + n(m); };
+    switch (krok(k)) {
+    case Krok::Niewlasciwy1:
+    case Krok::Niewlasciwy2: {
+        const Liczba& x = krok(k) == Krok::Niewlasciwy1 ? m_zadanie.x : m_zadanie.y;
+        if (x.c == 0)
+            return t(QT_TRANSLATE_NOOP("Cwiczenia", "Nie ma całości, więc %1 zostaje."))
+                .arg(u(e.l, e.m));
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1·%2 + %3 = %4, więc %5"))
+            .arg(n(x.c), n(x.m), n(x.l), n(e.l), u(e.l, e.m));
+    }
+    case Krok::Wspolny1:
+    case Krok::Wspolny2: {
+        const bool pierwszy = krok(k) == Krok::Wspolny1;
+        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
+        const std::int32_t razy = divChecked(e.m, m);
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3, więc %4·%3 / %2·%3"))
+            .arg(n(e.m), n(m), n(razy), n(l));
+    }
+    case Krok::Polaczony: {
+        const Wpis p = kontekst(2), q = kontekst(3);
+        const QString zrodlo =
+            m_zadanie.dzialanie == Dzialanie::Dodawanie
+                ? t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 + %2 = %3, mianownik %4 zostaje."))
+                : t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 − %2 = %3, mianownik %4 zostaje."));
+        return zrodlo.arg(n(p.l), n(q.l), n(e.l), n(e.m));
+    }
+    case Krok::Skrocenie1:
+    case Krok::Skrocenie2: {
+        const bool pierwszy = krok(k) == Krok::Skrocenie1;
+        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
+        const std::int32_t fl = divChecked(l, e.l), fm = divChecked(m, e.m);
+        if (fl == 1 && fm == 1)
+            return t(QT_TRANSLATE_NOOP("Cwiczenia", "Tu nic się nie skraca, więc %1 zostaje."))
+                .arg(u(l, m));
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3 i %4 : %5 = %6"))
+            .arg(n(l), n(fl), n(e.l), n(m), n(fm), n(e.m));
+    }
+    case Krok::Odwrocony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Dzielnik %1 odwrócony to %2."))
+            .arg(u(c, d), u(d, c));
+    case Krok::Iloczyn: {
+        const Wpis p = m_zadanie.dzialanie == Dzialanie::Dzielenie ? Wpis{0, a, b} : kontekst(2);
+        const Wpis q = kontekst(m_zadanie.dzialanie == Dzialanie::Dzielenie ? 2 : 3);
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1·%2 = %3 i %4·%5 = %6"))
+            .arg(n(p.l), n(q.l), n(e.l), n(p.m), n(q.m), n(e.m));
+    }
+    case Krok::Najprostszy: {
+        const Wpis zrodlo = k == 0 ? Wpis{0, a, b} : kontekst(k - 1);
+        const std::int32_t g = nwd(zrodlo.l, zrodlo.m);
+        if (g == 1)
+            return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 już się nie skraca."))
+                .arg(u(zrodlo.l, zrodlo.m));
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 i %2 dzielą się przez %3, więc %4"))
+            .arg(n(zrodlo.l), n(zrodlo.m), n(g), u(e.l, e.m));
+    }
+    case Krok::Calosci:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3 reszty %4"))
+            .arg(n(m_r), n(m_q), n(e.c), n(modChecked(m_r, m_q)));
+    }
+    return {};
+}
+
+QString tekstBledu(Blad b, Krok k, Dzialanie d) {
+    switch (b) {
+    case Blad::Brak:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze!"));
+    case Blad::CaloscDodana:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Całości mnożymy przez mianownik, a nie dodajemy do licznika."));
+    case Blad::CaloscRazyLicznik:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Całości mnożymy przez mianownik, a nie przez licznik."));
+    case Blad::MianownikiDodane:
+        return t(QT_TRANSLATE_NOOP(
+            "Cwiczenia", "Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba."));
+    case Blad::TylkoMianownik:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Licznik też trzeba pomnożyć, tak jak mianownik."));
+    case Blad::RoznicaDodana:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Licznik mnożymy, a nie dodajemy do niego."));
+    case Blad::MianownikiTez:
+        return d == Dzialanie::Dodawanie
+                   ? t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                         "Mianownik zostaje ten sam. Dodajemy tylko liczniki."))
+                   : t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                         "Mianownik zostaje ten sam. Odejmujemy tylko liczniki."));
+    case Blad::GoryIDoly:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Mianowników nie dodajemy. Najpierw wspólny mianownik."));
+    case Blad::NaKrzyz:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Licznik mnożymy przez licznik, a mianownik przez mianownik."));
+    case Blad::MianownikJakWDodawaniu:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "W mnożeniu mianowniki też mnożymy."));
+    case Blad::PierwszyOdwrocony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Odwracamy drugi ułamek, a nie pierwszy."));
+    case Blad::BezOdwracania:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Najpierw odwróć drugi ułamek, potem mnóż."));
+    case Blad::CzynnikZostal:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobra wartość, ale da się jeszcze skrócić."));
+    case Blad::ZaDuzoCalosci:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Za dużo całości."));
+    case Blad::Neutralny:
+        break;
+    }
+    switch (k) {
+    case Krok::Niewlasciwy1:
+    case Krok::Niewlasciwy2:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Jeszcze nie. Całości razy mianownik, potem dodaj licznik."));
+    case Krok::Wspolny1:
+    case Krok::Wspolny2:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki."));
+    case Krok::Polaczony:
+        return d == Dzialanie::Dodawanie
+                   ? t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                         "Jeszcze nie. Dodaj liczniki, mianownik zostaje."))
+                   : t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                         "Jeszcze nie. Odejmij liczniki, mianownik zostaje."));
+    case Krok::Skrocenie1:
+    case Krok::Skrocenie2:
+        return t(QT_TRANSLATE_NOOP(
+            "Cwiczenia", "Jeszcze nie. Licznik i mianownik dziel przez ten sam dzielnik."));
+    case Krok::Odwrocony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Jeszcze nie. Zamień licznik z mianownikiem drugiego ułamka."));
+    case Krok::Iloczyn:
+        return t(
+            QT_TRANSLATE_NOOP("Cwiczenia", "Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki."));
+    case Krok::Najprostszy:
+        return t(QT_TRANSLATE_NOOP(
+            "Cwiczenia", "Jeszcze nie. Podziel licznik i mianownik przez ten sam dzielnik."));
+    case Krok::Calosci:
+        return t(QT_TRANSLATE_NOOP(
+            "Cwiczenia",
+            "Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku."));
+    }
+    return {};
+}
+
+QString podsumowanie(const Sprawdzanie& s) {
+    return t(QT_TRANSLATE_NOOP("Cwiczenia", "Kroki: %1, za pierwszym razem: %2, pokazane: %3."))
+        .arg(s.liczba() - s.dane())
+        .arg(s.pierwszymRazem())
+        .arg(s.pokazane());
+}
+
+} // namespace cwiczenia

@@ -1,0 +1,125 @@
+#pragma once
+// The step checker. Each slot is checked against what follows from the
+// pupil's own accepted earlier slots, so one slip is never punished twice,
+// and every valid way of doing a step passes: any common multiple as the
+// common denominator, any cancelling of a numerator against a denominator by
+// a common factor (or none), a product cancelled while it is formed. A wrong
+// entry is named as a mistake only when it is exactly the entry that mistake
+// produces, and only one listed mistake produces it; any other wrong entry
+// gets a neutral line that says where to look.
+//
+// The slots accepted so far always form a run from the first: a right entry
+// typed into a later slot fills the ones before it.
+
+#include "Zadanie.h"
+
+#include <QString>
+#include <vector>
+
+namespace cwiczenia {
+
+enum class Blad {
+    Brak,      // the entry is right
+    Neutralny, // wrong, but no listed mistake gives exactly this entry
+    CaloscDodana,
+    CaloscRazyLicznik,
+    MianownikiDodane,
+    TylkoMianownik,
+    RoznicaDodana,
+    MianownikiTez,
+    GoryIDoly,
+    NaKrzyz,
+    MianownikJakWDodawaniu,
+    PierwszyOdwrocony,
+    BezOdwracania,
+    CzynnikZostal,
+    ZaDuzoCalosci,
+};
+
+// A mistake that applies at a slot, with one entry it produces (for the
+// mistakes that cover many entries, such as "any numerator over M1 + M2",
+// one of them).
+struct Pomylka {
+    Blad blad;
+    Wpis wpis;
+};
+
+// The answer to one check.
+struct Odpowiedz {
+    Blad blad;
+    QString tekst; // one short line for the pupil
+};
+
+class Sprawdzanie {
+public:
+    // Forms the exercise's chain; raises EIntOverflow where a number of it
+    // would not fit and std::invalid_argument for a negative difference or a
+    // zero denominator or numerator (the window refuses those first).
+    explicit Sprawdzanie(const Zadanie& zadanie);
+
+    const Zadanie& zadanie() const { return m_zadanie; }
+    int liczba() const { return m_kratki.liczba; }
+    Krok krok(int k) const { return m_kratki.krok[k]; }
+    int przyjete() const { return m_przyjete; }
+    const Wpis& wpis(int k) const { return m_wpisy[k]; }
+    bool gotowe() const { return m_przyjete == m_kratki.liczba; }
+
+    // The entry "Pokaż krok" gives for slot k (k >= przyjete()), the slots
+    // between filled as it fills them.
+    Wpis prawy(int k) const;
+    // Whether e is right at slot k (k >= przyjete()).
+    bool poprawny(int k, const Wpis& e) const;
+    // The mistakes that apply at slot k as things stand (k >= przyjete()).
+    std::vector<Pomylka> pomylki(int k) const;
+    // Brak, the one mistake that gives e, or Neutralny.
+    Blad rozpoznaj(int k, const Wpis& e) const;
+
+    // Checks e at slot k; when right, accepts it and fills the slots before.
+    Odpowiedz sprawdz(int k, const Wpis& e);
+    // Fills slots przyjete() to k with their right entries; the line of why.
+    QString pokaz(int k);
+    // Accepts the first n slots as worked (the faded part of an exercise).
+    void wypelnij(int n);
+
+    // What happened at each slot, for the summary line.
+    int pierwszymRazem() const;
+    int pokazane() const;
+    int zBledem() const;
+    int dane() const; // filled in before the pupil began
+
+private:
+    struct Stan {
+        int bledy = 0;
+        bool pokazany = false;
+        bool dany = false; // filled in before the pupil began
+    };
+
+    // The operands at slot k: accepted entries where there are some,
+    // the right ones otherwise.
+    Wpis kontekst(int j) const;
+    Wpis wypelnienie(int j, int k, const Wpis& e) const;
+    void przyjmij(int k, const Wpis& e);
+    bool pasuje(Blad b, int k, const Wpis& e) const;
+    QString dlaczego(int k, const Wpis& e) const;
+    bool wspolnyMianownik(std::int32_t m) const;
+    std::int32_t ustalonyMianownik() const; // 0 while free
+    std::int32_t licznikPo(std::int32_t l, std::int32_t m, std::int32_t D) const;
+
+    Zadanie m_zadanie;
+    Kratki m_kratki;
+    std::int32_t a, b, c, d;       // the improper fractions a/b and c/d
+    std::int32_t m_lcm = 0;        // addition and subtraction: the least common denominator
+    std::int32_t m_P = 0, m_Q = 0; // the result before reducing (the right chain's)
+    std::int32_t m_r = 0, m_q = 1; // the result in lowest terms
+    Wpis m_wpisy[7];
+    Stan m_stan[7];
+    int m_przyjete = 0;
+};
+
+// The pupil's line for a mistake or a slot's neutral line.
+QString tekstBledu(Blad b, Krok k, Dzialanie d);
+// "Kroki: 7, za pierwszym razem: 6, pokazane: 1.": the slots the pupil had to
+// fill, those right at the first try, those shown.
+QString podsumowanie(const Sprawdzanie& s);
+
+} // namespace cwiczenia

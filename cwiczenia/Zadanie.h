@@ -1,0 +1,58 @@
+#pragma once
+// An exercise: its operation, its level and its operands, and the steps a
+// pupil fills in for it. Plain numbers, no widgets: the practice window, the
+// checker and the worksheets share these.
+
+#include <cstdint>
+
+namespace cwiczenia {
+
+enum class Dzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
+inline constexpr int kDzialan = 5;
+inline constexpr int kPoziomow = 5;
+
+// A mixed number C L/M as the pupil types it (the reduction's fraction has
+// C = 0).
+struct Liczba {
+    std::int32_t c = 0, l = 0, m = 1;
+    bool operator==(const Liczba&) const = default;
+};
+
+struct Zadanie {
+    Dzialanie dzialanie = Dzialanie::Dodawanie;
+    int poziom = 1; // 1 to 5; 0 for the pupil's own exercise
+    Liczba x, y;    // the reduction uses x only
+    bool operator==(const Zadanie&) const = default;
+};
+
+// What a slot asks for.
+enum class Krok {
+    Niewlasciwy1, // the first number as an improper fraction
+    Niewlasciwy2, // the second one
+    Wspolny1,     // the first over the common denominator
+    Wspolny2,     // the second over it
+    Polaczony,    // the numerators added or subtracted
+    Skrocenie1,   // the first factor cancelled (multiplication)
+    Skrocenie2,   // the second factor cancelled
+    Odwrocony,    // the divisor turned over
+    Iloczyn,      // the product
+    Najprostszy,  // the result in lowest terms
+    Calosci,      // the whole part taken out
+};
+
+// The slots of an operation, in order; liczbaKratek gives how many are used.
+struct Kratki {
+    Krok krok[7];
+    int liczba;
+};
+Kratki kratki(Dzialanie d);
+
+// One slot's entry: whole part (only the whole-part slot has one, 0 when
+// empty), numerator and denominator. In the whole-part slot a denominator of
+// 0 means that the fraction part was left empty.
+struct Wpis {
+    std::int32_t c = 0, l = 0, m = 0;
+    bool operator==(const Wpis&) const = default;
+};
+
+} // namespace cwiczenia
