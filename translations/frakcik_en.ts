@@ -232,10 +232,6 @@
         <translation>Well done! Try level %1 (Ctrl+↑).</translation>
     </message>
     <message>
-        <source>Moje zadanie bierze liczby bez minusa.</source>
-        <translation>My task takes numbers without a minus.</translation>
-    </message>
-    <message>
         <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
         <translation>Too big to practise: wholes up to 999, numerators up to 9999, denominators up to 100.</translation>
     </message>
@@ -403,10 +399,6 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
-    </message>
-    <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

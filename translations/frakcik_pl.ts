@@ -232,10 +232,6 @@
         <translation>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</translation>
     </message>
     <message>
-        <source>Moje zadanie bierze liczby bez minusa.</source>
-        <translation>Moje zadanie bierze liczby bez minusa.</translation>
-    </message>
-    <message>
         <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
         <translation>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</translation>
     </message>
@@ -403,10 +399,6 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
-    </message>
-    <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Чудово! Спробуй рівень %1 (Ctrl+↑).</translation>
     </message>
     <message>
-        <source>Moje zadanie bierze liczby bez minusa.</source>
-        <translation>Моє завдання бере числа без мінуса.</translation>
-    </message>
-    <message>
         <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
         <translation>Завелике для вправи: цілі до 999, чисельники до 9999, знаменники до 100.</translation>
     </message>
@@ -403,10 +399,6 @@
     <message>
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
-    </message>
-    <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba musi być większa od drugiej !</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
