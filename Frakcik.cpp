@@ -2,6 +2,7 @@
 // The main block: the application object, the one window, the message loop.
 
 #include "Glowny.h"
+#include "karty/WierszPolecen.h"
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
 #include "platform/Jezyk.h"
@@ -9,6 +10,9 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // A worksheet from the command line needs no display at all.
+    if (karty::dlaWierszaPolecen(argc, argv))
+        return karty::wierszPolecen(argc, argv);
     platform::DisplayGuard guard; // a display that cannot be reached: one line, exit 1
     platform::Aplikacja app(argc, argv);
     guard.release();
