@@ -14,10 +14,6 @@ namespace {
 
 using cwiczenia::Dzialanie;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("KartaPracy", text);
-}
-
 // The page in pixels of 1/96 inch, as the screen's fractions are measured:
 // the writer works at that resolution, so TUlamek picks its type sizes for
 // the paper exactly as it does on the screen.
@@ -111,7 +107,9 @@ private:
     qreal tytul(bool klucz, bool pierwsza) {
         const QString numer = QString::number(m_wybor.numer);
         const QString nazwa =
-            klucz ? tr("Odpowiedzi do karty pracy %1").arg(numer) : tr("Karta pracy %1").arg(numer);
+            klucz ? QCoreApplication::translate("KartaPracy", "Odpowiedzi do karty pracy %1")
+                        .arg(numer)
+                  : QCoreApplication::translate("KartaPracy", "Karta pracy %1").arg(numer);
         const qreal szer = m_rozmiar.width() - 2 * kMargines;
         m_painter.setPen(Qt::black);
         m_painter.setFont(czcionka(pierwsza ? 20 : 14, true));
@@ -120,11 +118,12 @@ private:
         if (!pierwsza)
             return naglowek(false);
         m_painter.setFont(czcionka(14));
-        m_painter.drawText(
-            QRectF(kMargines, kMargines + 32, szer, 20), Qt::AlignLeft,
-            tr("%1, poziom %2").arg(nazwaDzialania(m_wybor.dzialanie)).arg(m_wybor.poziom));
+        m_painter.drawText(QRectF(kMargines, kMargines + 32, szer, 20), Qt::AlignLeft,
+                           QCoreApplication::translate("KartaPracy", "%1, poziom %2")
+                               .arg(nazwaDzialania(m_wybor.dzialanie))
+                               .arg(m_wybor.poziom));
         if (!klucz) {
-            const QString imie = tr("Imię i nazwisko:");
+            const QString imie = QCoreApplication::translate("KartaPracy", "Imię i nazwisko:");
             const qreal y = kMargines + 58;
             m_painter.drawText(QRectF(kMargines, y, szer, 20), Qt::AlignLeft, imie);
             const qreal od = kMargines + m_painter.fontMetrics().horizontalAdvance(imie) + 8;
@@ -138,11 +137,12 @@ private:
         m_painter.setFont(czcionka(12));
         const QRectF linia(kMargines, m_rozmiar.height() - kMargines - 16,
                            m_rozmiar.width() - 2 * kMargines, 16);
-        m_painter.drawText(linia, Qt::AlignHCenter | Qt::AlignBottom,
-                           tr("Karta pracy %1, strona %2 z %3")
-                               .arg(m_wybor.numer)
-                               .arg(m_strona + 1)
-                               .arg(wszystkich));
+        m_painter.drawText(
+            linia, Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("KartaPracy", "Karta pracy %1, strona %2 z %3")
+                .arg(m_wybor.numer)
+                .arg(m_strona + 1)
+                .arg(wszystkich));
     }
 
     // One exercise: its number, then its chain, the operands drawn and the
@@ -209,7 +209,7 @@ std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector
     pdf.setResolution(kDpi);
     pdf.setPageSize(QPageSize(w.papier == Papier::Letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(tr("Karta pracy %1").arg(w.numer));
+    pdf.setTitle(QCoreApplication::translate("KartaPracy", "Karta pracy %1").arg(w.numer));
     pdf.setCreator(QStringLiteral("Frakcik"));
     return Rysownik(pdf, w).rysuj(p);
 }

@@ -13,10 +13,6 @@ namespace {
 
 using cwiczenia::Dzialanie;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("KartaPracy", text);
-}
-
 const QString kPlik = QStringLiteral("--karta-pracy");
 const QString kDzialanie = QStringLiteral("--dzialanie");
 const QString kPoziom = QStringLiteral("--poziom");
@@ -52,11 +48,12 @@ std::optional<int> liczba(const QString& tekst, int od, int doKonca) {
 }
 
 Blad zakres(const QString& opcja, const QString& wartosc, int od, int doKonca) {
-    return {tr("%1 przyjmuje liczbę od %2 do %3, a nie „%4”.")
-                .arg(opcja)
-                .arg(od)
-                .arg(doKonca)
-                .arg(wartosc)};
+    return {
+        QCoreApplication::translate("KartaPracy", "%1 przyjmuje liczbę od %2 do %3, a nie „%4”.")
+            .arg(opcja)
+            .arg(od)
+            .arg(doKonca)
+            .arg(wartosc)};
 }
 
 // The command's output is its own: Qt's notes about the session it runs in
@@ -98,19 +95,24 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
         if (opcja == kPomoc)
             return Pomoc{};
         if (!opcje().contains(opcja))
-            return Blad{tr("Nieznana opcja „%1” (--help podaje opcje).").arg(opcja)};
+            return Blad{QCoreApplication::translate("KartaPracy",
+                                                    "Nieznana opcja „%1” (--help podaje opcje).")
+                            .arg(opcja)};
         if (podane.contains(opcja))
-            return Blad{tr("Opcja %1 podana dwa razy.").arg(opcja)};
+            return Blad{
+                QCoreApplication::translate("KartaPracy", "Opcja %1 podana dwa razy.").arg(opcja)};
         podane << opcja;
         if (!wartosc) {
             if (i + 1 >= argumenty.size())
-                return Blad{tr("Po %1 brak wartości.").arg(opcja)};
+                return Blad{
+                    QCoreApplication::translate("KartaPracy", "Po %1 brak wartości.").arg(opcja)};
             wartosc = argumenty[++i];
         }
         const QString& v = *wartosc;
         if (opcja == kPlik) {
             if (v.isEmpty())
-                return Blad{tr("Po %1 brak nazwy pliku.").arg(opcja)};
+                return Blad{QCoreApplication::translate("KartaPracy", "Po %1 brak nazwy pliku.")
+                                .arg(opcja)};
             p.plik = v;
         } else if (opcja == kDzialanie) {
             const Nazwa* znaleziona = nullptr;
@@ -118,8 +120,10 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                 if (v == QLatin1String(n.nazwa))
                     znaleziona = &n;
             if (!znaleziona)
-                return Blad{tr("%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, "
-                               "skracanie albo wszystkie, a nie „%2”.")
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy",
+                                "%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, "
+                                "skracanie albo wszystkie, a nie „%2”.")
                                 .arg(opcja, v)};
             p.wybor.dzialanie = znaleziona->dzialanie;
         } else if (opcja == kPapier) {
@@ -128,7 +132,9 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             else if (v == QLatin1String("letter"))
                 p.wybor.papier = Papier::Letter;
             else
-                return Blad{tr("%1 przyjmuje a4 albo letter, a nie „%2”.").arg(opcja, v)};
+                return Blad{QCoreApplication::translate("KartaPracy",
+                                                        "%1 przyjmuje a4 albo letter, a nie „%2”.")
+                                .arg(opcja, v)};
         } else {
             const int od = 1;
             const int doKonca = opcja == kPoziom   ? cwiczenia::kPoziomow
@@ -143,25 +149,29 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
         }
     }
     if (p.plik.isEmpty())
-        return Blad{tr("Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).")};
+        return Blad{QCoreApplication::translate(
+            "KartaPracy",
+            "Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).")};
     return p;
 }
 
 QString pomoc() {
     const QString papier =
         papierDomyslny() == Papier::Letter ? QStringLiteral("letter") : QStringLiteral("a4");
-    return tr("Użycie: frakcik --karta-pracy PLIK.pdf [opcje]\n"
-              "Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,\n"
-              "bez otwierania okna.\n"
-              "\n"
-              "  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie\n"
-              "                 albo wszystkie (na zmianę); domyślnie wszystkie\n"
-              "  --poziom N     poziom od 1 do 5; domyślnie 1\n"
-              "  --liczba N     liczba zadań od 1 do %1; domyślnie 20\n"
-              "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
-              "                 dają zawsze tę samą kartę\n"
-              "  --papier P     a4 albo letter; domyślnie %3\n"
-              "  --help         ten opis\n")
+    return QCoreApplication::translate(
+               "KartaPracy",
+               "Użycie: frakcik --karta-pracy PLIK.pdf [opcje]\n"
+               "Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,\n"
+               "bez otwierania okna.\n"
+               "\n"
+               "  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie\n"
+               "                 albo wszystkie (na zmianę); domyślnie wszystkie\n"
+               "  --poziom N     poziom od 1 do 5; domyślnie 1\n"
+               "  --liczba N     liczba zadań od 1 do %1; domyślnie 20\n"
+               "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
+               "                 dają zawsze tę samą kartę\n"
+               "  --papier P     a4 albo letter; domyślnie %3\n"
+               "  --help         ten opis\n")
         .arg(kNajwiecejZadan)
         .arg(kNajwiekszyNumer)
         .arg(papier);
@@ -185,8 +195,10 @@ int wierszPolecen(int argc, char** argv) {
     }
     const Polecenie& p = std::get<Polecenie>(wynik);
     if (!zapisz(p.plik, p.wybor)) {
-        wypisz(stderr,
-               QStringLiteral("frakcik: ") + tr("Nie można zapisać pliku %1.").arg(p.plik) + u'\n');
+        wypisz(stderr, QStringLiteral("frakcik: ") +
+                           QCoreApplication::translate("KartaPracy", "Nie można zapisać pliku %1.")
+                               .arg(p.plik) +
+                           u'\n');
         return 2;
     }
     wypisz(stdout, p.plik + u'\n');

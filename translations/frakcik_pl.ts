@@ -157,6 +157,117 @@
     </message>
 </context>
 <context>
+    <name>KartaPracy</name>
+    <message>
+        <source>Wszystkie działania</source>
+        <translation>Wszystkie działania</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Skracanie</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1</source>
+        <translation>Odpowiedzi do karty pracy %1</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1</source>
+        <translation>Karta pracy %1</translation>
+    </message>
+    <message>
+        <source>%1, poziom %2</source>
+        <translation>%1, poziom %2</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, strona %2 z %3</source>
+        <translation>Karta pracy %1, strona %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
+        <translation>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja „%1” (--help podaje opcje).</source>
+        <translation>Nieznana opcja „%1” (--help podaje opcje).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 podana dwa razy.</source>
+        <translation>Opcja %1 podana dwa razy.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>Po %1 brak wartości.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku.</source>
+        <translation>Po %1 brak nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
+        <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
+        <translation>%1 przyjmuje a4 albo letter, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</source>
+        <translation>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</source>
+        <translation>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>

@@ -157,6 +157,119 @@
     </message>
 </context>
 <context>
+    <name>KartaPracy</name>
+    <message>
+        <source>Wszystkie działania</source>
+        <translation>Усі дії</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1</source>
+        <translation>Відповіді до аркуша %1</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1</source>
+        <translation>Аркуш %1</translation>
+    </message>
+    <message>
+        <source>%1, poziom %2</source>
+        <translation>%1, рівень %2</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, strona %2 z %3</source>
+        <translation>Аркуш %1, сторінка %2 з %3</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
+        <translation>%1 приймає число від %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja „%1” (--help podaje opcje).</source>
+        <translation>Невідомий параметр «%1» (--help показує параметри).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 podana dwa razy.</source>
+        <translation>Параметр %1 задано двічі.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>Після %1 немає значення.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku.</source>
+        <translation>Після %1 немає назви файлу.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
+        <translation>%1 приймає dodawanie, odejmowanie, mnozenie, dzielenie, skracanie або wszystkie, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
+        <translation>%1 приймає a4 або letter, а не «%2».</translation>
+    </message>
+    <message>
+        <source>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</source>
+        <translation>Немає назви файлу: frakcik --karta-pracy ФАЙЛ.pdf (--help показує параметри).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</source>
+        <translation>Використання: frakcik --karta-pracy ФАЙЛ.pdf [параметри]
+Записує аркуш (вправи та відповіді з кожним кроком) як PDF,
+не відкриваючи вікна.
+
+  --dzialanie D  dodawanie (додавання), odejmowanie (віднімання),
+                 mnozenie (множення), dzielenie (ділення),
+                 skracanie (скорочення) або wszystkie (усі по черзі);
+                 типово wszystkie
+  --poziom N     рівень від 1 до 5; типово 1
+  --liczba N     кількість вправ від 1 до %1; типово 20
+  --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
+                 завжди дають той самий аркуш
+  --papier P     a4 або letter; типово %3
+  --help         цей опис
+</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Не вдається записати файл %1.</translation>
+    </message>
+</context>
+<context>
     <name>TGlowna</name>
     <message>
         <source>Dodawanie</source>
