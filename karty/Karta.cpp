@@ -103,17 +103,18 @@ bool jestKrokiem(Dzialanie d, int i) {
 QString nazwaDzialania(std::optional<Dzialanie> d) {
     if (!d)
         return QCoreApplication::translate("KartaPracy", "Wszystkie działania");
+    // The main window's page names.
     switch (*d) {
     case Dzialanie::Dodawanie:
-        return QCoreApplication::translate("KartaPracy", "Dodawanie");
+        return QCoreApplication::translate("TGlowna", "Dodawanie");
     case Dzialanie::Odejmowanie:
-        return QCoreApplication::translate("KartaPracy", "Odejmowanie");
+        return QCoreApplication::translate("TGlowna", "Odejmowanie");
     case Dzialanie::Mnozenie:
-        return QCoreApplication::translate("KartaPracy", "Mnożenie");
+        return QCoreApplication::translate("TGlowna", "Mnożenie");
     case Dzialanie::Dzielenie:
-        return QCoreApplication::translate("KartaPracy", "Dzielenie");
+        return QCoreApplication::translate("TGlowna", "Dzielenie");
     case Dzialanie::Skracanie:
-        return QCoreApplication::translate("KartaPracy", "Skracanie");
+        return QCoreApplication::translate("TGlowna", "Skracanie");
     }
     return {};
 }

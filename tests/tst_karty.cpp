@@ -5,15 +5,22 @@
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "karty/Karta.h"
+#include "karty/OknoKarty.h"
 #include "karty/PdfKarty.h"
 #include "platform/Jezyk.h"
+#include "platform/Komunikaty.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 using cwiczenia::Dzialanie;
@@ -125,6 +132,24 @@ QRect atrament(const QImage& obraz, const QRect& obszar) {
             if (qGray(obraz.pixel(x, y)) < 160)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// Fills the open dialog through its controls and presses one of its buttons.
+void wypelnij(int dzialanie, int poziom, int liczba, int numer, int papier, bool zapisz) {
+    QTimer::singleShot(0, [=] {
+        auto* okno = qobject_cast<karty::OknoKarty*>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        okno->dzialanie()->setCurrentIndex(dzialanie);
+        okno->poziom()->setValue(poziom);
+        okno->liczba()->setValue(liczba);
+        okno->numer()->setValue(numer);
+        okno->papier()->setCurrentIndex(papier);
+        auto* przyciski = okno->findChild<QDialogButtonBox*>();
+        const auto rola = zapisz ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
+        for (QAbstractButton* b : przyciski->buttons())
+            if (przyciski->buttonRole(b) == rola)
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
 }
 
 } // namespace
@@ -491,6 +516,83 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  kod == 0 ? QStringList{"k.pdf"} : QStringList{});
+    }
+
+    void dialog_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("zapisz");
+        QTest::newRow("pl") << "pl"
+                            << "Karta pracy 1234.pdf"
+                            << "Zapisz…";
+        QTest::newRow("en") << "en"
+                            << "Worksheet 1234.pdf"
+                            << "Save…";
+        QTest::newRow("uk") << "uk"
+                            << "Аркуш 1234.pdf"
+                            << "Зберегти…";
+    }
+    // The dialog's choices make the sheet the command line makes from the
+    // same choices; the save dialog suggests the translated name.
+    void dialog() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, zapisz);
+        platform::useLanguage(jezyk);
+        {
+            karty::OknoKarty okno(nullptr, Dzialanie::Mnozenie, 3);
+            QCOMPARE(okno.wybor().dzialanie, std::optional(Dzialanie::Mnozenie));
+            QCOMPARE(okno.wybor().poziom, 3);
+            QStringList napisy;
+            for (auto* b : okno.findChildren<QPushButton*>())
+                napisy << b->text();
+            QVERIFY2(napisy.contains(zapisz), qPrintable(napisy.join(u',')));
+        }
+        QString proponowana;
+        const QString plik = sciezka(QStringLiteral("okno.pdf"));
+        QFile::remove(plik);
+        karty::ustawWyborPliku([&](QWidget*, const QString& p) {
+            proponowana = p;
+            return plik;
+        });
+        wypelnij(cwiczenia::kDzialan, 4, 10, 1234, 0, true);
+        QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
+        QCOMPARE(QFileInfo(proponowana).fileName(), nazwa);
+        Wybor w;
+        w.poziom = 4;
+        w.liczba = 10;
+        w.numer = 1234;
+        QCOMPARE(tekst(plik), tekst(this->zapisz(w, QStringLiteral("wzor.pdf"))));
+        karty::ustawWyborPliku({});
+    }
+
+    // Cancelled in either dialog, nothing is written; a file that cannot be
+    // written gets the box, and leaves nothing behind.
+    void dialogWritesNothingElse() {
+        QTemporaryDir dir;
+        int pytan = 0;
+        QString cel;
+        karty::ustawWyborPliku([&](QWidget*, const QString&) {
+            ++pytan;
+            return cel;
+        });
+        wypelnij(0, 1, 5, 1, 0, false);
+        QCOMPARE(karty::zrobKarte(nullptr, std::nullopt, 1), QString());
+        QCOMPARE(pytan, 0);
+        wypelnij(0, 1, 5, 1, 0, true);
+        QCOMPARE(karty::zrobKarte(nullptr, std::nullopt, 1), QString());
+        QCOMPARE(pytan, 1);
+        cel = dir.filePath(QStringLiteral("nie/ma/k.pdf"));
+        QStringList pudla;
+        const auto hak = platform::setMessageBoxHook(
+            [&](const platform::MessageBoxRequest& r) { pudla << r.caption + u'|' + r.text; });
+        wypelnij(0, 1, 5, 1, 0, true);
+        QCOMPARE(karty::zrobKarte(nullptr, std::nullopt, 1), QString());
+        platform::setMessageBoxHook(hak);
+        karty::ustawWyborPliku({});
+        QCOMPARE(pudla, QStringList{"Błąd|Nie można zapisać pliku " + cel + u'.'});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{});
     }
 
     void help_data() {

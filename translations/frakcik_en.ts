@@ -163,26 +163,6 @@
         <translation>All operations</translation>
     </message>
     <message>
-        <source>Dodawanie</source>
-        <translation>Addition</translation>
-    </message>
-    <message>
-        <source>Odejmowanie</source>
-        <translation>Subtraction</translation>
-    </message>
-    <message>
-        <source>Mnożenie</source>
-        <translation>Multiplication</translation>
-    </message>
-    <message>
-        <source>Dzielenie</source>
-        <translation>Division</translation>
-    </message>
-    <message>
-        <source>Skracanie</source>
-        <translation>Reduction</translation>
-    </message>
-    <message>
         <source>Odpowiedzi do karty pracy %1</source>
         <translation>Answers to worksheet %1</translation>
     </message>
@@ -267,6 +247,50 @@ without opening a window.
     <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Cannot write the file %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Sheet number:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Worksheet %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

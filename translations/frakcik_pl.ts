@@ -163,26 +163,6 @@
         <translation>Wszystkie działania</translation>
     </message>
     <message>
-        <source>Dodawanie</source>
-        <translation>Dodawanie</translation>
-    </message>
-    <message>
-        <source>Odejmowanie</source>
-        <translation>Odejmowanie</translation>
-    </message>
-    <message>
-        <source>Mnożenie</source>
-        <translation>Mnożenie</translation>
-    </message>
-    <message>
-        <source>Dzielenie</source>
-        <translation>Dzielenie</translation>
-    </message>
-    <message>
-        <source>Skracanie</source>
-        <translation>Skracanie</translation>
-    </message>
-    <message>
         <source>Odpowiedzi do karty pracy %1</source>
         <translation>Odpowiedzi do karty pracy %1</translation>
     </message>
@@ -265,6 +245,50 @@ bez otwierania okna.
     <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Karta pracy</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Działanie:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Liczba zadań:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Numer karty:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Karta pracy %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Zapisz kartę pracy</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -163,26 +163,6 @@
         <translation>Усі дії</translation>
     </message>
     <message>
-        <source>Dodawanie</source>
-        <translation>Додавання</translation>
-    </message>
-    <message>
-        <source>Odejmowanie</source>
-        <translation>Віднімання</translation>
-    </message>
-    <message>
-        <source>Mnożenie</source>
-        <translation>Множення</translation>
-    </message>
-    <message>
-        <source>Dzielenie</source>
-        <translation>Ділення</translation>
-    </message>
-    <message>
-        <source>Skracanie</source>
-        <translation>Скорочення</translation>
-    </message>
-    <message>
         <source>Odpowiedzi do karty pracy %1</source>
         <translation>Відповіді до аркуша %1</translation>
     </message>
@@ -267,6 +247,50 @@ bez otwierania okna.
     <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Не вдається записати файл %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Аркуш</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Дія:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Кількість вправ:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Номер аркуша:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Папір:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Зберегти…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Аркуш %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Зберегти аркуш</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
