@@ -1,6 +1,7 @@
 // Frakcik: step-by-step arithmetic on common fractions for school pupils.
 // The main block: the application object, the one window, the message loop.
 
+#include "Cwiczenia.h"
 #include "Glowny.h"
 #include "karty/WierszPolecen.h"
 #include "platform/Aplikacja.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     // Before the window, whose form is translated as it is built.
     platform::installTranslations();
     TGlowna Glowna;
+    dolaczCwiczenia(Glowna); // F2: the practice window
     Glowna.show();
+    // `frakcik --cwiczenia`: the practice window in front of the main one.
+    if (app.arguments().contains(QStringLiteral("--cwiczenia")))
+        platform::guarded([&] { TCwiczenia::otworz(Glowna); });
     return app.exec();
 }

@@ -147,7 +147,7 @@ void TGlowna::bindHandlers() {
             auto* edit = static_cast<Edit*>(line);
             if (!edit)
                 continue;
-            edit->onKeyPress = [this](const QKeyEvent& key) { return Skladnik1CKeyPress(key); };
+            edit->onKeyPress = [](const QKeyEvent& key) { return Skladnik1CKeyPress(key); };
             // Whole parts may be 0; numerators and denominators may not.
             const bool wholePart = edit->objectName().endsWith(u'C');
             if (!wholePart)

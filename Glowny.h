@@ -44,7 +44,7 @@ public:
 
     // The operand edits: digits and backspace only; a numerator or
     // denominator left holding "0" is reported.
-    bool Skladnik1CKeyPress(const QKeyEvent& key);
+    static bool Skladnik1CKeyPress(const QKeyEvent& key);
     void Skladnik1CExit(Edit& edycja);
 
     // The copy buttons.

@@ -1,6 +1,7 @@
 #include "Sprawdzanie.h"
 
 #include "Liczby.h"
+#include "Teksty.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -8,12 +9,6 @@
 namespace cwiczenia {
 
 namespace {
-
-// Every text is marked for lupdate with QT_TRANSLATE_NOOP in the context
-// "Cwiczenia" and translated here.
-QString t(const char* tekst) {
-    return QCoreApplication::translate("Cwiczenia", tekst);
-}
 
 QString n(std::int32_t v) {
     return QString::number(v);

@@ -37,7 +37,8 @@ done
 desktop="$prefix/share/applications/$id.desktop"
 out=$(desktop-file-validate "$desktop" 2>&1)
 check "desktop-file-validate accepts the desktop entry" "$([ $? -eq 0 ] && [ -z "$out" ]; echo $?)" "$out"
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the main group, or of the group given second.
+entry() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/ s/^$1=//p" "$desktop"; }
 check "the entry is named Frakcik" "$([ "$(entry Name)" = Frakcik ]; echo $?)" "$(entry Name)"
 check "the entry's comment is Polish" \
     "$(grep -q '^Comment=.*ułamkach' "$desktop"; echo $?)" "$(entry Comment)"
@@ -48,6 +49,13 @@ check "the entry is in Education and Math" \
     "$([ "$(entry Categories)" = 'Education;Math;' ]; echo $?)" "$(entry Categories)"
 check "the entry starts the program in bin/" \
     "$([ -e "$prefix/bin/$(entry Exec)" ]; echo $?)" "$(entry Exec)"
+check "the entry's action opens the practice window, named in each language" \
+    "$([ "$(entry Actions)" = 'cwiczenia;' ] &&
+        [ "$(entry Exec 'Desktop Action cwiczenia')" = 'frakcik --cwiczenia' ] &&
+        [ "$(entry Name 'Desktop Action cwiczenia')" = 'Ćwiczenia' ] &&
+        [ "$(entry 'Name\[en\]' 'Desktop Action cwiczenia')" = 'Practice' ] &&
+        [ "$(entry 'Name\[uk\]' 'Desktop Action cwiczenia')" = 'Вправи' ]; echo $?)" \
+    "$(sed -n '/^\[Desktop Action/,$p' "$desktop")"
 
 # The icons: every size of the theme holds a PNG of that many pixels.
 icon=$(entry Icon)

@@ -5,27 +5,16 @@
 #   tests/klawiatura_x11.sh build/frakcik
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${FRAKCIK_SESJA_DBUS:-}" ]; then
-    # A runtime folder of its own too: the accessibility bus puts its socket
-    # there (else in ~/.cache, shared with every other session of the user).
-    runtime=$(mktemp -d)
-    FRAKCIK_SESJA_DBUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
-    rc=$?
-    rm -rf "$runtime"
-    exit $rc
-fi
-program=$(readlink -f "$1")
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
+. "$here/atspi.sh"
+atspi_own_session "$0" "$@"
+program=$(readlink -f "$1")
 
 work_folder
 
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
-# Qt joins the accessibility bus only when it is there as the program starts;
-# asking for its address starts it (the session bus activates at-spi2-core's
-# launcher).
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || { echo "FAIL!  : no accessibility bus"; exit 1; }
+atspi_bus
 
 opener_stand_in "$work"
 
@@ -37,18 +26,6 @@ xdotool windowfocus --sync "$win"
 
 # Real key presses (XTEST) into the focused window.
 keys() { xdotool key --delay 30 "$@"; }
-tree() { /usr/bin/python3 "$here/atspi_drzewo.py" Frakcik >"$work/tree" || exit 1; }
-# A button's key clicks it about 100 ms later, and a loaded machine may take
-# longer still: a command is tried for up to 5 s, on a fresh tree each time.
-eventually() {
-    local i
-    for i in $(seq 25); do
-        tree
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # The objects directly under a path, "role name|role name|...".
 children() { awk -F'\t' -v p="$1" 'index($1, p ".") == 1 && $1 !~ "^" p "\\.[0-9]+\\." {
     print $2 " " $3 }' "$work/tree" | paste -sd'|'; }

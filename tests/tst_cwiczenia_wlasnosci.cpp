@@ -94,6 +94,8 @@ private slots:
                 QVERIFY2(m.kroki[4].l > 0, qPrintable(opis(z)));
             for (const model::Wpis& w : m.kroki)
                 QVERIFY2(czterocyfrowy(w), qPrintable(opis(z)));
+            for (const Liczba& x : {z.x, z.y})
+                QVERIFY2(czterocyfrowy({x.c, x.l, x.m}), qPrintable(opis(z)));
 
             for (int k = 0; k < s.liczba(); ++k) {
                 // Every listed mistake, with the earlier slots right.

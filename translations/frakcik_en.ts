@@ -155,6 +155,102 @@
         <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
         <translation>Steps: %1, right first time: %2, shown: %3.</translation>
     </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Subtraction</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>My task</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Show step</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>This box is still empty.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Type the numerator and the denominator.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Type digits only.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>This number is too big.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>The denominator cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Well done! Try level %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>My task takes numbers without a minus.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Too big to practise: wholes up to 999, numerators up to 9999, denominators up to 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>wholes of step %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>numerator of step %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>denominator of step %1</translation>
+    </message>
 </context>
 <context>
     <name>KartaPracy</name>

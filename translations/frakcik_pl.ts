@@ -155,6 +155,102 @@
         <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
         <translation>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</translation>
     </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Skracanie</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>działanie</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>poziom</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>Nowe zadanie</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>Moje zadanie</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Pokaż krok</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>To okienko jest jeszcze puste.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Wpisz licznik i mianownik.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Wpisz same cyfry.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>Ta liczba jest za duża.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>Mianownik nie może być zerem.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>Moje zadanie bierze liczby bez minusa.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>całości kroku %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>licznik kroku %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>mianownik kroku %1</translation>
+    </message>
 </context>
 <context>
     <name>KartaPracy</name>

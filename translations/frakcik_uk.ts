@@ -155,6 +155,102 @@
         <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
         <translation>Кроки: %1, з першого разу: %2, показано: %3.</translation>
     </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>działanie</source>
+        <translation>дія</translation>
+    </message>
+    <message>
+        <source>Poziom %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>рівень</translation>
+    </message>
+    <message>
+        <source>Nowe zadanie</source>
+        <translation>Нове завдання</translation>
+    </message>
+    <message>
+        <source>Moje zadanie</source>
+        <translation>Моє завдання</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Перевір</translation>
+    </message>
+    <message>
+        <source>Pokaż krok</source>
+        <translation>Покажи крок</translation>
+    </message>
+    <message>
+        <source>To okienko jest jeszcze puste.</source>
+        <translation>Це віконце ще порожнє.</translation>
+    </message>
+    <message>
+        <source>Wpisz licznik i mianownik.</source>
+        <translation>Впиши чисельник і знаменник.</translation>
+    </message>
+    <message>
+        <source>Wpisz same cyfry.</source>
+        <translation>Пиши лише цифри.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża.</source>
+        <translation>Це число завелике.</translation>
+    </message>
+    <message>
+        <source>Mianownik nie może być zerem.</source>
+        <translation>Знаменник не може бути нулем.</translation>
+    </message>
+    <message>
+        <source>Brawo! Spróbuj poziomu %1 (Ctrl+↑).</source>
+        <translation>Чудово! Спробуй рівень %1 (Ctrl+↑).</translation>
+    </message>
+    <message>
+        <source>Moje zadanie bierze liczby bez minusa.</source>
+        <translation>Моє завдання бере числа без мінуса.</translation>
+    </message>
+    <message>
+        <source>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</source>
+        <translation>Завелике для вправи: цілі до 999, чисельники до 9999, знаменники до 100.</translation>
+    </message>
+    <message>
+        <source>całości kroku %1</source>
+        <translation>цілі кроку %1</translation>
+    </message>
+    <message>
+        <source>licznik kroku %1</source>
+        <translation>чисельник кроку %1</translation>
+    </message>
+    <message>
+        <source>mianownik kroku %1</source>
+        <translation>знаменник кроку %1</translation>
+    </message>
 </context>
 <context>
     <name>KartaPracy</name>

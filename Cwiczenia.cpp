@@ -1,0 +1,563 @@
+#include "Cwiczenia.h"
+
+#include "Glowny.h"
+#include "Ulamkowy.h"
+#include "cwiczenia/Teksty.h"
+#include "platform/Aplikacja.h"
+#include "platform/Edit.h"
+#include "platform/Komunikaty.h"
+#include "platform/SpeedButton.h"
+#include "platform/StalyRozmiar.h"
+#include "rachunek/Arytmetyka.h"
+#include "rachunek/StrToInt.h"
+#include "rachunek/Wyjatki.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+
+using cwiczenia::Dzialanie;
+using cwiczenia::Krok;
+using cwiczenia::t;
+using cwiczenia::Wpis;
+
+namespace {
+
+// The window's size in pixels at 96 dpi, like the main window's form: the
+// longest chain (seven slots, one with a whole part, and the division's
+// copy of its first fraction) fits in the slot row.
+constexpr int kSzerokosc = 620, kWysokosc = 188;
+constexpr int kWierszKratek = 84, kWysokoscKratki = 44;
+constexpr int kKratka = 40, kKratkaZCaloscia = 66, kZnak = 14;
+
+// Connects a signal to a handler that runs inside the application's error
+// handling.
+template <class Sender, class Signal, class F>
+void polacz(Sender* nadawca, Signal sygnal, QObject* odbiorca, F f) {
+    QObject::connect(nadawca, sygnal, odbiorca, [f](auto&&...) { platform::guarded(f); });
+}
+
+QFont czcionkaFormy() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(8);
+    return f;
+}
+
+QFont czcionkaEdycji() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(8);
+    return f;
+}
+
+Edit* edycja(QWidget* rodzic, const QRect& miejsce, const QString& nazwa) {
+    auto* e = new Edit(rodzic);
+    e->setGeometry(miejsce);
+    e->setFont(czcionkaEdycji());
+    e->setAccessibleName(nazwa);
+    // The main window's key filter: digits and backspace.
+    e->onKeyPress = [](const QKeyEvent& key) { return TGlowna::Skladnik1CKeyPress(key); };
+    return e;
+}
+
+void ustawUlamek(TUlamek& u, std::int32_t c, std::int32_t l, std::int32_t m) {
+    u.SetCalosc(c);
+    u.SetLicznik(l);
+    u.SetMianownik(m);
+}
+
+// The signs between the slots of each operation; the division's "·" follows
+// the copy of its first fraction.
+QStringList znaki(Dzialanie d) {
+    switch (d) {
+    case Dzialanie::Dodawanie:
+        return {QStringLiteral("+"), QStringLiteral("="), QStringLiteral("+"),
+                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
+    case Dzialanie::Odejmowanie:
+        return {QStringLiteral("−"), QStringLiteral("="), QStringLiteral("−"),
+                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
+    case Dzialanie::Mnozenie:
+        return {QStringLiteral("·"), QStringLiteral("="), QStringLiteral("·"),
+                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
+    case Dzialanie::Dzielenie:
+        return {QStringLiteral(":"), QStringLiteral("="), QStringLiteral("="), QStringLiteral("="),
+                QStringLiteral("=")};
+    case Dzialanie::Skracanie:
+        break;
+    }
+    return {QStringLiteral("=")};
+}
+
+QString znakDzialania(Dzialanie d) {
+    return d == Dzialanie::Skracanie ? QString() : znaki(d).first();
+}
+
+// The operand limits of "Moje zadanie": numbers a pupil works on paper.
+constexpr std::int32_t kCaloscDo = 999, kLicznikDo = 9999, kMianownikDo = 100;
+
+} // namespace
+
+// ---- a slot ----
+
+TKratka::TKratka(QWidget* parent, int numer, bool zCaloscia) : QWidget(parent) {
+    const int x = zCaloscia ? kKratkaZCaloscia - kKratka : 0;
+    resize(zCaloscia ? kKratkaZCaloscia : kKratka, kWysokoscKratki);
+    if (zCaloscia)
+        m_calosc = edycja(this, {0, 13, 24, 17},
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "całości kroku %1")).arg(numer));
+    m_licznik = edycja(this, {x + 2, 2, 36, 17},
+                       t(QT_TRANSLATE_NOOP("Cwiczenia", "licznik kroku %1")).arg(numer));
+    m_mianownik = edycja(this, {x + 2, 25, 36, 17},
+                         t(QT_TRANSLATE_NOOP("Cwiczenia", "mianownik kroku %1")).arg(numer));
+    m_kreska = new QWidget(this);
+    m_kreska->setGeometry(x + 2, 22, 36, 1);
+    m_kreska->setAutoFillBackground(true);
+    m_kreska->setBackgroundRole(QPalette::WindowText);
+    m_ulamek = new TUlamek(this);
+    m_ulamek->setGeometry(0, 6, width(), 32);
+    m_ulamek->hide();
+}
+
+bool TKratka::maFokus() const {
+    const QWidget* f = QApplication::focusWidget();
+    return f && isAncestorOf(f);
+}
+
+bool TKratka::pusta() const {
+    return (!m_calosc || m_calosc->text().isEmpty()) && m_licznik->text().isEmpty() &&
+           m_mianownik->text().isEmpty();
+}
+
+void TKratka::pokaz(const Wpis& w) {
+    // A fraction part left empty is drawn as the whole number alone.
+    ustawUlamek(*m_ulamek, w.c, w.m == 0 ? 0 : w.l, w.m == 0 ? 1 : w.m);
+    for (QWidget* e : {static_cast<QWidget*>(m_calosc), static_cast<QWidget*>(m_licznik),
+                       static_cast<QWidget*>(m_mianownik), m_kreska})
+        if (e)
+            e->hide();
+    m_ulamek->show();
+    m_przyjeta = true;
+}
+
+void TKratka::wyczysc() {
+    for (Edit* e : {m_calosc, m_licznik, m_mianownik})
+        if (e) {
+            e->clear();
+            e->show();
+        }
+    m_kreska->show();
+    m_ulamek->hide();
+    m_przyjeta = false;
+}
+
+// ---- the window ----
+
+TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
+    : QWidget(glowna, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_glowna(glowna), m_generator(ziarno) {
+    setObjectName(QStringLiteral("Cwiczenia"));
+    setWindowTitle(t(QT_TRANSLATE_NOOP("Cwiczenia", "Ćwiczenia")));
+    setFont(czcionkaFormy());
+    setFixedSize(kSzerokosc, kWysokosc);
+    platform::keepFixedSize(*this);
+    for (int d = 0; d < cwiczenia::kDzialan; ++d)
+        for (int p = 0; p < cwiczenia::kPoziomow; ++p)
+            m_zanikanie.emplace_back(cwiczenia::kratki(Dzialanie(d)).liczba);
+
+    m_wyborDzialania = new QComboBox(this);
+    m_wyborDzialania->setGeometry(12, 8, 104, 22);
+    m_wyborDzialania->addItems({t(QT_TRANSLATE_NOOP("Cwiczenia", "Dodawanie")),
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Odejmowanie")),
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Mnożenie")),
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Dzielenie")),
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Skracanie"))});
+    m_wyborDzialania->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "działanie")));
+    m_wyborPoziomu = new QComboBox(this);
+    m_wyborPoziomu->setGeometry(122, 8, 84, 22);
+    for (int p = 1; p <= cwiczenia::kPoziomow; ++p)
+        m_wyborPoziomu->addItem(t(QT_TRANSLATE_NOOP("Cwiczenia", "Poziom %1")).arg(p));
+    m_wyborPoziomu->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "poziom")));
+
+    const auto przycisk = [this](int x, int w, const char* napis, const QKeySequence& klawisz) {
+        auto* b = new SpeedButton(this);
+        b->setGeometry(x, 7, w, 25);
+        b->setText(t(napis));
+        b->setShortcut(klawisz);
+        return b;
+    };
+    m_nowe =
+        przycisk(214, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Nowe zadanie"), Qt::CTRL | Qt::Key_N);
+    m_moj = przycisk(312, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Moje zadanie"), Qt::CTRL | Qt::Key_M);
+    m_sprawdz = przycisk(410, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Sprawdź"), Qt::Key_Return);
+    m_pokaz = przycisk(508, 100, QT_TRANSLATE_NOOP("Cwiczenia", "Pokaż krok"), Qt::Key_F3);
+    m_nowe->setObjectName(QStringLiteral("NoweZadanie"));
+    m_moj->setObjectName(QStringLiteral("MojeZadanie"));
+    m_sprawdz->setObjectName(QStringLiteral("Sprawdz"));
+    m_pokaz->setObjectName(QStringLiteral("PokazKrok"));
+    m_wyborDzialania->setObjectName(QStringLiteral("Dzialanie"));
+    m_wyborPoziomu->setObjectName(QStringLiteral("Poziom"));
+
+    // The task, drawn.
+    m_x = new TUlamek(this);
+    m_x->setGeometry(12, 42, 66, 32);
+    m_znakZadania = new QLabel(this);
+    m_znakZadania->setGeometry(80, 50, 12, 13);
+    m_znakZadania->setAlignment(Qt::AlignCenter);
+    m_y = new TUlamek(this);
+    m_y->setGeometry(94, 42, 66, 32);
+    m_rowna = new QLabel(QStringLiteral("="), this);
+    m_rowna->setGeometry(162, 50, 12, 13);
+
+    m_pasek = new QWidget(this);
+    m_pasek->setGeometry(12, kWierszKratek, kSzerokosc - 24, kWysokoscKratki);
+
+    m_komunikat = new QLabel(this);
+    m_komunikat->setObjectName(QStringLiteral("Komunikat"));
+    m_komunikat->setGeometry(12, 136, kSzerokosc - 24, 18);
+    m_komunikat->setTextFormat(Qt::PlainText);
+    m_raport = new QLabel(this);
+    m_raport->setObjectName(QStringLiteral("Podsumowanie"));
+    m_raport->setGeometry(12, 161, kSzerokosc - 24, 20);
+    m_raport->setTextFormat(Qt::PlainText);
+    m_raport->setFrameShape(QFrame::Panel);
+    m_raport->setFrameShadow(QFrame::Sunken);
+
+    polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
+    polacz(m_moj, &QAbstractButton::clicked, this, [this] { MojeClick(); });
+    polacz(m_sprawdz, &QAbstractButton::clicked, this, [this] { SprawdzClick(); });
+    polacz(m_pokaz, &QAbstractButton::clicked, this, [this] { PokazClick(); });
+    polacz(m_wyborDzialania, &QComboBox::activated, this,
+           [this] { ustawDzialanie(Dzialanie(m_wyborDzialania->currentIndex())); });
+    polacz(m_wyborPoziomu, &QComboBox::activated, this,
+           [this] { ustawPoziom(m_wyborPoziomu->currentIndex() + 1); });
+
+    // The keypad's Enter checks as Return does; Ctrl+1 to Ctrl+5 choose the
+    // operation as in the main window, Ctrl+Up and Ctrl+Down the level. None
+    // of these is a key a line edit keeps for itself.
+    polacz(new QShortcut(QKeySequence(Qt::Key_Enter), this), &QShortcut::activated, this,
+           [this] { m_sprawdz->animateClick(); });
+    for (int d = 0; d < cwiczenia::kDzialan; ++d)
+        polacz(new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + d)), this), &QShortcut::activated,
+               this, [this, d] { ustawDzialanie(Dzialanie(d)); });
+    polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), this), &QShortcut::activated, this,
+           [this] { ustawPoziom(m_poziom + 1); });
+    polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this), &QShortcut::activated, this,
+           [this] { ustawPoziom(m_poziom - 1); });
+
+    if (m_glowna) {
+        m_glowna->installEventFilter(this);
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        m_glowna->frameGeometry()));
+    }
+    budujKratki();
+}
+
+TCwiczenia::~TCwiczenia() = default;
+
+bool TCwiczenia::eventFilter(QObject* watched, QEvent* event) {
+    // Closing the main window closes this one too.
+    if (watched == m_glowna && event->type() == QEvent::Close)
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+const cwiczenia::Zanikanie& TCwiczenia::zanikanie(Dzialanie d, int poziom) const {
+    return m_zanikanie.at(int(d) * cwiczenia::kPoziomow + poziom - 1);
+}
+
+void TCwiczenia::budujKratki() {
+    for (QObject* o : m_pasek->children())
+        delete o;
+    m_kratki.clear();
+    m_znaki.clear();
+    m_kopia = nullptr;
+    const cwiczenia::Kratki k = cwiczenia::kratki(m_dzialanie);
+    const QStringList z = znaki(m_dzialanie);
+    int x = 0;
+    const auto znak = [&](const QString& tekst) {
+        auto* l = new QLabel(tekst, m_pasek);
+        l->setGeometry(x, 15, kZnak, 13);
+        l->setAlignment(Qt::AlignCenter);
+        m_znaki.push_back(l);
+        x += kZnak;
+    };
+    for (int i = 0; i < k.liczba; ++i) {
+        if (m_dzialanie == Dzialanie::Dzielenie && k.krok[i] == Krok::Odwrocony) {
+            m_kopia = new TUlamek(m_pasek);
+            m_kopia->setGeometry(x, 6, kKratka, 32);
+            x += kKratka;
+            znak(QStringLiteral("·"));
+        }
+        auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
+        s->move(x, 0);
+        x += s->width();
+        m_kratki.push_back(s);
+        if (i + 1 < k.liczba)
+            znak(z.at(i));
+    }
+    for (QObject* o : m_pasek->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->show();
+}
+
+void TCwiczenia::ustawDzialanie(Dzialanie d) {
+    m_dzialanie = d;
+    m_wyborDzialania->setCurrentIndex(int(d));
+    budujKratki();
+    NoweClick();
+}
+
+void TCwiczenia::ustawPoziom(int poziom) {
+    m_poziom = std::clamp(poziom, 1, cwiczenia::kPoziomow);
+    m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
+    NoweClick();
+}
+
+void TCwiczenia::NoweClick() {
+    m_moje = false;
+    const cwiczenia::Zadanie z = m_generator.zadanie(m_dzialanie, m_poziom);
+    zacznij(z, zanikanie(m_dzialanie, m_poziom).puste());
+}
+
+void TCwiczenia::zacznij(const cwiczenia::Zadanie& z, int puste) {
+    m_spr = std::make_unique<cwiczenia::Sprawdzanie>(z);
+    m_spr->wypelnij(m_spr->liczba() - puste);
+    m_bledna = -1;
+    const bool dwie = z.dzialanie != Dzialanie::Skracanie;
+    ustawUlamek(*m_x, z.x.c, z.x.l, z.x.m);
+    ustawUlamek(*m_y, z.y.c, z.y.l, z.y.m);
+    m_y->setVisible(dwie);
+    m_znakZadania->setText(znakDzialania(z.dzialanie));
+    m_rowna->move(dwie ? 162 : 80, m_rowna->y());
+    for (TKratka* k : m_kratki)
+        k->wyczysc();
+    odswiez();
+    ustawKomunikat({});
+    m_raport->clear();
+    fokusNa(m_spr->przyjete());
+}
+
+void TCwiczenia::odswiez() {
+    for (int k = 0; k < int(m_kratki.size()); ++k)
+        if (k < m_spr->przyjete() && !m_kratki[k]->przyjeta())
+            m_kratki[k]->pokaz(m_spr->wpis(k));
+    if (m_kopia) {
+        m_kopia->setVisible(m_spr->przyjete() > 0);
+        if (m_spr->przyjete() > 0) {
+            const Wpis& w = m_spr->wpis(0);
+            ustawUlamek(*m_kopia, 0, w.l, w.m);
+        }
+    }
+    m_pokaz->setEnabled(m_bledna >= m_spr->przyjete());
+}
+
+void TCwiczenia::fokusNa(int k) {
+    if (k >= int(m_kratki.size()))
+        return;
+    TKratka* s = m_kratki[k];
+    (s->calosc() ? s->calosc() : s->licznik())->setFocus(Qt::OtherFocusReason);
+}
+
+void TCwiczenia::ustawKomunikat(const QString& tekst) {
+    m_komunikat->setText(tekst);
+}
+
+int TCwiczenia::kratkaDoSprawdzenia() const {
+    const int od = m_spr->przyjete();
+    for (int k = od; k < int(m_kratki.size()); ++k)
+        if (m_kratki[k]->maFokus())
+            return k;
+    for (int k = od; k < int(m_kratki.size()); ++k)
+        if (!m_kratki[k]->pusta())
+            return k;
+    return od;
+}
+
+std::optional<Wpis> TCwiczenia::odczytaj(int k, QString& blad) const {
+    const TKratka* s = m_kratki[k];
+    const QString c = s->calosc() ? s->calosc()->text() : QString();
+    const QString l = s->licznik()->text(), m = s->mianownik()->text();
+    if (s->pusta()) {
+        blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "To okienko jest jeszcze puste."));
+        return std::nullopt;
+    }
+    const bool calosci = m_spr->krok(k) == Krok::Calosci;
+    if (calosci ? l.isEmpty() != m.isEmpty() : l.isEmpty() || m.isEmpty()) {
+        blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Wpisz licznik i mianownik."));
+        return std::nullopt;
+    }
+    Wpis w;
+    const std::pair<const QString*, std::int32_t*> pola[] = {{&c, &w.c}, {&l, &w.l}, {&m, &w.m}};
+    for (const auto& [tekst, cel] : pola) {
+        if (tekst->isEmpty())
+            continue;
+        for (const QChar ch : *tekst)
+            if (ch < u'0' || ch > u'9') {
+                blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Wpisz same cyfry."));
+                return std::nullopt;
+            }
+        try {
+            *cel = rachunek::StrToInt(*tekst);
+        } catch (const rachunek::EConvertError&) {
+            blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Ta liczba jest za duża."));
+            return std::nullopt;
+        }
+    }
+    if (!m.isEmpty() && w.m == 0) {
+        blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Mianownik nie może być zerem."));
+        return std::nullopt;
+    }
+    return w;
+}
+
+void TCwiczenia::SprawdzClick() {
+    if (!m_spr)
+        return;
+    if (m_spr->gotowe()) {
+        NoweClick(); // Return after a finished exercise: the next one
+        return;
+    }
+    const int k = kratkaDoSprawdzenia();
+    QString blad;
+    const std::optional<Wpis> w = odczytaj(k, blad);
+    if (!w) {
+        ustawKomunikat(blad);
+        if (!m_kratki[k]->maFokus())
+            fokusNa(k);
+        return;
+    }
+    const cwiczenia::Odpowiedz o = m_spr->sprawdz(k, *w);
+    ustawKomunikat(o.tekst);
+    if (o.blad != cwiczenia::Blad::Brak) {
+        m_bledna = k;
+        odswiez();
+        return;
+    }
+    if (m_bledna <= k)
+        m_bledna = -1;
+    odswiez();
+    if (m_spr->gotowe())
+        koniec();
+    else
+        fokusNa(m_spr->przyjete());
+}
+
+void TCwiczenia::PokazClick() {
+    if (!m_spr || m_bledna < m_spr->przyjete())
+        return; // offered only after a wrong try at an empty slot
+    ustawKomunikat(m_spr->pokaz(m_bledna));
+    m_bledna = -1;
+    odswiez();
+    if (m_spr->gotowe())
+        koniec();
+    else
+        fokusNa(m_spr->przyjete());
+}
+
+void TCwiczenia::koniec() {
+    m_raport->setText(cwiczenia::podsumowanie(*m_spr));
+    m_pokaz->setEnabled(false);
+    if (m_moje)
+        return;
+    auto& z = m_zanikanie.at(int(m_dzialanie) * cwiczenia::kPoziomow + m_poziom - 1);
+    z.zrobione(m_spr->zBledem() > 0, m_spr->pokazane() > 0);
+    if (z.nastepnyPoziom() && m_poziom < cwiczenia::kPoziomow)
+        ustawKomunikat(t(QT_TRANSLATE_NOOP("Cwiczenia", "Brawo! Spróbuj poziomu %1 (Ctrl+↑)."))
+                           .arg(m_poziom + 1));
+}
+
+void TCwiczenia::MojeClick() {
+    if (!m_glowna)
+        return;
+    const auto* strony = m_glowna->findChild<QStackedWidget*>(QStringLiteral("Strony"));
+    int indeks = strony ? strony->currentIndex() : 0;
+    if (indeks < 0 || indeks > 4)
+        indeks = 0; // the information page: addition
+    const TStronaDzialania& s = m_glowna->Strona(indeks);
+    const auto tekst = [&](int e) { return s.edycje[e] ? s.edycje[e]->text() : QString(); };
+    // The main window's zero test, its message given here, where no exit
+    // check has told it yet.
+    for (int e : {1, 2, 4, 5})
+        if (s.edycje[e] && tekst(e) == QStringLiteral("0")) {
+            platform::showError(
+                this, QCoreApplication::translate("TGlowna", "Wpisz liczbę różną od zera !"),
+                QCoreApplication::translate("TGlowna", "Błąd"));
+            return;
+        }
+    // The conversion as "Oblicz" reads: its error goes to the standard box.
+    cwiczenia::Zadanie z;
+    z.dzialanie = Dzialanie(indeks);
+    z.poziom = 0;
+    const auto liczba = [&](int c) {
+        cwiczenia::Liczba x;
+        x.c = s.edycje[c] ? rachunek::StrToInt(tekst(c)) : 0;
+        x.l = rachunek::StrToInt(tekst(c + 1));
+        x.m = rachunek::StrToInt(tekst(c + 2));
+        return x;
+    };
+    z.x = liczba(0);
+    if (z.dzialanie != Dzialanie::Skracanie)
+        z.y = liczba(3);
+    const bool dwie = z.dzialanie != Dzialanie::Skracanie;
+    for (const cwiczenia::Liczba& x : {z.x, dwie ? z.y : z.x}) {
+        if (x.c < 0 || x.l < 0 || x.m < 0) {
+            ustawKomunikat(
+                t(QT_TRANSLATE_NOOP("Cwiczenia", "Moje zadanie bierze liczby bez minusa.")));
+            return;
+        }
+        if (x.c > kCaloscDo || x.l < 1 || x.l > kLicznikDo || x.m < 1 || x.m > kMianownikDo) {
+            ustawKomunikat(t(QT_TRANSLATE_NOOP(
+                "Cwiczenia",
+                "Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.")));
+            return;
+        }
+    }
+    if (z.dzialanie == Dzialanie::Odejmowanie) {
+        using rachunek::addChecked, rachunek::mulChecked;
+        const std::int32_t lewa = mulChecked(addChecked(mulChecked(z.x.c, z.x.m), z.x.l), z.y.m);
+        const std::int32_t prawa = mulChecked(addChecked(mulChecked(z.y.c, z.y.m), z.y.l), z.x.m);
+        if (lewa < prawa) {
+            platform::showError(this,
+                                QCoreApplication::translate(
+                                    "TGlowna", "Ponieważ nie są obsługiwane liczby ujemne, "
+                                               "pierwsza liczba musi być większa od drugiej !"),
+                                QCoreApplication::translate("TGlowna", "Błąd"));
+            return;
+        }
+    }
+    if (m_dzialanie != z.dzialanie) {
+        m_dzialanie = z.dzialanie;
+        m_wyborDzialania->setCurrentIndex(int(m_dzialanie));
+        budujKratki();
+    }
+    zacznij(z, m_kratki.size()); // the pupil's own: every slot empty
+    m_moje = true;
+}
+
+TCwiczenia* TCwiczenia::otworz(TGlowna& glowna) {
+    auto* w = glowna.findChild<TCwiczenia*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* strony = glowna.findChild<QStackedWidget*>(QStringLiteral("Strony"));
+    const int indeks = strony ? strony->currentIndex() : 0;
+    const Dzialanie d = indeks >= 0 && indeks <= 4 ? Dzialanie(indeks) : Dzialanie::Dodawanie;
+    if (!w) {
+        w = new TCwiczenia(&glowna, QRandomGenerator::global()->generate64());
+        w->ustawDzialanie(d);
+    } else if (w->dzialanie() != d) {
+        w->ustawDzialanie(d);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void dolaczCwiczenia(TGlowna& glowna) {
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &glowna);
+    TGlowna* g = &glowna;
+    QObject::connect(f2, &QShortcut::activated, g,
+                     [g] { platform::guarded([g] { TCwiczenia::otworz(*g); }); });
+}

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The practice window in a real X server: F2 opens it, one exercise is worked
+# by keyboard alone, each check's line read as a screen reader finds it (the
+# accessibility tree over AT-SPI, on a session bus of the test's own), and
+# `frakcik --cwiczenia` opens it in front.
+#   tests/cwiczenia_x11.sh build/frakcik
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
+. "$here/sprawdz.sh"
+. "$here/atspi.sh"
+atspi_own_session "$0" "$@"
+program=$(readlink -f "$1")
+
+work_folder
+
+xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+atspi_bus
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; }
+xdotool windowfocus --sync "$win"
+
+keys() { xdotool key --delay 30 "$@"; }
+type_() { xdotool type --delay 30 "$1"; }
+# Whether a static text or label of the tree reads exactly $1.
+says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static") && ($3 == t || $6 == t) {
+    found = 1 } END { exit !found }' "$work/tree"; }
+
+keys F2
+cw=$(xvfb_wait_window "Ćwiczenia")
+check "F2 opens the practice window" $? "no window named Ćwiczenia"
+geometry=$(xwininfo -id "$cw")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+check "the practice window is 620 x 188" "$([ "$width" = 620 ] && [ "$height" = 188 ]; echo $?)" \
+    "${width}x${height}"
+xdotool windowfocus --sync "$cw"
+
+# The main window's operands, 12 8/16 + 6 6/2, as the pupil's own task; then
+# every slot by keyboard, Tab between the edits, Return to check.
+keys ctrl+m
+sleep 0.5
+slot() {
+    local first=1 part
+    for part in "$@"; do
+        [ $first -eq 1 ] || keys Tab
+        first=0
+        type_ "$part"
+    done
+    keys Return
+    # Return clicks "Sprawdź" 100 ms later, which moves the focus on: the
+    # next slot's typing waits for that.
+    sleep 0.5
+}
+slot 200 16
+eventually says "Dobrze!"
+check "a right slot is told Dobrze!" $? "$(cut -f2,3,6 "$work/tree" | grep -v '^\s*$' | head -40)"
+slot 18 3
+eventually says "Jeszcze nie. Całości razy mianownik, potem dodaj licznik."
+check "a slip gets the neutral line" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
+keys F3
+eventually says "6·2 + 6 = 18, więc 18/2"
+check "F3 shows the step with its why" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
+slot 200 16
+slot 144 16
+slot 344 16
+slot 43 2
+slot 21 1 2
+eventually says "Kroki: 7, za pierwszym razem: 6, pokazane: 1."
+check "the exercise ends with its summary line" $? "$(cut -f1-3,6 "$work/tree" | grep -v '	label	[-+=0-9 /]*$' | tail -30)"
+
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+# From the command line: both windows, the practice window in front.
+"$program" --cwiczenia >"$work/stdout2" 2>"$work/stderr2" &
+pid=$!
+xvfb_wait_window Frakcik >/dev/null
+main=$?
+cw=$(xvfb_wait_window "Ćwiczenia")
+check "--cwiczenia opens the main window and the practice window" \
+    "$([ $main -eq 0 ] && [ -n "$cw" ]; echo $?)" "main $main, practice '$cw'"
+# No window manager runs: the window that holds the keyboard focus.
+sleep 0.5
+active=$(xdotool getwindowfocus getwindowname 2>/dev/null)
+check "the practice window is in front" "$([ "$active" = "Ćwiczenia" ]; echo $?)" "$active"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+other=$(cat "$work/stderr" "$work/stderr2")
+check "the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
+
+check_summary

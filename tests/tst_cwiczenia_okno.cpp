@@ -1,0 +1,559 @@
+// The practice window offscreen, driven through its real widgets and keys:
+// F2 from every page, typing into slots, the messages, "Pokaż krok", jumping
+// ahead, fading, "Moje zadanie" from each page, bad entries, every command's
+// key from inside a slot, the languages, and the main window left as it was.
+
+#include "Cwiczenia.h"
+#include "OknoTestowe.h"
+#include "TestMain.h"
+#include "platform/Edit.h"
+#include "platform/Jezyk.h"
+#include "platform/SpeedButton.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+
+using cwiczenia::Dzialanie;
+using cwiczenia::Wpis;
+
+namespace {
+
+struct Cwiczenia : OknoTestowe {
+    Cwiczenia() { dolaczCwiczenia(w); }
+
+    TCwiczenia* okno() const { return w.findChild<TCwiczenia*>(); }
+    TCwiczenia* f2() {
+        QTest::keyClick(&w, Qt::Key_F2);
+        TCwiczenia* o = okno();
+        if (o)
+            QApplication::setActiveWindow(o);
+        return o;
+    }
+    // The main window's page (0 to 4) with the six operand texts (the
+    // reduction page takes the second and third).
+    void strona(int nr, const QStringList& teksty) {
+        static const char* const przyciski[] = {"PDodaj", "POdejmij", "PMnoz", "PDziel",
+                                                "PSkracanie"};
+        click(przyciski[nr]);
+        const TStronaDzialania& s = w.Strona(nr);
+        for (int e = 0; e < 6; ++e)
+            if (s.edycje[e])
+                s.edycje[e]->setText(teksty.value(e));
+    }
+};
+
+// Slot k's edits: whole part (or null), numerator, denominator.
+std::array<Edit*, 3> edycje(TCwiczenia* o, int k) {
+    TKratka* s = o->kratki().at(k);
+    return {s->calosc(), s->licznik(), s->mianownik()};
+}
+
+// Types an entry into slot k as the pupil does, edit by edit, and leaves
+// the focus in its last edit.
+void wpisz(TCwiczenia* o, int k, const QStringList& teksty) {
+    const auto e = edycje(o, k);
+    int i = e[0] ? 0 : 1;
+    for (const QString& tekst : teksty) {
+        e[i]->setFocus(Qt::TabFocusReason);
+        e[i]->clear();
+        QTest::keyClicks(e[i], tekst);
+        ++i;
+    }
+}
+
+void wpisz(TCwiczenia* o, int k, const Wpis& w) {
+    if (o->kratki().at(k)->calosc())
+        wpisz(o, k, {QString::number(w.c), QString::number(w.l), QString::number(w.m)});
+    else
+        wpisz(o, k, {QString::number(w.l), QString::number(w.m)});
+}
+
+// A key pressed where the focus is. A button's key shows the button pressed
+// for a moment (100 ms) before the click, as in the main window; this waits
+// for it.
+void klawisz(QKeySequence key) {
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f);
+    QTest::keySequence(f, key);
+    QTest::qWait(150);
+}
+
+// Every empty slot worked right and checked with Return, from inside it.
+void rozwiaz(TCwiczenia* o) {
+    const cwiczenia::Sprawdzanie* s = o->sprawdzanie();
+    while (!s->gotowe()) {
+        const int k = s->przyjete();
+        wpisz(o, k, s->prawy(k));
+        o->SprawdzClick();
+    }
+}
+
+bool wKratce(TCwiczenia* o) {
+    for (TKratka* k : o->kratki())
+        if (k->maFokus())
+            return true;
+    return false;
+}
+
+// Every control of the main window, outside the practice window: name,
+// geometry, visibility, text.
+QStringList stan(const TGlowna& g) {
+    QStringList out;
+    for (const QWidget* c : g.findChildren<QWidget*>()) {
+        if (qobject_cast<const TCwiczenia*>(c->window()))
+            continue;
+        QString t;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+            t = b->text() + u'|' + b->shortcut().toString();
+        else if (const auto* l = qobject_cast<const QLabel*>(c))
+            t = l->text();
+        else if (const auto* e = qobject_cast<const QLineEdit*>(c))
+            t = e->text();
+        out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                   .arg(c->objectName())
+                   .arg(c->x())
+                   .arg(c->y())
+                   .arg(c->width())
+                   .arg(c->height())
+                   .arg(c->isVisible())
+                   .arg(t);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestCwiczeniaOkno : public QObject {
+    Q_OBJECT
+
+private slots:
+    // F2 from every page opens the window for that page's operation.
+    void f2_data() {
+        QTest::addColumn<QKeySequence>("strona");
+        QTest::addColumn<int>("dzialanie");
+        QTest::newRow("addition") << QKeySequence(Qt::CTRL | Qt::Key_1) << 0;
+        QTest::newRow("subtraction") << QKeySequence(Qt::CTRL | Qt::Key_2) << 1;
+        QTest::newRow("multiplication") << QKeySequence(Qt::CTRL | Qt::Key_3) << 2;
+        QTest::newRow("division") << QKeySequence(Qt::CTRL | Qt::Key_4) << 3;
+        QTest::newRow("reduction") << QKeySequence(Qt::CTRL | Qt::Key_5) << 4;
+        QTest::newRow("information") << QKeySequence(Qt::CTRL | Qt::Key_I) << 0;
+    }
+    void f2() {
+        QFETCH(QKeySequence, strona);
+        QFETCH(int, dzialanie);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        // From inside an operand edit of the main window.
+        c.w.Strona(0).edycje[1]->setFocus();
+        klawisz(strona);
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        QCOMPARE(o->windowTitle(), QStringLiteral("Ćwiczenia"));
+        QCOMPARE(int(o->dzialanie()), dzialanie);
+        QCOMPARE(int(o->kratki().size()), cwiczenia::kratki(Dzialanie(dzialanie)).liczba);
+        QVERIFY(o->minimumSize() == o->maximumSize());
+        // The first exercise of a level: everything worked but the last slot,
+        // and the focus in it.
+        QCOMPARE(o->sprawdzanie()->przyjete(), o->sprawdzanie()->liczba() - 1);
+        QVERIFY(wKratce(o));
+
+        // Again on the same page: the same window and exercise, in front.
+        const cwiczenia::Zadanie z = o->sprawdzanie()->zadanie();
+        QApplication::setActiveWindow(&c.w);
+        QCOMPARE(c.f2(), o);
+        QVERIFY(o->sprawdzanie()->zadanie() == z);
+        // On another page: switched, with a new exercise.
+        QApplication::setActiveWindow(&c.w);
+        const int inna = (dzialanie + 2) % 5;
+        QTest::keyClick(&c.w, Qt::Key(Qt::Key_1 + inna), Qt::ControlModifier);
+        QTest::qWait(150);
+        QCOMPARE(c.f2(), o);
+        QCOMPARE(int(o->dzialanie()), inna);
+        QCOMPARE(int(o->sprawdzanie()->zadanie().dzialanie), inna);
+    }
+
+    // A whole exercise worked by keyboard: right, a slip, a named mistake,
+    // "Pokaż krok", and a jump to the end.
+    void praca() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(0, {"0", "1", "3", "0", "1", "4"});
+        TCwiczenia* o = c.f2();
+        klawisz(Qt::CTRL | Qt::Key_M);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 0); // the pupil's own: all empty
+        QLabel* komunikat = o->komunikat();
+        SpeedButton* pokaz = o->findChild<SpeedButton*>(QStringLiteral("PokazKrok"));
+        QVERIFY(!pokaz->isEnabled());
+
+        wpisz(o, 0, QStringList{"1", "3"});
+        klawisz(Qt::Key_Return);
+        QCOMPARE(komunikat->text(), QStringLiteral("Dobrze!"));
+        TKratka* k0 = o->kratki()[0];
+        QVERIFY(k0->przyjeta() && k0->ulamek()->isVisible() && !k0->licznik()->isVisible());
+        QCOMPARE(k0->ulamek()->accessibleName(), QStringLiteral("1/3"));
+        QCOMPARE(QApplication::focusWidget(), o->kratki()[1]->licznik());
+
+        wpisz(o, 1, QStringList{"2", "4"}); // a slip: the neutral line
+        klawisz(Qt::Key_Return);
+        QCOMPARE(komunikat->text(),
+                 QStringLiteral("Jeszcze nie. Całości razy mianownik, potem dodaj licznik."));
+        QVERIFY(!o->kratki()[1]->przyjeta());
+        QCOMPARE(o->kratki()[1]->licznik()->text(), QStringLiteral("2")); // kept
+        QVERIFY(pokaz->isEnabled());
+        wpisz(o, 1, QStringList{"1", "4"});
+        klawisz(Qt::Key_Return);
+        QVERIFY(!pokaz->isEnabled());
+
+        wpisz(o, 2, QStringList{"1", "12"}); // only the denominator changed
+        klawisz(Qt::Key_Return);
+        QCOMPARE(komunikat->text(),
+                 QStringLiteral("Licznik też trzeba pomnożyć, tak jak mianownik."));
+        klawisz(Qt::Key_F3);
+        QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
+        QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
+
+        // Straight to the whole part.
+        wpisz(o, 6, QStringList{"", "7", "12"});
+        klawisz(Qt::Key_Return);
+        QVERIFY(o->sprawdzanie()->gotowe());
+        for (TKratka* k : o->kratki())
+            QVERIFY(k->przyjeta());
+        QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("7/12"));
+        QCOMPARE(o->raport()->text(),
+                 QStringLiteral("Kroki: 7, za pierwszym razem: 5, pokazane: 1."));
+        // Return once more: the next exercise.
+        klawisz(Qt::Key_Return);
+        QVERIFY(!o->sprawdzanie()->gotowe());
+        QVERIFY(o->raport()->text().isEmpty());
+    }
+
+    // A bad entry gets its line; every entry typed stays.
+    void zleWpisy_data() {
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QString>("wklej"); // pasted into the numerator, if any
+        QTest::addColumn<QString>("linia");
+        QTest::newRow("empty slot")
+            << QStringList{} << QString() << QStringLiteral("To okienko jest jeszcze puste.");
+        QTest::newRow("numerator only")
+            << QStringList{"1"} << QString() << QStringLiteral("Wpisz licznik i mianownik.");
+        QTest::newRow("zero denominator") << QStringList{"1", "0"} << QString()
+                                          << QStringLiteral("Mianownik nie może być zerem.");
+        QTest::newRow("too large") << QStringList{"1", "3"} << QStringLiteral("99999999999")
+                                   << QStringLiteral("Ta liczba jest za duża.");
+        QTest::newRow("pasted text")
+            << QStringList{"1", "3"} << QStringLiteral("1a") << QStringLiteral("Wpisz same cyfry.");
+        QTest::newRow("pasted minus")
+            << QStringList{"1", "3"} << QStringLiteral("-1") << QStringLiteral("Wpisz same cyfry.");
+    }
+    void zleWpisy() {
+        QFETCH(QStringList, teksty);
+        QFETCH(QString, wklej);
+        QFETCH(QString, linia);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(0, {"0", "1", "3", "0", "1", "4"});
+        TCwiczenia* o = c.f2();
+        klawisz(Qt::CTRL | Qt::Key_M);
+        wpisz(o, 3, QStringList{"3", "12"}); // another slot's entry, which must stay
+        wpisz(o, 0, teksty);
+        if (!wklej.isEmpty())
+            ::wklej(o->kratki()[0]->licznik(), wklej);
+        o->kratki()[0]->licznik()->setFocus();
+        klawisz(Qt::Key_Return);
+        QCOMPARE(o->komunikat()->text(), linia);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+        QCOMPARE(o->kratki()[3]->licznik()->text(), QStringLiteral("3"));
+        QCOMPARE(o->kratki()[3]->mianownik()->text(), QStringLiteral("12"));
+        QCOMPARE(o->kratki()[0]->licznik()->text(), wklej.isEmpty() ? teksty.value(0) : wklej);
+        QCOMPARE(o->kratki()[0]->mianownik()->text(), teksty.value(1));
+        QVERIFY(c.boxes.isEmpty());
+    }
+
+    // The key filter of the main window: letters never enter a slot.
+    void filtrKlawiszy() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        Edit* e = o->kratki().back()->licznik();
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("1a-2 ,3"));
+        QCOMPARE(e->text(), QStringLiteral("123"));
+    }
+
+    // Every command's key, pressed with the focus inside a slot.
+    void klawisze() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(2, {"1", "1", "2", "2", "2", "3"});
+        TCwiczenia* o = c.f2();
+        QCOMPARE(o->dzialanie(), Dzialanie::Mnozenie);
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_M);
+        QCOMPARE(o->sprawdzanie()->zadanie().poziom, 0);
+        QCOMPARE(o->sprawdzanie()->zadanie().y, (cwiczenia::Liczba{2, 2, 3}));
+
+        QVERIFY(wKratce(o));
+        wpisz(o, 0, QStringList{"3", "2"});
+        klawisz(Qt::Key_Enter); // the keypad's
+        QCOMPARE(o->sprawdzanie()->przyjete(), 1);
+        wpisz(o, 1, QStringList{"9", "3"});
+        klawisz(Qt::Key_Return);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 1);
+        QVERIFY(wKratce(o));
+        klawisz(Qt::Key_F3);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 2);
+        QCOMPARE(o->komunikat()->text(), QStringLiteral("2·3 + 2 = 8, więc 8/3"));
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_N);
+        QCOMPARE(o->sprawdzanie()->zadanie().poziom, 1);
+        QCOMPARE(o->sprawdzanie()->zadanie().dzialanie, Dzialanie::Mnozenie);
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Up);
+        QCOMPARE(o->poziom(), 2);
+        QCOMPARE(o->sprawdzanie()->zadanie().poziom, 2);
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Down);
+        QCOMPARE(o->poziom(), 1);
+
+        for (int d = 0; d < cwiczenia::kDzialan; ++d) {
+            QVERIFY(wKratce(o));
+            klawisz(QKeySequence(Qt::CTRL | (Qt::Key_1 + d)));
+            QCOMPARE(int(o->dzialanie()), d);
+            QCOMPARE(int(o->sprawdzanie()->zadanie().dzialanie), d);
+            QCOMPARE(o->findChild<QComboBox*>(QStringLiteral("Dzialanie"))->currentIndex(), d);
+        }
+        QVERIFY(c.boxes.isEmpty());
+    }
+
+    // Each exercise done without a mistake empties one more slot from the
+    // end, a mistake fills one back in, and three done with every slot
+    // empty offer the next level.
+    void zanikanie() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QCOMPARE(o->dzialanie(), Dzialanie::Dodawanie);
+        const int n = o->sprawdzanie()->liczba();
+        for (int puste = 1; puste <= 3; ++puste) {
+            QCOMPARE(o->sprawdzanie()->przyjete(), n - puste);
+            rozwiaz(o);
+            klawisz(Qt::Key_Return);
+        }
+        QCOMPARE(o->sprawdzanie()->przyjete(), n - 4);
+        // A mistake: the next exercise has one slot fewer to fill.
+        const int k = o->sprawdzanie()->przyjete();
+        wpisz(o, k, QStringList{"9999", "9998"});
+        klawisz(Qt::Key_Return);
+        rozwiaz(o);
+        klawisz(Qt::Key_Return);
+        QCOMPARE(o->sprawdzanie()->przyjete(), n - 3);
+        // Up to every slot empty, then three exercises more.
+        for (int puste = 3; puste < n; ++puste) {
+            QCOMPARE(o->sprawdzanie()->przyjete(), n - puste);
+            rozwiaz(o);
+            klawisz(Qt::Key_Return);
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                klawisz(Qt::Key_Return);
+            QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+            QVERIFY(!o->komunikat()->text().startsWith(QStringLiteral("Brawo!")));
+            rozwiaz(o);
+        }
+        QCOMPARE(o->komunikat()->text(), QStringLiteral("Brawo! Spróbuj poziomu 2 (Ctrl+↑)."));
+        // Each operation and level fades on its own.
+        QCOMPARE(o->zanikanie(Dzialanie::Mnozenie, 1).puste(), 1);
+        QCOMPARE(o->zanikanie(Dzialanie::Dodawanie, 2).puste(), 1);
+    }
+
+    // "Moje zadanie" reads the shown page's operands as "Oblicz" does.
+    void mojeZadanie_data() {
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("skutek"); // box, line, or empty when taken
+        QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"} << "12 8/16"
+                                  << "6 6/2" << QString();
+        QTest::newRow("subtraction") << 1 << QStringList{"2", "1", "2", "1", "1", "3"} << "2 1/2"
+                                     << "1 1/3" << QString();
+        QTest::newRow("equal numbers subtract to 0")
+            << 2 - 1 << QStringList{"1", "1", "3", "1", "1", "3"} << "1 1/3"
+            << "1 1/3" << QString();
+        QTest::newRow("multiplication")
+            << 2 << QStringList{"5", "8", "16", "6", "6", "2"} << "5 8/16"
+            << "6 6/2" << QString();
+        QTest::newRow("division") << 3 << QStringList{"5", "16", "8", "6", "1", "2"} << "5 16/8"
+                                  << "6 1/2" << QString();
+        QTest::newRow("reduction") << 4 << QStringList{"", "158", "12"} << "0 158/12"
+                                   << "0 0/1" << QString();
+        QTest::newRow("zero") << 0 << QStringList{"1", "0", "3", "1", "1", "4"} << ""
+                              << "" << QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
+        QTest::newRow("conversion")
+            << 3 << QStringList{"", "1", "3", "1", "1", "4"} << ""
+            << "" << QStringLiteral("Frakcik: '' is not a valid integer value.");
+        QTest::newRow("negative difference")
+            << 1 << QStringList{"0", "1", "4", "0", "1", "3"} << ""
+            << ""
+            << QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba "
+                              "musi być większa od drugiej !");
+        QTest::newRow("negative operand")
+            << 0 << QStringList{"-1", "1", "4", "0", "1", "3"} << ""
+            << "" << QStringLiteral("Moje zadanie bierze liczby bez minusa.");
+        QTest::newRow("too large") << 0 << QStringList{"1000", "1", "4", "0", "1", "3"} << ""
+                                   << ""
+                                   << QStringLiteral("Za duże na ćwiczenie: całości do 999, "
+                                                     "liczniki do 9999, mianowniki do 100.");
+        QTest::newRow("denominator too large")
+            << 4 << QStringList{"", "1", "101"} << ""
+            << ""
+            << QStringLiteral("Za duże na ćwiczenie: całości do 999, liczniki do 9999, "
+                              "mianowniki do 100.");
+    }
+    void mojeZadanie() {
+        QFETCH(int, strona);
+        QFETCH(QStringList, teksty);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, skutek);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        c.strona(strona, teksty);
+        const cwiczenia::Zadanie przed = o->sprawdzanie()->zadanie();
+        o->findChild<SpeedButton*>(QStringLiteral("MojeZadanie"))->click();
+        const cwiczenia::Zadanie& z = o->sprawdzanie()->zadanie();
+        const auto tekst = [](const cwiczenia::Liczba& l) {
+            return QStringLiteral("%1 %2/%3").arg(l.c).arg(l.l).arg(l.m);
+        };
+        if (skutek.isEmpty()) {
+            QCOMPARE(int(o->dzialanie()), strona);
+            QCOMPARE(int(z.dzialanie), strona);
+            QCOMPARE(tekst(z.x), x);
+            QCOMPARE(tekst(z.y), y);
+            QCOMPARE(z.poziom, 0);
+            QVERIFY(c.boxes.isEmpty());
+            rozwiaz(o); // every such exercise can be worked to its end
+            QVERIFY(o->sprawdzanie()->gotowe());
+            return;
+        }
+        QVERIFY(o->sprawdzanie()->zadanie() == przed); // the exercise stays
+        if (skutek.startsWith(QStringLiteral("Błąd:")) ||
+            skutek.startsWith(QStringLiteral("Frakcik:"))) {
+            QCOMPARE(c.boxes, QStringList{skutek});
+        } else {
+            QVERIFY(c.boxes.isEmpty());
+            QCOMPARE(o->komunikat()->text(), skutek);
+        }
+    }
+
+    // The main window's controls are the same with and without the practice
+    // window, and closing either leaves the other as it should.
+    void glownaBezZmian() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        const QStringList przed = stan(c.w);
+        TCwiczenia* o = c.f2();
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        rozwiaz(o);
+        QCOMPARE(stan(c.w), przed);
+        o->close();
+        QVERIFY(!o->isVisible());
+        QVERIFY(c.w.isVisible());
+        QCOMPARE(stan(c.w), przed);
+        // Opened again, then the main window closed: both close.
+        QApplication::setActiveWindow(&c.w);
+        QCOMPARE(c.f2(), o);
+        QVERIFY(o->isVisible());
+        c.w.close();
+        QVERIFY(!o->isVisible());
+    }
+
+    // What a screen reader hears of each control.
+    void dostepnosc() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        rozwiaz(o);
+        klawisz(Qt::Key_Return);
+        for (QWidget* w : o->findChildren<QWidget*>()) {
+            const bool gra = w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(w);
+            if (!w->isVisible() || qobject_cast<QLabel*>(w) || !gra)
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->metaObject()->className()));
+        }
+        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(), QStringLiteral("licznik kroku 1"));
+        QCOMPARE(o->findChild<QComboBox*>(QStringLiteral("Poziom"))->accessibleName(),
+                 QStringLiteral("poziom"));
+        // The worked slots are read as the fractions they show.
+        QCOMPARE(o->kratki()[0]->ulamek()->accessibleName(),
+                 TUlamek::Podpowiedz(0, o->sprawdzanie()->wpis(0).l, o->sprawdzanie()->wpis(0).m));
+    }
+
+    // In English and Ukrainian every caption fits its button and every line
+    // for the pupil fits the message line.
+    void jezyki_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("pl") << QString() << QStringLiteral("Ćwiczenia");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Practice");
+        QTest::newRow("uk") << QStringLiteral("uk") << QStringLiteral("Вправи");
+    }
+    void jezyki() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, tytul);
+        platform::useLanguage(jezyk);
+        {
+            Cwiczenia c;
+            QVERIFY(c.ready());
+            TCwiczenia* o = c.f2();
+            QCOMPARE(o->windowTitle(), tytul);
+            for (SpeedButton* b : o->findChildren<SpeedButton*>())
+                QVERIFY2(b->contentFits(), qPrintable(b->text()));
+            for (QComboBox* box : o->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 28 <=
+                                 box->width(),
+                             qPrintable(box->itemText(i)));
+            const QFontMetrics fm = o->komunikat()->fontMetrics();
+            using cwiczenia::Blad, cwiczenia::Krok;
+            for (int b = int(Blad::Brak); b <= int(Blad::ZaDuzoCalosci); ++b)
+                for (int k = int(Krok::Niewlasciwy1); k <= int(Krok::Calosci); ++k)
+                    for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Odejmowanie}) {
+                        const QString t = cwiczenia::tekstBledu(Blad(b), Krok(k), d);
+                        QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
+                    }
+            if (!jezyk.isEmpty())
+                QVERIFY(
+                    cwiczenia::tekstBledu(Blad::Neutralny, Krok::Iloczyn, Dzialanie::Mnozenie) !=
+                    QStringLiteral("Jeszcze nie. Pomnóż liczniki i pomnóż mianowniki."));
+        }
+        platform::useLanguage({});
+    }
+
+    // The longest chain fits its row, drawn in full.
+    void rozmiar() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        for (int d = 0; d < cwiczenia::kDzialan; ++d) {
+            o->ustawDzialanie(Dzialanie(d));
+            const QWidget* pasek = o->kratki().front()->parentWidget();
+            for (const QWidget* w : pasek->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY(pasek->rect().contains(w->geometry()));
+            QVERIFY(o->rect().contains(pasek->geometry()));
+        }
+        QCOMPARE(o->size(), QSize(620, 188));
+    }
+};
+
+FRAKCIK_TEST_MAIN(TestCwiczeniaOkno)
+#include "tst_cwiczenia_okno.moc"
