@@ -3,6 +3,7 @@
 
 #include "Cwiczenia.h"
 #include "Glowny.h"
+#include "karty/KartaCwiczen.h"
 #include "karty/WierszPolecen.h"
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     // Before the window, whose form is translated as it is built.
     platform::installTranslations();
     TGlowna Glowna;
-    dolaczCwiczenia(Glowna); // F2: the practice window
+    dolaczCwiczenia(Glowna);        // F2: the practice window
+    karty::dolaczDoCwiczen(Glowna); // its "Karta pracy" and Ctrl+P
     Glowna.show();
     // `frakcik --cwiczenia`: the practice window in front of the main one.
     if (app.arguments().contains(QStringLiteral("--cwiczenia")))

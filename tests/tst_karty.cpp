@@ -2,13 +2,18 @@
 // poppler's tools (text, positions, pixels) against the sheet's numbers, and
 // the command line as a teacher's script meets it.
 
+#include "Cwiczenia.h"
+#include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "karty/Karta.h"
+#include "karty/KartaCwiczen.h"
 #include "karty/OknoKarty.h"
 #include "karty/PdfKarty.h"
+#include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
+#include "platform/SpeedButton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -593,6 +598,77 @@ private slots:
         QCOMPARE(pudla, QStringList{"Błąd|Nie można zapisać pliku " + cel + u'.'});
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{});
+    }
+
+    void practiceWindow_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("napis");
+        QTest::newRow("pl") << "pl"
+                            << "Karta pracy";
+        QTest::newRow("en") << "en"
+                            << "Worksheet";
+        QTest::newRow("uk") << "uk"
+                            << "Аркуш";
+    }
+    // The practice window opened by F2 has the button, in a free place, its
+    // caption fitting; the button and Ctrl+P from inside a slot open the
+    // dialog for the window's operation and level.
+    void practiceWindow() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, napis);
+        platform::useLanguage(jezyk);
+        OknoTestowe t;
+        dolaczCwiczenia(t.w);
+        karty::dolaczDoCwiczen(t.w);
+        QTest::keyClick(&t.w, Qt::Key_F2);
+        auto* okno = t.w.findChild<TCwiczenia*>();
+        QVERIFY(okno);
+        QApplication::setActiveWindow(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        okno->ustawDzialanie(Dzialanie::Dzielenie);
+        okno->ustawPoziom(3);
+        auto* przycisk = okno->findChild<SpeedButton*>(QStringLiteral("KartaPracy"));
+        QVERIFY(przycisk);
+        QCOMPARE(okno->findChildren<SpeedButton*>(QStringLiteral("KartaPracy")).size(), 1);
+        QCOMPARE(przycisk->text(), napis);
+        QVERIFY(przycisk->isVisible());
+        QVERIFY(przycisk->contentFits());
+        QVERIFY(okno->rect().contains(przycisk->geometry()));
+        for (QWidget* inny : okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (inny != przycisk && inny->isVisible() && !inny->isWindow())
+                QVERIFY2(!inny->geometry().intersects(przycisk->geometry()),
+                         qPrintable(inny->objectName()));
+
+        // The key shows the button pressed for a moment before the click,
+        // so the dialog is looked for until it is there.
+        std::optional<Wybor> widziany;
+        QTimer szukaj;
+        szukaj.setInterval(10);
+        QObject::connect(&szukaj, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<karty::OknoKarty*>(QApplication::activeModalWidget())) {
+                widziany = d->wybor();
+                d->reject();
+            }
+        });
+        const auto zobacz = [&] { szukaj.start(); };
+        zobacz();
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+        QTRY_VERIFY(widziany);
+        QCOMPARE(widziany->dzialanie, std::optional(Dzialanie::Dzielenie));
+        QCOMPARE(widziany->poziom, 3);
+
+        widziany.reset();
+        okno->ustawDzialanie(Dzialanie::Skracanie);
+        QApplication::setActiveWindow(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        Edit* slot = okno->kratki().back()->licznik(); // the first exercise leaves only it empty
+        slot->setFocus(Qt::TabFocusReason);
+        QVERIFY(slot->hasFocus());
+        zobacz();
+        QTest::keySequence(slot, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTRY_VERIFY(widziany);
+        QCOMPARE(widziany->dzialanie, std::optional(Dzialanie::Skracanie));
+        QVERIFY(t.boxes.isEmpty());
     }
 
     void help_data() {
