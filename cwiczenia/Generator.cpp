@@ -139,12 +139,13 @@ bool Generator::nadajeSie(const Zadanie& z) {
         if (d == Dzialanie::Skracanie) {
             // p/q in lowest terms, times the factor.
             const PoziomSkracania& p = poziomSkracania(z.poziom);
-            const std::int32_t f = nwd(z.x.l, z.x.m), q = z.x.m / f, l = z.x.l / f;
+            const std::int32_t f = nwd(z.x.l, z.x.m);
+            const std::int32_t q = divChecked(z.x.m, f), l = divChecked(z.x.l, f);
             if (f < p.fOd || f > p.fDo || q < p.qOd || q > p.qDo || (l > q) != p.niewlasciwy)
                 return false;
         } else {
             const Poziom& p = poziom(d, z.poziom);
-            if (p.relacja == R::Obce && (z.x.m % z.y.m == 0 || z.y.m % z.x.m == 0))
+            if (p.relacja == R::Obce && (dzieli(z.y.m, z.x.m) || dzieli(z.x.m, z.y.m)))
                 return false;
             if (p.naKrzyz && nwd(s.prawy(0).l, z.y.m) == 1 && nwd(s.prawy(1).l, z.x.m) == 1)
                 return false;

@@ -322,9 +322,9 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
     }
     case Blad::MianownikiTez: {
         // The numerators combined over twice a common denominator.
-        if (e.m % 2 != 0 || !wspolnyMianownik(e.m / 2))
+        if (modChecked(e.m, 2) != 0 || !wspolnyMianownik(divChecked(e.m, 2)))
             return false;
-        const std::int32_t D = e.m / 2;
+        const std::int32_t D = divChecked(e.m, 2);
         const std::int32_t n1 = m_przyjete > 2 ? m_wpisy[2].l : licznikPo(a, b, D);
         const std::int32_t n2 = m_przyjete > 3 ? m_wpisy[3].l : licznikPo(c, d, D);
         if (n1 < 0 || n2 < 0)
