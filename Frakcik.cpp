@@ -3,6 +3,8 @@
 
 #include "Cwiczenia.h"
 #include "Glowny.h"
+#include "karty/KartaCwiczen.h"
+#include "karty/WierszPolecen.h"
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
 #include "platform/Jezyk.h"
@@ -10,6 +12,9 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // A worksheet from the command line needs no display at all.
+    if (karty::dlaWierszaPolecen(argc, argv))
+        return karty::wierszPolecen(argc, argv);
     platform::DisplayGuard guard; // a display that cannot be reached: one line, exit 1
     platform::Aplikacja app(argc, argv);
     guard.release();
@@ -17,7 +22,8 @@ int main(int argc, char** argv) {
     // Before the window, whose form is translated as it is built.
     platform::installTranslations();
     TGlowna Glowna;
-    dolaczCwiczenia(Glowna); // F2: the practice window
+    dolaczCwiczenia(Glowna);        // F2: the practice window
+    karty::dolaczDoCwiczen(Glowna); // its "Karta pracy" and Ctrl+P
     Glowna.show();
     // `frakcik --cwiczenia`: the practice window in front of the main one.
     if (app.arguments().contains(QStringLiteral("--cwiczenia")))

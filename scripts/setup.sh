@@ -27,6 +27,7 @@ frakcik_test_packages=(
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev
     weston wl-clipboard wayland-protocols libwayland-dev libwayland-bin pkg-config
+    poppler-utils
 )
 
 # The Windows cross build and its test under Wine (scripts/windows.sh).

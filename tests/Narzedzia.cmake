@@ -77,6 +77,8 @@ frakcik_tool(ORCA "Orca (orca)" PROGRAM orca)
 frakcik_tool(SPEECHD "speech-dispatcher (speech-dispatcher)" PROGRAM speech-dispatcher)
 frakcik_tool(ESPEAK "espeak-ng (espeak-ng)" PROGRAM espeak-ng)
 frakcik_tool(LOCALEDEF "localedef (libc-bin)" PROGRAM localedef)
+# A PDF read back: its text with positions, its images, its pages as pictures.
+frakcik_tool(POPPLER "pdftotext, pdfimages and pdftoppm (poppler-utils)" PROGRAM pdftotext)
 # Debian's own python3, whatever else is first on PATH, as the test runs it.
 set(pyatspi_found FALSE)
 if(EXISTS /usr/bin/python3)

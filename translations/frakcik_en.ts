@@ -1,9 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-<context>
-    <name>Cwiczenia</name>
-    <message>
+<context><name>Cwiczenia</name><message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Right! The smallest common denominator is %1.</translation>
     </message>
@@ -247,10 +245,7 @@
         <source>mianownik kroku %1</source>
         <translation>denominator of step %1</translation>
     </message>
-</context>
-<context>
-    <name>Dostepnosc</name>
-    <message>
+</context><context><name>Dostepnosc</name><message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -270,21 +265,15 @@
         <source>równa się</source>
         <translation>equals</translation>
     </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
+</context><context><name>QLineEdit</name><message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>TGlowna</name>
-    <message>
+</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Addition</translation>
     </message>
@@ -400,16 +389,13 @@
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
+</context><context><name>platform</name><message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid whole number</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid whole number</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -419,5 +405,138 @@
         <source>Integer overflow</source>
         <translation>Whole number too large</translation>
     </message>
-</context>
-</TS>
+</context><context><name>KartaPracy</name><message>
+        <source>Wszystkie działania</source>
+        <translation>All operations</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1</source>
+        <translation>Answers to worksheet %1</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1</source>
+        <translation>Worksheet %1</translation>
+    </message>
+    <message>
+        <source>%1, poziom %2</source>
+        <translation>%1, level %2</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, strona %2 z %3</source>
+        <translation>Worksheet %1, page %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
+        <translation>%1 takes a number from %2 to %3, not “%4”.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja „%1” (--help podaje opcje).</source>
+        <translation>Unknown option “%1” (--help lists the options).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 podana dwa razy.</source>
+        <translation>The option %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>No value after %1.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku.</source>
+        <translation>No file name after %1.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
+        <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie or wszystkie, not “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
+        <translation>%1 takes a4 or letter, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</source>
+        <translation>No file name: frakcik --karta-pracy FILE.pdf (--help lists the options).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</source>
+        <translation>Usage: frakcik --karta-pracy FILE.pdf [options]
+Writes a worksheet (exercises, and answers with every step) as a PDF,
+without opening a window.
+
+  --dzialanie D  dodawanie (addition), odejmowanie (subtraction),
+                 mnozenie (multiplication), dzielenie (division),
+                 skracanie (reduction) or wszystkie (all, in turn);
+                 default wszystkie
+  --poziom N     level from 1 to 5; default 1
+  --liczba N     number of exercises from 1 to %1; default 20
+  --numer N      sheet number from 1 to %2; default 1; the same choices
+                 always give the same sheet
+  --papier P     a4 or letter; default %3
+  --help         this text
+</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Cannot write the file %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Sheet number:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Worksheet %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context></TS>

@@ -1,9 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
-<context>
-    <name>Cwiczenia</name>
-    <message>
+<context><name>Cwiczenia</name><message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Dobrze! Najmniejszy wspólny mianownik to %1.</translation>
     </message>
@@ -247,10 +245,7 @@
         <source>mianownik kroku %1</source>
         <translation>mianownik kroku %1</translation>
     </message>
-</context>
-<context>
-    <name>Dostepnosc</name>
-    <message>
+</context><context><name>Dostepnosc</name><message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -270,21 +265,15 @@
         <source>równa się</source>
         <translation>równa się</translation>
     </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
+</context><context><name>QLineEdit</name><message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>TGlowna</name>
-    <message>
+</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Dodawanie</translation>
     </message>
@@ -400,16 +389,13 @@
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
+</context><context><name>platform</name><message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -419,5 +405,136 @@
         <source>Integer overflow</source>
         <translation>Przepełnienie liczby całkowitej</translation>
     </message>
-</context>
-</TS>
+</context><context><name>KartaPracy</name><message>
+        <source>Wszystkie działania</source>
+        <translation>Wszystkie działania</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1</source>
+        <translation>Odpowiedzi do karty pracy %1</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1</source>
+        <translation>Karta pracy %1</translation>
+    </message>
+    <message>
+        <source>%1, poziom %2</source>
+        <translation>%1, poziom %2</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, strona %2 z %3</source>
+        <translation>Karta pracy %1, strona %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
+        <translation>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja „%1” (--help podaje opcje).</source>
+        <translation>Nieznana opcja „%1” (--help podaje opcje).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 podana dwa razy.</source>
+        <translation>Opcja %1 podana dwa razy.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>Po %1 brak wartości.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku.</source>
+        <translation>Po %1 brak nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
+        <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
+        <translation>%1 przyjmuje a4 albo letter, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</source>
+        <translation>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</source>
+        <translation>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Karta pracy</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Działanie:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Liczba zadań:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Numer karty:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Karta pracy %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Zapisz kartę pracy</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context></TS>

@@ -1,9 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
-<context>
-    <name>Cwiczenia</name>
-    <message>
+<context><name>Cwiczenia</name><message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Правильно! Найменший спільний знаменник — %1.</translation>
     </message>
@@ -247,10 +245,7 @@
         <source>mianownik kroku %1</source>
         <translation>знаменник кроку %1</translation>
     </message>
-</context>
-<context>
-    <name>Dostepnosc</name>
-    <message>
+</context><context><name>Dostepnosc</name><message>
         <source>plus</source>
         <translation>плюс</translation>
     </message>
@@ -270,21 +265,15 @@
         <source>równa się</source>
         <translation>дорівнює</translation>
     </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
+</context><context><name>QLineEdit</name><message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>TGlowna</name>
-    <message>
+</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Додавання</translation>
     </message>
@@ -400,16 +389,13 @@
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
-    <message>
+</context><context><name>platform</name><message>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' не є коректним цілим числом</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -419,5 +405,138 @@
         <source>Integer overflow</source>
         <translation>Число завелике</translation>
     </message>
-</context>
-</TS>
+</context><context><name>KartaPracy</name><message>
+        <source>Wszystkie działania</source>
+        <translation>Усі дії</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1</source>
+        <translation>Відповіді до аркуша %1</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1</source>
+        <translation>Аркуш %1</translation>
+    </message>
+    <message>
+        <source>%1, poziom %2</source>
+        <translation>%1, рівень %2</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, strona %2 z %3</source>
+        <translation>Аркуш %1, сторінка %2 з %3</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
+        <translation>%1 приймає число від %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja „%1” (--help podaje opcje).</source>
+        <translation>Невідомий параметр «%1» (--help показує параметри).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 podana dwa razy.</source>
+        <translation>Параметр %1 задано двічі.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak wartości.</source>
+        <translation>Після %1 немає значення.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku.</source>
+        <translation>Після %1 немає назви файлу.</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
+        <translation>%1 приймає dodawanie, odejmowanie, mnozenie, dzielenie, skracanie або wszystkie, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
+        <translation>%1 приймає a4 або letter, а не «%2».</translation>
+    </message>
+    <message>
+        <source>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</source>
+        <translation>Немає назви файлу: frakcik --karta-pracy ФАЙЛ.pdf (--help показує параметри).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --help         ten opis
+</source>
+        <translation>Використання: frakcik --karta-pracy ФАЙЛ.pdf [параметри]
+Записує аркуш (вправи та відповіді з кожним кроком) як PDF,
+не відкриваючи вікна.
+
+  --dzialanie D  dodawanie (додавання), odejmowanie (віднімання),
+                 mnozenie (множення), dzielenie (ділення),
+                 skracanie (скорочення) або wszystkie (усі по черзі);
+                 типово wszystkie
+  --poziom N     рівень від 1 до 5; типово 1
+  --liczba N     кількість вправ від 1 до %1; типово 20
+  --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
+                 завжди дають той самий аркуш
+  --papier P     a4 або letter; типово %3
+  --help         цей опис
+</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Не вдається записати файл %1.</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Аркуш</translation>
+    </message>
+    <message>
+        <source>Działanie:</source>
+        <translation>Дія:</translation>
+    </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Liczba zadań:</source>
+        <translation>Кількість вправ:</translation>
+    </message>
+    <message>
+        <source>Numer karty:</source>
+        <translation>Номер аркуша:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Папір:</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Зберегти…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1.pdf</source>
+        <translation>Аркуш %1.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę pracy</source>
+        <translation>Зберегти аркуш</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context></TS>

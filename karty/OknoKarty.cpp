@@ -1,0 +1,130 @@
+#include "OknoKarty.h"
+
+#include "PdfKarty.h"
+#include "platform/Komunikaty.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+namespace karty {
+namespace {
+
+WyborPliku& hakPliku() {
+    static WyborPliku hak;
+    return hak;
+}
+
+QSpinBox* pole(int od, int doKonca, int wartosc, const QString& nazwa) {
+    auto* s = new QSpinBox;
+    s->setRange(od, doKonca);
+    s->setValue(wartosc);
+    s->setAccessibleName(nazwa);
+    return s;
+}
+
+} // namespace
+
+OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom)
+    : QDialog(parent) {
+    setWindowTitle(QCoreApplication::translate("KartaPracy", "Karta pracy"));
+    m_dzialanie = new QComboBox;
+    for (int d = 0; d < cwiczenia::kDzialan; ++d)
+        m_dzialanie->addItem(nazwaDzialania(cwiczenia::Dzialanie(d)), d);
+    m_dzialanie->addItem(nazwaDzialania(std::nullopt), -1);
+    m_dzialanie->setCurrentIndex(dzialanie ? int(*dzialanie) : cwiczenia::kDzialan);
+    m_papier = new QComboBox;
+    m_papier->addItem(QStringLiteral("A4"), int(Papier::A4));
+    m_papier->addItem(QStringLiteral("Letter"), int(Papier::Letter));
+    m_papier->setCurrentIndex(papierDomyslny() == Papier::Letter ? 1 : 0);
+    // A new number each time, so that two classes do not get one sheet by
+    // chance; the teacher writes it down to print the sheet again.
+    const int numer = int(QRandomGenerator::global()->bounded(1, kNajwiekszyNumer + 1));
+
+    const QString lDzialanie = QCoreApplication::translate("KartaPracy", "Działanie:");
+    const QString lPoziom = QCoreApplication::translate("KartaPracy", "Poziom:");
+    const QString lLiczba = QCoreApplication::translate("KartaPracy", "Liczba zadań:");
+    const QString lNumer = QCoreApplication::translate("KartaPracy", "Numer karty:");
+    const QString lPapier = QCoreApplication::translate("KartaPracy", "Papier:");
+    m_poziom = pole(1, cwiczenia::kPoziomow, std::clamp(poziom, 1, cwiczenia::kPoziomow), lPoziom);
+    m_liczba = pole(1, kNajwiecejZadan, 20, lLiczba);
+    m_numer = pole(1, kNajwiekszyNumer, numer, lNumer);
+    m_dzialanie->setAccessibleName(lDzialanie);
+    m_papier->setAccessibleName(lPapier);
+
+    auto* forma = new QFormLayout(this);
+    forma->addRow(lDzialanie, m_dzialanie);
+    forma->addRow(lPoziom, m_poziom);
+    forma->addRow(lLiczba, m_liczba);
+    forma->addRow(lNumer, m_numer);
+    forma->addRow(lPapier, m_papier);
+    auto* przyciski = new QDialogButtonBox;
+    przyciski->addButton(QCoreApplication::translate("KartaPracy", "Zapisz…"),
+                         QDialogButtonBox::AcceptRole);
+    przyciski->addButton(QCoreApplication::translate("KartaPracy", "Anuluj"),
+                         QDialogButtonBox::RejectRole);
+    forma->addRow(przyciski);
+    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+Wybor OknoKarty::wybor() const {
+    Wybor w;
+    const int d = m_dzialanie->currentData().toInt();
+    if (d >= 0)
+        w.dzialanie = cwiczenia::Dzialanie(d);
+    w.poziom = m_poziom->value();
+    w.liczba = m_liczba->value();
+    w.numer = m_numer->value();
+    w.papier = Papier(m_papier->currentData().toInt());
+    return w;
+}
+
+void OknoKarty::ustaw(const Wybor& w) {
+    m_dzialanie->setCurrentIndex(w.dzialanie ? int(*w.dzialanie) : cwiczenia::kDzialan);
+    m_poziom->setValue(w.poziom);
+    m_liczba->setValue(w.liczba);
+    m_numer->setValue(w.numer);
+    m_papier->setCurrentIndex(w.papier == Papier::Letter ? 1 : 0);
+}
+
+QString proponowanaNazwa(std::int32_t numer) {
+    return QCoreApplication::translate("KartaPracy", "Karta pracy %1.pdf").arg(numer);
+}
+
+WyborPliku ustawWyborPliku(WyborPliku hook) {
+    return std::exchange(hakPliku(), std::move(hook));
+}
+
+QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom) {
+    OknoKarty okno(owner, dzialanie, poziom);
+    if (okno.exec() != QDialog::Accepted)
+        return {};
+    const Wybor w = okno.wybor();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString propozycja = QDir(folder).filePath(proponowanaNazwa(w.numer));
+    const QString plik =
+        hakPliku() ? hakPliku()(owner, propozycja)
+                   : QFileDialog::getSaveFileName(
+                         owner, QCoreApplication::translate("KartaPracy", "Zapisz kartę pracy"),
+                         propozycja, QCoreApplication::translate("KartaPracy", "PDF (*.pdf)"));
+    if (plik.isEmpty())
+        return {};
+    if (!zapisz(plik, w)) {
+        platform::showError(owner,
+                            QCoreApplication::translate("KartaPracy", "Nie można zapisać pliku %1.")
+                                .arg(QDir::toNativeSeparators(plik)),
+                            QCoreApplication::translate("TGlowna", "Błąd"));
+        return {};
+    }
+    return plik;
+}
+
+} // namespace karty

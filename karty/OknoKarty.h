@@ -1,0 +1,51 @@
+#pragma once
+// The teacher's dialog for a worksheet: operation, level, count, number and
+// paper, then a save dialog with a suggested name. Nothing is written until
+// the teacher picks a file.
+
+#include "Karta.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QSpinBox;
+
+namespace karty {
+
+class OknoKarty : public QDialog {
+    Q_OBJECT
+public:
+    // Starts from the operation and level the pupil's window shows.
+    OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom);
+
+    Wybor wybor() const;
+    void ustaw(const Wybor& w);
+
+    QComboBox* dzialanie() const { return m_dzialanie; }
+    QSpinBox* poziom() const { return m_poziom; }
+    QSpinBox* liczba() const { return m_liczba; }
+    QSpinBox* numer() const { return m_numer; }
+    QComboBox* papier() const { return m_papier; }
+
+private:
+    QComboBox* m_dzialanie;
+    QSpinBox* m_poziom;
+    QSpinBox* m_liczba;
+    QSpinBox* m_numer;
+    QComboBox* m_papier;
+};
+
+// The file name suggested for a sheet: "Karta pracy 1234.pdf", translated.
+QString proponowanaNazwa(std::int32_t numer);
+
+// The save dialog: the owner, the suggested path; gives the chosen path or an
+// empty text. A test replaces it; an empty hook restores Qt's dialog.
+using WyborPliku = std::function<QString(QWidget*, const QString&)>;
+WyborPliku ustawWyborPliku(WyborPliku hook);
+
+// The whole command: the dialog, the save dialog, the file, or a box saying
+// that it could not be written. Returns the file written, or an empty text.
+QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom);
+
+} // namespace karty

@@ -1,0 +1,38 @@
+#pragma once
+// The worksheet as a PDF: the pupils' pages (the exercises, an empty box for
+// every step, the sheet's number, operation and level, a line for the name),
+// then the answer key, every step drawn by a real TUlamek, then page numbers.
+// Vector throughout: the text stays text. Needs the application object.
+
+#include "Karta.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QPdfWriter;
+
+namespace karty {
+
+// One fraction as it stands on the paper: its page (from 0), its box in the
+// page's pixels (1/96 inch), the value drawn there (none for an empty box).
+struct Narysowany {
+    int strona = 0;
+    QRectF prostokat;
+    std::optional<rachunek::Ulamek> wartosc;
+    bool klucz = false; // in the answer key
+};
+
+// The pupils' pages draw everything this much larger than the screen, so that
+// there is room to write in the boxes; the key is drawn at the screen's size.
+inline constexpr qreal kSkalaZadan = 1.25;
+
+// Draws the sheet on a writer that has not begun yet; gives every fraction
+// drawn, in the order drawn.
+std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector<Pozycja>& p);
+
+// Writes the sheet to plik through a temporary file beside it, which takes its
+// place only once complete. False when it cannot be written; nothing is left.
+bool zapisz(const QString& plik, const Wybor& w, std::vector<Narysowany>* narysowane = nullptr);
+
+} // namespace karty

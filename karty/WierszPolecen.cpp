@@ -1,0 +1,208 @@
+#include "WierszPolecen.h"
+
+#include "PdfKarty.h"
+#include "platform/Aplikacja.h"
+#include "platform/Jezyk.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace karty {
+namespace {
+
+using cwiczenia::Dzialanie;
+
+const QString kPlik = QStringLiteral("--karta-pracy");
+const QString kDzialanie = QStringLiteral("--dzialanie");
+const QString kPoziom = QStringLiteral("--poziom");
+const QString kLiczba = QStringLiteral("--liczba");
+const QString kNumer = QStringLiteral("--numer");
+const QString kPapier = QStringLiteral("--papier");
+const QString kPomoc = QStringLiteral("--help");
+
+QStringList opcje() {
+    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier};
+}
+
+struct Nazwa {
+    const char* nazwa;
+    std::optional<Dzialanie> dzialanie;
+};
+constexpr Nazwa kNazwy[] = {
+    {"dodawanie", Dzialanie::Dodawanie}, {"odejmowanie", Dzialanie::Odejmowanie},
+    {"mnozenie", Dzialanie::Mnozenie},   {"dzielenie", Dzialanie::Dzielenie},
+    {"skracanie", Dzialanie::Skracanie}, {"wszystkie", std::nullopt},
+};
+
+// A whole number od..doKonca written in plain digits; anything else, a sign,
+// a space or a number too large for any range among them, is refused.
+std::optional<int> liczba(const QString& tekst, int od, int doKonca) {
+    static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,9}$"));
+    if (!cyfry.match(tekst).hasMatch())
+        return std::nullopt;
+    const int n = tekst.toInt();
+    if (n < od || n > doKonca)
+        return std::nullopt;
+    return n;
+}
+
+Blad zakres(const QString& opcja, const QString& wartosc, int od, int doKonca) {
+    return {
+        QCoreApplication::translate("KartaPracy", "%1 przyjmuje liczbę od %2 do %3, a nie „%4”.")
+            .arg(opcja)
+            .arg(od)
+            .arg(doKonca)
+            .arg(wartosc)};
+}
+
+// The command's output is its own: Qt's notes about the session it runs in
+// (no runtime folder, no display) would break the one-line rule of errors.
+void tylkoKrytyczne(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
+void wypisz(std::FILE* strumien, const QString& tekst) {
+    const QByteArray bajty = tekst.toLocal8Bit();
+    std::fwrite(bajty.constData(), 1, std::size_t(bajty.size()), strumien);
+    std::fflush(strumien);
+}
+
+} // namespace
+
+bool dlaWierszaPolecen(int argc, char** argv) {
+    const QStringList nasze = opcje() << kPomoc;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0);
+        if (nasze.contains(a))
+            return true;
+    }
+    return false;
+}
+
+std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
+    Polecenie p;
+    p.wybor.papier = papierDomyslny();
+    QStringList podane;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        QString opcja = argumenty[i];
+        std::optional<QString> wartosc;
+        if (opcja.startsWith(QStringLiteral("--")) && opcja.contains(u'=')) {
+            wartosc = opcja.section(u'=', 1);
+            opcja = opcja.section(u'=', 0, 0);
+        }
+        if (opcja == kPomoc)
+            return Pomoc{};
+        if (!opcje().contains(opcja))
+            return Blad{QCoreApplication::translate("KartaPracy",
+                                                    "Nieznana opcja „%1” (--help podaje opcje).")
+                            .arg(opcja)};
+        if (podane.contains(opcja))
+            return Blad{
+                QCoreApplication::translate("KartaPracy", "Opcja %1 podana dwa razy.").arg(opcja)};
+        podane << opcja;
+        if (!wartosc) {
+            if (i + 1 >= argumenty.size())
+                return Blad{
+                    QCoreApplication::translate("KartaPracy", "Po %1 brak wartości.").arg(opcja)};
+            wartosc = argumenty[++i];
+        }
+        const QString& v = *wartosc;
+        if (opcja == kPlik) {
+            if (v.isEmpty())
+                return Blad{QCoreApplication::translate("KartaPracy", "Po %1 brak nazwy pliku.")
+                                .arg(opcja)};
+            p.plik = v;
+        } else if (opcja == kDzialanie) {
+            const Nazwa* znaleziona = nullptr;
+            for (const Nazwa& n : kNazwy)
+                if (v == QLatin1String(n.nazwa))
+                    znaleziona = &n;
+            if (!znaleziona)
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy",
+                                "%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, "
+                                "skracanie albo wszystkie, a nie „%2”.")
+                                .arg(opcja, v)};
+            p.wybor.dzialanie = znaleziona->dzialanie;
+        } else if (opcja == kPapier) {
+            if (v == QLatin1String("a4"))
+                p.wybor.papier = Papier::A4;
+            else if (v == QLatin1String("letter"))
+                p.wybor.papier = Papier::Letter;
+            else
+                return Blad{QCoreApplication::translate("KartaPracy",
+                                                        "%1 przyjmuje a4 albo letter, a nie „%2”.")
+                                .arg(opcja, v)};
+        } else {
+            const int od = 1;
+            const int doKonca = opcja == kPoziom   ? cwiczenia::kPoziomow
+                                : opcja == kLiczba ? kNajwiecejZadan
+                                                   : kNajwiekszyNumer;
+            const std::optional<int> n = liczba(v, od, doKonca);
+            if (!n)
+                return zakres(opcja, v, od, doKonca);
+            (opcja == kPoziom   ? p.wybor.poziom
+             : opcja == kLiczba ? p.wybor.liczba
+                                : p.wybor.numer) = *n;
+        }
+    }
+    if (p.plik.isEmpty())
+        return Blad{QCoreApplication::translate(
+            "KartaPracy",
+            "Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).")};
+    return p;
+}
+
+QString pomoc() {
+    const QString papier =
+        papierDomyslny() == Papier::Letter ? QStringLiteral("letter") : QStringLiteral("a4");
+    return QCoreApplication::translate(
+               "KartaPracy",
+               "Użycie: frakcik --karta-pracy PLIK.pdf [opcje]\n"
+               "Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,\n"
+               "bez otwierania okna.\n"
+               "\n"
+               "  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie\n"
+               "                 albo wszystkie (na zmianę); domyślnie wszystkie\n"
+               "  --poziom N     poziom od 1 do 5; domyślnie 1\n"
+               "  --liczba N     liczba zadań od 1 do %1; domyślnie 20\n"
+               "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
+               "                 dają zawsze tę samą kartę\n"
+               "  --papier P     a4 albo letter; domyślnie %3\n"
+               "  --help         ten opis\n")
+        .arg(kNajwiecejZadan)
+        .arg(kNajwiekszyNumer)
+        .arg(papier);
+}
+
+int wierszPolecen(int argc, char** argv) {
+    // No window is opened, so no display is needed: a teacher's script may
+    // run where there is none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(tylkoKrytyczne);
+    platform::Aplikacja app(argc, argv);
+    platform::installTranslations();
+    const auto wynik = czytaj(QCoreApplication::arguments().mid(1));
+    if (std::holds_alternative<Pomoc>(wynik)) {
+        wypisz(stdout, pomoc());
+        return 0;
+    }
+    if (const Blad* b = std::get_if<Blad>(&wynik)) {
+        wypisz(stderr, QStringLiteral("frakcik: ") + b->linia + u'\n');
+        return 2;
+    }
+    const Polecenie& p = std::get<Polecenie>(wynik);
+    if (!zapisz(p.plik, p.wybor)) {
+        wypisz(stderr, QStringLiteral("frakcik: ") +
+                           QCoreApplication::translate("KartaPracy", "Nie można zapisać pliku %1.")
+                               .arg(p.plik) +
+                           u'\n');
+        return 2;
+    }
+    wypisz(stdout, p.plik + u'\n');
+    return 0;
+}
+
+} // namespace karty
