@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
-<context><name>Cwiczenia</name><message>
+<context>
+    <name>Cwiczenia</name>
+    <message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Dobrze! Najmniejszy wspólny mianownik to %1.</translation>
     </message>
@@ -245,7 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>mianownik kroku %1</translation>
     </message>
-</context><context><name>Dostepnosc</name><message>
+</context>
+<context>
+    <name>Dostepnosc</name>
+    <message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -265,147 +270,10 @@
         <source>równa się</source>
         <translation>równa się</translation>
     </message>
-</context><context><name>QLineEdit</name><message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
+</context>
+<context>
+    <name>KartaPracy</name>
     <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-</context><context><name>TGlowna</name><message>
-        <source>Dodawanie</source>
-        <translation>Dodawanie</translation>
-    </message>
-    <message>
-        <source>Odejmowanie</source>
-        <translation>Odejmowanie</translation>
-    </message>
-    <message>
-        <source>Mnożenie</source>
-        <translation>Mnożenie</translation>
-    </message>
-    <message>
-        <source>Kopiuj wynik</source>
-        <translation>Kopiuj wynik</translation>
-    </message>
-    <message>
-        <source>Kopiuj obliczenia</source>
-        <translation>Kopiuj obliczenia</translation>
-    </message>
-    <message>
-        <source>Jeszcze raz</source>
-        <translation>Jeszcze raz</translation>
-    </message>
-    <message>
-        <source>Informacje</source>
-        <translation>Informacje</translation>
-    </message>
-    <message>
-        <source>Pomoc</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>Dzielenie</source>
-        <translation>Dzielenie</translation>
-    </message>
-    <message>
-        <source>Skracanie</source>
-        <translation>Skracanie</translation>
-    </message>
-    <message>
-        <source>całości pierwszej liczby</source>
-        <translation>całości pierwszej liczby</translation>
-    </message>
-    <message>
-        <source>licznik pierwszej liczby</source>
-        <translation>licznik pierwszej liczby</translation>
-    </message>
-    <message>
-        <source>mianownik pierwszej liczby</source>
-        <translation>mianownik pierwszej liczby</translation>
-    </message>
-    <message>
-        <source>całości drugiej liczby</source>
-        <translation>całości drugiej liczby</translation>
-    </message>
-    <message>
-        <source>licznik drugiej liczby</source>
-        <translation>licznik drugiej liczby</translation>
-    </message>
-    <message>
-        <source>mianownik drugiej liczby</source>
-        <translation>mianownik drugiej liczby</translation>
-    </message>
-    <message>
-        <source>Oblicz</source>
-        <translation>Oblicz</translation>
-    </message>
-    <message>
-        <source>licznik ułamka</source>
-        <translation>licznik ułamka</translation>
-    </message>
-    <message>
-        <source>mianownik ułamka</source>
-        <translation>mianownik ułamka</translation>
-    </message>
-    <message>
-        <source>Wersja 1.01</source>
-        <translation>Wersja 1.01</translation>
-    </message>
-    <message>
-        <source>Napisz do mnie !</source>
-        <translation>Napisz do mnie !</translation>
-    </message>
-    <message>
-        <source>Odwiedź moją stronę !</source>
-        <translation>Odwiedź moją stronę !</translation>
-    </message>
-    <message>
-        <source>Operacja zajęła: %1 ms.</source>
-        <translation>Operacja zajęła: %1 ms.</translation>
-    </message>
-    <message>
-        <source>Błąd</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Autor: zespół Frakcika</source>
-        <translation>Autor: zespół Frakcika</translation>
-    </message>
-    <message>
-        <source>Wpisz liczbę różną od zera !</source>
-        <translation>Wpisz liczbę różną od zera !</translation>
-    </message>
-    <message>
-        <source>Nie można odnaleźć pliku Info.txt !</source>
-        <translation>Nie można odnaleźć pliku Info.txt !</translation>
-    </message>
-    <message>
-        <source>Liczby ujemne nie są obsługiwane.</source>
-        <translation>Liczby ujemne nie są obsługiwane.</translation>
-    </message>
-    <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
-        <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
-    </message>
-</context><context><name>platform</name><message>
-        <source>Unknown error</source>
-        <translation>Nieznany błąd</translation>
-    </message>
-    <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' nie jest poprawną liczbą całkowitą</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Dzielenie przez zero</translation>
-    </message>
-    <message>
-        <source>Integer overflow</source>
-        <translation>Przepełnienie liczby całkowitej</translation>
-    </message>
-</context><context><name>KartaPracy</name><message>
         <source>Wszystkie działania</source>
         <translation>Wszystkie działania</translation>
     </message>
@@ -537,4 +405,154 @@ bez otwierania okna.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context></TS>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGlowna</name>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Kopiuj wynik</source>
+        <translation>Kopiuj wynik</translation>
+    </message>
+    <message>
+        <source>Kopiuj obliczenia</source>
+        <translation>Kopiuj obliczenia</translation>
+    </message>
+    <message>
+        <source>Jeszcze raz</source>
+        <translation>Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Informacje</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Skracanie</translation>
+    </message>
+    <message>
+        <source>całości pierwszej liczby</source>
+        <translation>całości pierwszej liczby</translation>
+    </message>
+    <message>
+        <source>licznik pierwszej liczby</source>
+        <translation>licznik pierwszej liczby</translation>
+    </message>
+    <message>
+        <source>mianownik pierwszej liczby</source>
+        <translation>mianownik pierwszej liczby</translation>
+    </message>
+    <message>
+        <source>całości drugiej liczby</source>
+        <translation>całości drugiej liczby</translation>
+    </message>
+    <message>
+        <source>licznik drugiej liczby</source>
+        <translation>licznik drugiej liczby</translation>
+    </message>
+    <message>
+        <source>mianownik drugiej liczby</source>
+        <translation>mianownik drugiej liczby</translation>
+    </message>
+    <message>
+        <source>Oblicz</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>licznik ułamka</source>
+        <translation>licznik ułamka</translation>
+    </message>
+    <message>
+        <source>mianownik ułamka</source>
+        <translation>mianownik ułamka</translation>
+    </message>
+    <message>
+        <source>Wersja 1.01</source>
+        <translation>Wersja 1.01</translation>
+    </message>
+    <message>
+        <source>Napisz do mnie !</source>
+        <translation>Napisz do mnie !</translation>
+    </message>
+    <message>
+        <source>Odwiedź moją stronę !</source>
+        <translation>Odwiedź moją stronę !</translation>
+    </message>
+    <message>
+        <source>Operacja zajęła: %1 ms.</source>
+        <translation>Operacja zajęła: %1 ms.</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Autor: zespół Frakcika</source>
+        <translation>Autor: zespół Frakcika</translation>
+    </message>
+    <message>
+        <source>Wpisz liczbę różną od zera !</source>
+        <translation>Wpisz liczbę różną od zera !</translation>
+    </message>
+    <message>
+        <source>Nie można odnaleźć pliku Info.txt !</source>
+        <translation>Nie można odnaleźć pliku Info.txt !</translation>
+    </message>
+    <message>
+        <source>Liczby ujemne nie są obsługiwane.</source>
+        <translation>Liczby ujemne nie są obsługiwane.</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
+        <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Przepełnienie liczby całkowitej</translation>
+    </message>
+</context>
+</TS>

@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
-<context><name>Cwiczenia</name><message>
+<context>
+    <name>Cwiczenia</name>
+    <message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Правильно! Найменший спільний знаменник — %1.</translation>
     </message>
@@ -245,7 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>знаменник кроку %1</translation>
     </message>
-</context><context><name>Dostepnosc</name><message>
+</context>
+<context>
+    <name>Dostepnosc</name>
+    <message>
         <source>plus</source>
         <translation>плюс</translation>
     </message>
@@ -265,147 +270,10 @@
         <source>równa się</source>
         <translation>дорівнює</translation>
     </message>
-</context><context><name>QLineEdit</name><message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
+</context>
+<context>
+    <name>KartaPracy</name>
     <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-</context><context><name>TGlowna</name><message>
-        <source>Dodawanie</source>
-        <translation>Додавання</translation>
-    </message>
-    <message>
-        <source>Odejmowanie</source>
-        <translation>Віднімання</translation>
-    </message>
-    <message>
-        <source>Mnożenie</source>
-        <translation>Множення</translation>
-    </message>
-    <message>
-        <source>Kopiuj wynik</source>
-        <translation>Копія числа</translation>
-    </message>
-    <message>
-        <source>Kopiuj obliczenia</source>
-        <translation>Копія обчислень</translation>
-    </message>
-    <message>
-        <source>Jeszcze raz</source>
-        <translation>Ще раз</translation>
-    </message>
-    <message>
-        <source>Informacje</source>
-        <translation>Відомості</translation>
-    </message>
-    <message>
-        <source>Pomoc</source>
-        <translation>Довідка</translation>
-    </message>
-    <message>
-        <source>Dzielenie</source>
-        <translation>Ділення</translation>
-    </message>
-    <message>
-        <source>Skracanie</source>
-        <translation>Скорочення</translation>
-    </message>
-    <message>
-        <source>całości pierwszej liczby</source>
-        <translation>ціла частина першого числа</translation>
-    </message>
-    <message>
-        <source>licznik pierwszej liczby</source>
-        <translation>чисельник першого числа</translation>
-    </message>
-    <message>
-        <source>mianownik pierwszej liczby</source>
-        <translation>знаменник першого числа</translation>
-    </message>
-    <message>
-        <source>całości drugiej liczby</source>
-        <translation>ціла частина другого числа</translation>
-    </message>
-    <message>
-        <source>licznik drugiej liczby</source>
-        <translation>чисельник другого числа</translation>
-    </message>
-    <message>
-        <source>mianownik drugiej liczby</source>
-        <translation>знаменник другого числа</translation>
-    </message>
-    <message>
-        <source>Oblicz</source>
-        <translation>Обчислити</translation>
-    </message>
-    <message>
-        <source>licznik ułamka</source>
-        <translation>чисельник дробу</translation>
-    </message>
-    <message>
-        <source>mianownik ułamka</source>
-        <translation>знаменник дробу</translation>
-    </message>
-    <message>
-        <source>Wersja 1.01</source>
-        <translation>Версія 1.01</translation>
-    </message>
-    <message>
-        <source>Napisz do mnie !</source>
-        <translation>Напиши мені!</translation>
-    </message>
-    <message>
-        <source>Odwiedź moją stronę !</source>
-        <translation>Відвідай мою сторінку!</translation>
-    </message>
-    <message>
-        <source>Operacja zajęła: %1 ms.</source>
-        <translation>Обчислення тривало: %1 мс.</translation>
-    </message>
-    <message>
-        <source>Błąd</source>
-        <translation>Помилка</translation>
-    </message>
-    <message>
-        <source>Autor: zespół Frakcika</source>
-        <translation>Автор: команда Frakcik</translation>
-    </message>
-    <message>
-        <source>Wpisz liczbę różną od zera !</source>
-        <translation>Введи число, відмінне від нуля!</translation>
-    </message>
-    <message>
-        <source>Nie można odnaleźć pliku Info.txt !</source>
-        <translation>Не вдалося знайти файл Info.txt!</translation>
-    </message>
-    <message>
-        <source>Liczby ujemne nie są obsługiwane.</source>
-        <translation>Від’ємні числа не підтримуються.</translation>
-    </message>
-    <message>
-        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
-        <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
-    </message>
-</context><context><name>platform</name><message>
-        <source>Unknown error</source>
-        <translation>Невідома помилка</translation>
-    </message>
-    <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' не є коректним цілим числом</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Ділення на нуль</translation>
-    </message>
-    <message>
-        <source>Integer overflow</source>
-        <translation>Число завелике</translation>
-    </message>
-</context><context><name>KartaPracy</name><message>
         <source>Wszystkie działania</source>
         <translation>Усі дії</translation>
     </message>
@@ -539,4 +407,154 @@ bez otwierania okna.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context></TS>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGlowna</name>
+    <message>
+        <source>Dodawanie</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>Odejmowanie</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>Mnożenie</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>Kopiuj wynik</source>
+        <translation>Копія числа</translation>
+    </message>
+    <message>
+        <source>Kopiuj obliczenia</source>
+        <translation>Копія обчислень</translation>
+    </message>
+    <message>
+        <source>Jeszcze raz</source>
+        <translation>Ще раз</translation>
+    </message>
+    <message>
+        <source>Informacje</source>
+        <translation>Відомості</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Dzielenie</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>Skracanie</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>całości pierwszej liczby</source>
+        <translation>ціла частина першого числа</translation>
+    </message>
+    <message>
+        <source>licznik pierwszej liczby</source>
+        <translation>чисельник першого числа</translation>
+    </message>
+    <message>
+        <source>mianownik pierwszej liczby</source>
+        <translation>знаменник першого числа</translation>
+    </message>
+    <message>
+        <source>całości drugiej liczby</source>
+        <translation>ціла частина другого числа</translation>
+    </message>
+    <message>
+        <source>licznik drugiej liczby</source>
+        <translation>чисельник другого числа</translation>
+    </message>
+    <message>
+        <source>mianownik drugiej liczby</source>
+        <translation>знаменник другого числа</translation>
+    </message>
+    <message>
+        <source>Oblicz</source>
+        <translation>Обчислити</translation>
+    </message>
+    <message>
+        <source>licznik ułamka</source>
+        <translation>чисельник дробу</translation>
+    </message>
+    <message>
+        <source>mianownik ułamka</source>
+        <translation>знаменник дробу</translation>
+    </message>
+    <message>
+        <source>Wersja 1.01</source>
+        <translation>Версія 1.01</translation>
+    </message>
+    <message>
+        <source>Napisz do mnie !</source>
+        <translation>Напиши мені!</translation>
+    </message>
+    <message>
+        <source>Odwiedź moją stronę !</source>
+        <translation>Відвідай мою сторінку!</translation>
+    </message>
+    <message>
+        <source>Operacja zajęła: %1 ms.</source>
+        <translation>Обчислення тривало: %1 мс.</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Autor: zespół Frakcika</source>
+        <translation>Автор: команда Frakcik</translation>
+    </message>
+    <message>
+        <source>Wpisz liczbę różną od zera !</source>
+        <translation>Введи число, відмінне від нуля!</translation>
+    </message>
+    <message>
+        <source>Nie można odnaleźć pliku Info.txt !</source>
+        <translation>Не вдалося знайти файл Info.txt!</translation>
+    </message>
+    <message>
+        <source>Liczby ujemne nie są obsługiwane.</source>
+        <translation>Від’ємні числа не підтримуються.</translation>
+    </message>
+    <message>
+        <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
+        <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Невідома помилка</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Ділення на нуль</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Число завелике</translation>
+    </message>
+</context>
+</TS>
