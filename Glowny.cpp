@@ -60,6 +60,8 @@ TGlowna::TGlowna(QWidget* parent)
                            ui->WynikDzielenia, ui->WynikSkracania})
         wynik->setBackgroundRole(QPalette::Base);
 
+    // The version is the project's own (CMakeLists.txt), never typed into a text.
+    ui->wersja->setText(tr("Wersja %1").arg(QStringLiteral(FRAKCIK_WERSJA)));
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));

@@ -80,8 +80,8 @@
         <translation>denominator of the fraction</translation>
     </message>
     <message>
-        <source>Wersja 1.01</source>
-        <translation>Version 1.01</translation>
+        <source>Wersja %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Napisz do mnie !</source>

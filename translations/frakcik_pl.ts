@@ -80,8 +80,8 @@
         <translation>mianownik ułamka</translation>
     </message>
     <message>
-        <source>Wersja 1.01</source>
-        <translation>Wersja 1.01</translation>
+        <source>Wersja %1</source>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Napisz do mnie !</source>

@@ -80,8 +80,8 @@
         <translation>знаменник дробу</translation>
     </message>
     <message>
-        <source>Wersja 1.01</source>
-        <translation>Версія 1.01</translation>
+        <source>Wersja %1</source>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <source>Napisz do mnie !</source>

@@ -11,7 +11,7 @@ install(CODE "
     set(folder \"${CMAKE_CURRENT_BINARY_DIR}/windows-help\")
     file(REMOVE_RECURSE \"\${folder}\")
     foreach(name ${FRAKCIK_HELP})
-        file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/\${name}\" text)
+        file(READ \"${FRAKCIK_HELP_DIR}/\${name}\" text)
         string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
         file(WRITE \"\${folder}/\${name}\" \"\${bom}\${text}\")
     endforeach()
