@@ -18,6 +18,11 @@ install(CODE "
     file(GLOB frakcik_help \"\${folder}/*\")
     file(INSTALL \${frakcik_help} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")")
 
+# Frakcik's own licence, the GPL 3 or later: its text and the copyright file.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/COPYING DESTINATION . RENAME COPYING.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION licences
+        RENAME frakcik-copyright.txt)
+
 option(FRAKCIK_BUNDLE_RUNTIME "Put the Qt and MinGW DLLs into the Windows packages" OFF)
 if(FRAKCIK_BUNDLE_RUNTIME)
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
@@ -67,7 +72,12 @@ if(FRAKCIK_BUNDLE_RUNTIME)
     install(DIRECTORY ${QT6_INSTALL_PREFIX}/licences/ DESTINATION licences
             PATTERN android EXCLUDE PATTERN gradle EXCLUDE PATTERN wasm EXCLUDE
             PATTERN xcb EXCLUDE PATTERN forkfd EXCLUDE PATTERN libpsl EXCLUDE
-            PATTERN VulkanMemoryAllocator EXCLUDE)
+            PATTERN VulkanMemoryAllocator EXCLUDE PATTERN .complete EXCLUDE
+            # libjpeg is only in the JPEG image plug-in, which is not shipped.
+            PATTERN libjpeg EXCLUDE)
+    # Qt's translations are under the GPL 3 with the Qt exception.
+    install(FILES /usr/share/doc/qt6-translations-l10n/copyright
+            DESTINATION licences RENAME qt-translations-copyright.txt)
     if(MINGW)
         install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
                 DESTINATION licences RENAME gcc-runtime-copyright.txt)
