@@ -185,7 +185,8 @@ frakcik_for_windows() {
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
     zip=$out/frakcik-$version-windows-x64.zip
     installer=$out/frakcik-$version-windows-x64-setup.exe
-    cp "$build/cpack/${zip##*/}" "$build/cpack/${installer##*/}" "$out/"
+    cp "$build/cpack/Frakcik.zip" "$zip"
+    cp "$build/cpack/${installer##*/}" "$out/"
     qt_source_beside_packages
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
     ls -l "$zip" "$installer"

@@ -172,6 +172,15 @@ void TestInformacje::links() {
                                          QUrl(QString::fromUtf8(FRAKCIK_WWW))}));
     QVERIFY(opener.opened[0].scheme() == u"mailto");
     QVERIFY(o.boxes.isEmpty());
+
+    // A desktop with nothing for mail or the web: each link says which.
+    opener.opens = false;
+    for (TOrvoURLLabel* link : {mail, www})
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(o.boxes, (QStringList{QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                       .arg(QString::fromUtf8(FRAKCIK_MAIL)),
+                                   QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                       .arg(QString::fromUtf8(FRAKCIK_WWW))}));
 }
 
 void TestInformacje::pomoc_data() {
@@ -180,6 +189,7 @@ void TestInformacje::pomoc_data() {
     QTest::newRow("nothing") << "";
     QTest::newRow("a folder named Info.txt") << "folder";
     QTest::newRow("a folder with # in its name") << "file#";
+    QTest::newRow("the help file, which the desktop cannot open") << "file, refused";
 }
 
 void TestInformacje::pomoc() {
@@ -200,6 +210,7 @@ void TestInformacje::pomoc() {
     }
     ProgramFolder programFolder(folder);
     Opener opener;
+    opener.opens = !beside.endsWith(u"refused");
     OknoTestowe o;
     QVERIFY(o.ready());
     o.click("PMnoz");
@@ -208,7 +219,11 @@ void TestInformacje::pomoc() {
     if (beside.startsWith(QStringLiteral("file"))) {
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
         QCOMPARE(opener.opened[0].toLocalFile(), help);
-        QVERIFY(o.boxes.isEmpty());
+        if (opener.opens)
+            QVERIFY(o.boxes.isEmpty());
+        else
+            QCOMPARE(o.boxes, QStringList{QStringLiteral("Błąd: Nie można otworzyć pliku %1 !")
+                                              .arg(QDir::toNativeSeparators(help))});
     } else {
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(o.boxes, QStringList{QStringLiteral("Błąd: Nie można odnaleźć pliku Info.txt !")});

@@ -12,7 +12,29 @@ trap 'rm -rf "$work"' EXIT
 
 unzip -q "$zip" -d "$work/zip"
 top=$(find "$work/zip" -mindepth 1 -maxdepth 1)
-[ "$(wc -l <<<"$top")" -eq 1 ] || top=$work/zip
+check "the zip unpacks into one folder Frakcik, without the version" \
+    "$([ "$top" = "$work/zip/Frakcik" ] && [ -f "$top/frakcik.exe" ]; echo $?)" "${top//$work\/zip\//}"
+top=$work/zip/Frakcik
+
+# The program's file: its version resource from the project's version
+# (1.01 is 1.1.0.0 to Windows), every size of the icon, and Windows 10 as
+# the least Windows in its header.
+version=$(basename "$zip" | sed -n 's/^frakcik-\(.*\)-windows-x64\.zip$/\1/p')
+four="${version%%.*}.$((10#${version#*.})).0.0"
+info=$(python3 "$(dirname "$0")/pe_info.py" "$top/frakcik.exe" "$(dirname "$0")/../resources/frakcik.ico")
+field() { sed -n "s/^$1=//p" <<<"$info"; }
+check "frakcik.exe is version $four ($version)" \
+    "$([ "$(field FILEVERSION)" = "$four" ] && [ "$(field PRODUCTVERSION)" = "$four" ] &&
+        [ "$(field FileVersion)" = "$version" ] && [ "$(field ProductVersion)" = "$version" ]
+        echo $?)" "$info"
+check "frakcik.exe names its description, company and licence" \
+    "$([ -n "$(field FileDescription)" ] && [ "$(field CompanyName)" = "Zespół Frakcika" ] &&
+        [ "$(field LegalCopyright)" = GPL-3.0-or-later ]; echo $?)" "$info"
+check "frakcik.exe holds the icon in 16, 32, 48, 64, 128 and 256 pixels" \
+    "$([ "$(field icons)" = "16 32 48 64 128 256" ]; echo $?)" "$(field icons)"
+check "frakcik.exe asks for Windows 10 or later" \
+    "$([ "$(field SubsystemVersion)" = 10.0 ] && [ "$(field OperatingSystemVersion)" = 10.0 ]
+        echo $?)" "$info"
 
 # Frakcik's own licence, named first on the licence page (Licencje.txt).
 check "COPYING.txt is the GPL 3 text" \

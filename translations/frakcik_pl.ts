@@ -115,6 +115,14 @@
         <source>Nie można odnaleźć pliku Info.txt !</source>
         <translation>Nie można odnaleźć pliku Info.txt !</translation>
     </message>
+    <message>
+        <source>Nie można otworzyć odnośnika %1 !</source>
+        <translation>Nie można otworzyć odnośnika %1 !</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1 !</source>
+        <translation>Nie można otworzyć pliku %1 !</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
