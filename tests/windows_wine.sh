@@ -92,6 +92,27 @@ help_opens() {
     window_gone "$notepad"
 }
 
+# Help where Windows has no program for .txt files: the shell refuses, and
+# the program's box names the file it could not open (the box's text is
+# copied with Ctrl+C, as from any Windows message box).
+help_not_opened() {
+    local label=$1 box text
+    wine reg delete 'HKCR\.txt' /f >/dev/null 2>&1
+    click 440 124 # Pomoc
+    box=$(xvfb_wait_window "Error")
+    check "$label: with no program for .txt files, Pomoc shows a box" $? "no box"
+    if [ -n "$box" ]; then
+        xdotool key --window "$box" ctrl+c 2>/dev/null
+        sleep 0.5
+        text=$(clipboard)
+        check "$label: the box names the help file it could not open" \
+            "$(grep -qE '^Cannot open the file [A-Z]:\\.*\\Info(\.en)?\.txt!' <<<"$text"; echo $?)" "$text"
+        xdotool key --window "$box" Return 2>/dev/null
+    fi
+    window_gone "Error"
+    wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+}
+
 # Closing the window ends the program normally.
 close_program() {
     local label=$1
@@ -153,6 +174,7 @@ unzip -q "$zip" -d "$portable"
 program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
+help_not_opened portable
 rm "$(dirname "$program")"/Info*.txt
 click 440 124 # Pomoc
 # Wine gives the C locale the user interface language en-US, so the program
