@@ -192,6 +192,21 @@ frakcik_for_windows() {
     ls -l "$zip" "$installer"
 }
 
+# For the Wine test's upgrade and downgrade: the installer of the same
+# program configured as an older version (build-windows/build-1.00/).
+older_installer() {
+    local build=$out/build-1.00
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DFRAKCIK_VERSION=1.00 \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
+    cmake --build "$build" >/dev/null
+    rm -rf "$build/cpack"
+    (cd "$build" && cpack -G NSIS -B "$build/cpack" >/dev/null)
+    older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
+    [ -f "$older" ]
+}
+
 mode=${1:-all}
 case $mode in
 qt)
@@ -207,7 +222,8 @@ all | test | screenshots)
     case $mode in
     test)
         "$root/tests/windows_pakiety.sh" "$zip" "$out"
-        "$root/tests/windows_wine.sh" "$zip" "$installer"
+        older_installer
+        FRAKCIK_OLDER_INSTALLER=$older "$root/tests/windows_wine.sh" "$zip" "$installer"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
     esac

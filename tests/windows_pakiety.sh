@@ -32,6 +32,13 @@ check "frakcik.exe names its description, company and licence" \
         [ "$(field LegalCopyright)" = GPL-3.0-or-later ]; echo $?)" "$info"
 check "frakcik.exe holds the icon in 16, 32, 48, 64, 128 and 256 pixels" \
     "$([ "$(field icons)" = "16 32 48 64 128 256" ]; echo $?)" "$(field icons)"
+setup=$out/frakcik-$version-windows-x64-setup.exe
+info=$(python3 "$(dirname "$0")/pe_info.py" "$setup")
+check "the installer is version $four ($version) of the same company" \
+    "$([ "$(field FILEVERSION)" = "$four" ] && [ "$(field ProductVersion)" = "$version" ] &&
+        [ "$(field CompanyName)" = "Zespół Frakcika" ] && [ -n "$(field FileDescription)" ]
+        echo $?)" "$info"
+info=$(python3 "$(dirname "$0")/pe_info.py" "$top/frakcik.exe")
 check "frakcik.exe asks for Windows 10 or later" \
     "$([ "$(field SubsystemVersion)" = 10.0 ] && [ "$(field OperatingSystemVersion)" = 10.0 ]
         echo $?)" "$info"

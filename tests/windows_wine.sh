@@ -16,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
 . "$here/rachunek.sh"
+. "$here/windows_instalator.sh"
+older=${FRAKCIK_OLDER_INSTALLER:-}
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -37,6 +39,9 @@ check "Wine makes a fresh prefix" $? "$(tail -n 5 "$work/wineboot.log")"
 # Windows hands a .txt file to Notepad; a fresh Wine prefix has Notepad's
 # command but not the extension's entry that leads to it.
 wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+programs='C:\Program Files\Frakcik'
+folder=$WINEPREFIX/drive_c/Program\ Files/Frakcik
+installer_needs_windows_10
 
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
 pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
@@ -127,7 +132,8 @@ close_program() {
 # ---- the installer ----
 programs='C:\Program Files\Frakcik'
 folder=$WINEPREFIX/drive_c/Program\ Files/Frakcik
-menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Frakcik
+# One entry, straight in the Start menu's programs.
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 wine "$installer" /S
 check "the installer runs silently" $? "exit status"
 missing=
@@ -161,11 +167,15 @@ check "the uninstaller runs silently" $? "exit status"
 wineserver -w
 left=$(find "$folder" 2>/dev/null)
 check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
-check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu" ]; echo $?)" \
+check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu/Frakcik.lnk" ]; echo $?)" \
     "$(ls "$menu" 2>&1)"
 wine reg query "$uninstall_key" >/dev/null 2>&1
 check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
     "$uninstall_key is still there"
+
+menu_all=$menu
+menu_user=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+installer_for_schools
 
 # ---- the portable zip ----
 portable="$work/Zajęcia szkolne"

@@ -95,6 +95,10 @@ set(CPACK_PACKAGE_EXECUTABLES frakcik Frakcik)
 # The installer is renamed in packaging/windows/CPackOptions.cmake.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/CPackOptions.cmake)
 
+# The installer is the project's own (NSIS.template.in beside this file).
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+set(CPACK_FRAKCIK_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+set(CPACK_FRAKCIK_VERSION4 ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0.0)
 set(CPACK_NSIS_PACKAGE_NAME Frakcik)
 set(CPACK_NSIS_DISPLAY_NAME Frakcik)
 # A 64-bit installer for a 64-bit program: it installs into the 64-bit
