@@ -171,6 +171,21 @@ qt_source_beside_packages() {
     } >"$dir/README.txt"
 }
 
+# The MSI of a build: its install rules' files, listed by wixl-heat, and
+# packaging/windows/frakcik.wxs.in as CMake filled it in.
+frakcik_msi() {
+    local build=$1 stage=$1/msi
+    rm -rf "$stage"
+    cmake --install "$build" --prefix "$stage/Frakcik" >/dev/null
+    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$stage/"
+    # wixl takes file names relative to its folder.
+    (cd "$stage" && find Frakcik -type f | sort |
+        wixl-heat -p Frakcik/ --component-group Pliki --var var.Zrodlo \
+            --directory-ref INSTALLDIR --win64 >pliki.wxs &&
+        wixl -a x64 -D Zrodlo=Frakcik -D Win64=yes -o frakcik.msi frakcik.wxs pliki.wxs)
+    mv "$stage/frakcik.msi" "$2"
+}
+
 # Frakcik against that Qt, then the zip and the installer from its install
 # rules (packaging/windows/Windows.cmake).
 frakcik_for_windows() {
@@ -187,9 +202,11 @@ frakcik_for_windows() {
     installer=$out/frakcik-$version-windows-x64-setup.exe
     cp "$build/cpack/Frakcik.zip" "$zip"
     cp "$build/cpack/${installer##*/}" "$out/"
+    msi=$out/frakcik-$version-windows-x64.msi
+    frakcik_msi "$build" "$msi"
     qt_source_beside_packages
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
-    ls -l "$zip" "$installer"
+    ls -l "$zip" "$installer" "$msi"
 }
 
 # For the Wine test's upgrade and downgrade: the installer of the same
@@ -204,6 +221,8 @@ older_installer() {
     rm -rf "$build/cpack"
     (cd "$build" && cpack -G NSIS -B "$build/cpack" >/dev/null)
     older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
+    older_msi=$build/frakcik-1.00-windows-x64.msi
+    frakcik_msi "$build" "$older_msi"
     [ -f "$older" ]
 }
 
@@ -223,7 +242,8 @@ all | test | screenshots)
     test)
         "$root/tests/windows_pakiety.sh" "$zip" "$out"
         older_installer
-        FRAKCIK_OLDER_INSTALLER=$older "$root/tests/windows_wine.sh" "$zip" "$installer"
+        FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
+            "$root/tests/windows_wine.sh" "$zip" "$installer"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
     esac

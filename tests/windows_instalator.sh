@@ -30,11 +30,11 @@ installer_needs_windows_10() {
 # What an install leaves to compare with: the registry's software keys and
 # every file of the prefix outside Windows' own folder and the temporary ones.
 prefix_state() {
-    local hive
+    local hive ignore=${1:-'^$'}
     for hive in 'HKLM\Software' 'HKCU\Software'; do
         wine reg export "$hive" "$work/export.reg" /y >/dev/null 2>&1
         iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r' |
-            grep -v -e '^"MRU' -e 'Explorer\\\\RecentDocs' -e '^#time=' -e '^$'
+            grep -v -e '^"MRU' -e 'Explorer\\\\RecentDocs' -e '^#time=' -e '^$' | grep -vE "$ignore"
     done
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune \
         -o -print | sort)
@@ -173,5 +173,105 @@ installer_for_schools() {
     wineserver -w
     after=$(prefix_state)
     check "after both uninstalls the registry and the files are as before" \
+        "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
+
+# In a Polish Windows (a Polish locale compiled into the test's own folder,
+# LOCPATH, so the machine's locales stay as they are): the installer's window
+# is Polish, where the C locale's is English, and so are the program's boxes.
+installer_in_polish() {
+    local locales=$work/locale title status
+    mkdir -p "$locales"
+    localedef -c -i pl_PL -f UTF-8 "$locales/pl_PL.UTF-8" 2>/dev/null
+    check "a Polish locale is compiled into the test's folder" \
+        "$([ -d "$locales/pl_PL.UTF-8" ]; echo $?)" "$(ls "$locales")"
+    polish() { LOCPATH=$locales LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LANGUAGE= "$@"; }
+
+    local run
+    for run in "English:Frakcik $version Setup" "Polish:Instalator Frakcik $version"; do
+        title=${run#*:}
+        if [ "${run%%:*}" = Polish ]; then
+            polish wine "$installer" >/dev/null 2>&1 &
+        else
+            wine "$installer" >/dev/null 2>&1 &
+        fi
+        xvfb_wait_window "$title" >/dev/null
+        check "in ${run%%:*} the installer's window is \"$title\"" $? \
+            "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+        wine taskkill /f /im "$(basename "$installer")" >/dev/null 2>&1
+        wait $! 2>/dev/null
+        window_gone "$title"
+    done
+
+    wine "$installer" /S /allusers
+    polish wine "$programs\\frakcik.exe" >/dev/null 2>"$work/stderr" &
+    pid=$!
+    win=$(xvfb_wait_window Frakcik)
+    wine reg delete 'HKCR\.txt' /f >/dev/null 2>&1
+    click 440 124 # Pomoc
+    local box
+    box=$(xvfb_wait_window "Błąd")
+    check "in Polish the program's box is captioned Błąd" $? "no box"
+    [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+    window_gone "Błąd"
+    wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+    close_program Polish
+    quiet_uninstall Polish "HKLM\\$frakcik_key" "$folder"
+}
+
+# The MSI, per machine, as Group Policy or Intune deploy it: msiexec /qn
+# installs the older build, the newer one replaces it (one entry in
+# Windows' list), the older one is then refused, /x removes everything.
+# $msi and $older_msi are the two MSIs.
+msi_checks() {
+    [ -n "${msi:-}" ] || return 0
+    local before after status entries
+    version=$(sed -n 's/.*frakcik-\(.*\)-windows-x64\.msi$/\1/p' <<<"$msi")
+    four="${version%%.*}.$((10#${version#*.})).0.0"
+    # Windows Installer's own keys, empty once nothing is installed, stay.
+    local installer_keys='^\[HKEY_LOCAL_MACHINE\\Software\\(Classes\\Installer|Microsoft\\Windows\\CurrentVersion\\(Installer|Uninstall\]))'
+    wineserver -w
+    before=$(prefix_state "$installer_keys")
+    exe_version() { sed -n 's/^FILEVERSION=//p' <<<"$(python3 "$here/pe_info.py" "$folder/frakcik.exe" 2>&1)"; }
+    msi_entries() {
+        wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+            tr -d '\r' | grep -c 'DisplayName *REG_SZ *Frakcik$'
+    }
+    if [ -n "${older_msi:-}" ]; then
+        wine msiexec /i "$older_msi" /qn
+        status=$?
+        # Wine's msi puts the shortcut into the user's Start menu, where
+        # Windows puts a per-machine one into the common one.
+        check "MSI: msiexec /i /qn installs 1.00 per machine, with a Start-menu entry" \
+            "$([ $status -eq 0 ] && [ "$(exe_version)" = 1.0.0.0 ] &&
+                { [ -f "$menu_all/Frakcik.lnk" ] || [ -f "$menu_user/Frakcik.lnk" ]; }
+                echo $?)" "exit $status, $(exe_version)"
+    fi
+    wine msiexec /i "$msi" /qn
+    status=$?
+    entries=$(msi_entries)
+    check "MSI: the newer MSI replaces the older one, one entry in Windows' list" \
+        "$([ $status -eq 0 ] && [ "$(exe_version)" = "$four" ] && [ "$entries" = 1 ]; echo $?)" \
+        "exit $status, $(exe_version), $entries entries"
+    if [ -n "${older_msi:-}" ]; then
+        wine msiexec /i "$older_msi" /qn
+        status=$?
+        # Windows answers 1603; Wine's msiexec its own non-zero code.
+        check "MSI: the older MSI is refused and the newer one stays" \
+            "$([ $status -ne 0 ] && [ "$(exe_version)" = "$four" ] && [ "$(msi_entries)" = 1 ]
+                echo $?)" "exit $status, $(exe_version)"
+    fi
+    wine msiexec /x "$msi" /qn
+    status=$?
+    # Windows Installer removes the folder it made once it is empty; Wine's
+    # leaves it, empty, which is all that may differ below.
+    check "MSI: msiexec /x /qn removes every file, the Start-menu entry and the entry in the list" \
+        "$([ $status -eq 0 ] && [ -z "$(ls -A "$folder" 2>/dev/null)" ] && [ "$(msi_entries)" = 0 ] &&
+            [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ]; echo $?)" \
+        "exit $status; $(ls "$folder" 2>&1 | head -n 3)"
+    wineserver -w
+    rmdir "$folder" 2>/dev/null
+    after=$(prefix_state "$installer_keys")
+    check "MSI: after removal the registry and the files are as before" \
         "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
 }

@@ -18,6 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/rachunek.sh"
 . "$here/windows_instalator.sh"
 older=${FRAKCIK_OLDER_INSTALLER:-}
+msi=${FRAKCIK_MSI:-}
+older_msi=${FRAKCIK_OLDER_MSI:-}
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -176,6 +178,8 @@ check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; ec
 menu_all=$menu
 menu_user=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
 installer_for_schools
+installer_in_polish
+msi_checks
 
 # ---- the portable zip ----
 portable="$work/Zajęcia szkolne"

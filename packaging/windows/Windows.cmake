@@ -95,6 +95,13 @@ set(CPACK_PACKAGE_EXECUTABLES frakcik Frakcik)
 # The installer is renamed in packaging/windows/CPackOptions.cmake.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/CPackOptions.cmake)
 
+# The MSI's description (scripts/windows.sh builds it with wixl): Windows
+# Installer compares the first three parts of the version, 1.1.0 for 1.01.
+set(FRAKCIK_MSI_VERSION ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0)
+string(REPLACE "ó" "o" FRAKCIK_MSI_VENDOR "${CPACK_PACKAGE_VENDOR}")
+string(REPLACE "ł" "l" FRAKCIK_MSI_VENDOR "${FRAKCIK_MSI_VENDOR}")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/frakcik.wxs.in frakcik.wxs @ONLY)
+
 # The installer is the project's own (NSIS.template.in beside this file).
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
 set(CPACK_FRAKCIK_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
