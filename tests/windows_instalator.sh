@@ -148,6 +148,11 @@ installer_for_schools() {
                 echo $?)" "exit $status, $(reg_value "HKLM\\$frakcik_key" DisplayVersion)"
         wine "$installer" /S /allusers
         status=$?
+        # The old uninstaller, run in place by the upgrade, must not delete
+        # the new one a moment later.
+        sleep 3
+        check "after the upgrade the new Uninstall.exe stays" \
+            "$([ -f "$folder/Uninstall.exe" ]; echo $?)" "$(ls "$folder" | head -n 3)"
         check "the newer installer upgrades 1.00 silently to $version" \
             "$([ $status -eq 0 ] && [ "$(reg_value "HKLM\\$frakcik_key" DisplayVersion)" = "REG_SZ $version" ] &&
                 grep -qx "FILEVERSION=$four" <<<"$(python3 "$here/pe_info.py" "$folder/frakcik.exe")"
