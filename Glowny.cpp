@@ -90,10 +90,16 @@ TGlowna::TGlowna(QWidget* parent)
     // The page container is read by the name of the page it shows.
     ui->Strony->setAccessibleName(pageName(0));
 
+    // The version is the project's own (CMakeLists.txt), never typed into a text.
+    ui->wersja->setText(tr("Wersja %1").arg(QStringLiteral(FRAKCIK_WERSJA)));
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
     readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
+    for (TOrvoURLLabel* link : {ui->mail, ui->www})
+        link->OnOpenFailed = [this, link] {
+            Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(link->URL()), tr("Błąd"));
+        };
     // Labels size themselves to their captions, so that none is cut where
     // a wider font stands in for the form's; each keeps its top-left corner.
     for (QLabel* label : findChildren<QLabel*>())
@@ -433,7 +439,10 @@ void TGlowna::OdejmowaniePomocClick() {
             path = own;
     }
     if (QFileInfo(path).isFile())
-        platform::shellOpen(QUrl::fromLocalFile(path));
+        platform::shellOpen(QUrl::fromLocalFile(path), this, [this, path] {
+            Komunikat(tr("Nie można otworzyć pliku %1 !").arg(QDir::toNativeSeparators(path)),
+                      tr("Błąd"));
+        });
     else
         Komunikat(tr("Nie można odnaleźć pliku Info.txt !"), tr("Błąd"));
 }

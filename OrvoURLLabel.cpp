@@ -31,9 +31,11 @@ void TOrvoURLLabel::Click() {
     if (OnClick)
         OnClick();
     // Tolerant, because a link typed into a form may hold spaces or other
-    // characters a strict URL would refuse. The opener's verdict is not read:
-    // a target nobody can open gives no message of ours.
-    platform::shellOpen(QUrl(FURL, QUrl::TolerantMode));
+    // characters a strict URL would refuse.
+    platform::shellOpen(QUrl(FURL, QUrl::TolerantMode), this, [this] {
+        if (OnOpenFailed)
+            OnOpenFailed();
+    });
     if (FHighlight == hmAfter)
         UstawKolor(FAftercolor);
 }

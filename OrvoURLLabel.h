@@ -48,6 +48,10 @@ public:
     // signal: an exception it raises ends the click before the link is opened.
     std::function<void()> OnClick;
 
+    // Runs when the desktop could not open URL (at once, or later when the
+    // desktop's opener gives up).
+    std::function<void()> OnOpenFailed;
+
     // What a click of the left button does: OnClick, then the shell opens URL
     // (also an empty one), then in hmAfter the text takes Aftercolor.
     void Click();

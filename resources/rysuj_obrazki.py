@@ -327,11 +327,14 @@ def bmp_ikony(obraz):
 
 
 def ico(obrazy):
+    """Sizes up to 128 as DIBs, which every Windows reads; 256 as a PNG with
+    its alpha channel, as Windows since Vista keeps its largest size."""
     wpisy = bytearray()
     dane = bytearray()
     przesuniecie = 6 + 16 * len(obrazy)
     for obraz in obrazy:
-        bmp = bmp_ikony(obraz)
+        png = obraz.szer >= 256
+        bmp = png_ikony(obraz) if png else bmp_ikony(obraz)
         wpisy.extend(
             struct.pack(
                 "<BBBBHHII",
@@ -340,7 +343,7 @@ def ico(obrazy):
                 0,
                 0,
                 1,
-                24,
+                32 if png else 24,
                 len(bmp),
                 przesuniecie + len(dane),
             )
@@ -570,7 +573,9 @@ def main():
     # Sizes of the freedesktop hicolor theme; installed, not compiled in.
     for rozmiar in (16, 48, 64, 128, 256):
         zapisz("frakcik-%d.png" % rozmiar, png_ikony(ikona(rozmiar)))
-    zapisz("frakcik.ico", ico([ikona(32), ikona(16), ikona(48)]))
+    # Explorer's large views and screens at 150 to 200 per cent take the
+    # larger sizes.
+    zapisz("frakcik.ico", ico([ikona(r) for r in (32, 16, 48, 64, 128, 256)]))
 
     zapisz_png("ramka.png", png_ikony(ramka(32)))
     zapisz_png("ramka@2x.png", png_ikony(ramka(64)))

@@ -49,7 +49,42 @@ fetch_qt_source() {
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
         -o "APT::Sandbox::User=root")
     apt-get "${opts[@]}" update -q
-    (cd "$work" && apt-get "${opts[@]}" source -q "qt6-base=$qt_version")
+    (cd "$2" && apt-get "${opts[@]}" source -q --download-only "qt6-base=$qt_version")
+}
+
+# The Debian source files of that Qt (.dsc and its tarballs, as downloaded),
+# kept in the cache beside its build: they are what the Windows packages'
+# Qt DLLs were built from, and go beside the packages. A build cached before
+# they were kept gets them fetched once.
+qt_source_files() {
+    local dir=$qt_prefix/source
+    if ! ls "$dir"/*.dsc >/dev/null 2>&1; then
+        local work=$qt_prefix.source-work
+        rm -rf "$work" && mkdir -p "$work/files"
+        fetch_qt_source "$work" "$work/files" >"$work/source.log" 2>&1 ||
+            { tail -n 20 "$work/source.log" >&2; return 1; }
+        rm -rf "$dir" && mv "$work/files" "$dir" && rm -rf "$work"
+    fi
+    qt_dsc=$(ls "$dir"/*.dsc)
+}
+
+# Notices of code inside the shipped Qt DLLs that lies outside Qt's 3rdparty
+# folder: Unicode's data and SipHash (Qt6Core), the image scaling code from
+# Imlib2 (BSD-2-Clause), the X11 region code and the Adobe Glyph List
+# (Qt6Gui), each with Qt's attribution file. Read from the kept source, so
+# older caches get them too.
+qt_extra_notices() {
+    local dir=$qt_prefix/licences/qtbase
+    [ -f "$dir/.complete" ] && return 0
+    local tarball top
+    tarball=$(ls "$qt_prefix"/source/*.orig.tar.* | head -n1)
+    rm -rf "$dir" && mkdir -p "$dir"
+    tar -xf "$tarball" -C "$dir" --strip-components=2 --wildcards \
+        '*/src/corelib/text/UNICODE_LICENSE.txt' '*/src/corelib/text/qt_attribution.json' \
+        '*/src/corelib/tools/LICENSE.siphash' '*/src/corelib/tools/qt_attribution.json' \
+        '*/src/gui/painting/*_LICENSE.txt' '*/src/gui/painting/qt_attribution.json' \
+        '*/src/gui/text/AGLFN_LICENSE.txt' '*/src/gui/text/qt_attribution.json'
+    touch "$dir/.complete"
 }
 
 # Builds Qt for MinGW into the cache unless it is there already; sets qt_prefix.
@@ -64,17 +99,25 @@ qt_for_windows() {
     flock 9
     if [ -f "$qt_prefix/.complete" ]; then
         echo "Qt for Windows: cached in $qt_prefix"
+        qt_source_files
+        qt_extra_notices
         return 0
     fi
     local work=$qt_prefix.work
-    rm -rf "$work" "$qt_prefix"
+    local kept=$cache_root/source-$key
+    rm -rf "$work" "$kept"
+    # Source files already fetched for this key survive a failed build.
+    [ -d "$qt_prefix/source" ] && mv "$qt_prefix/source" "$kept"
+    rm -rf "$qt_prefix"
+    mkdir -p "$qt_prefix"
+    [ -d "$kept" ] && mv "$kept" "$qt_prefix/source"
     mkdir -p "$work"
     echo "Qt for Windows: building Qt $qt_version into $qt_prefix (log in $work)"
     local start=$SECONDS
-    fetch_qt_source "$work" >"$work/source.log" 2>&1 ||
+    qt_source_files
+    dpkg-source -x "$qt_dsc" "$work/qt6-base" >"$work/source.log" 2>&1 ||
         { tail -n 20 "$work/source.log" >&2; return 1; }
-    local src
-    src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    local src=$work/qt6-base
     mkdir -p "$work/build"
     (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_flags[@]}" \
         -qt-host-path /usr -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -97,10 +140,50 @@ qt_for_windows() {
     (cd "$src/src/3rdparty" && find . -maxdepth 3 -type f \( -iname '*licen[cs]e*' \
         -o -iname 'copying*' -o -iname 'notice*' -o -name qt_attribution.json \) -print0 |
         xargs -0 cp --parents -t "$qt_prefix/licences/3rdparty")
+    qt_extra_notices
     echo "$key_text" >"$qt_prefix/frakcik-cache-key.txt"
     touch "$qt_prefix/.complete"
     rm -rf "$work"
     echo "Qt for Windows: built in $((SECONDS - start)) s"
+}
+
+# The exact source of the packages' Qt DLLs and how it was configured, in
+# build-windows/qt-source/, to be published with the packages.
+qt_source_beside_packages() {
+    local dir=$out/qt-source
+    rm -rf "$dir" && mkdir -p "$dir"
+    cp "$qt_prefix"/source/* "$dir/"
+    {
+        echo "The Qt DLLs in Frakcik's Windows packages were built from Debian's source"
+        echo "package qt6-base $qt_version (the .dsc and tarballs in this folder, as"
+        echo "Debian publishes them; \"dpkg-source -x $(basename "$qt_dsc")\" unpacks them)."
+        echo
+        echo "Configured, in an empty build folder, with:"
+        echo "  <source>/configure -prefix <prefix> ${qt_flags[*]} -qt-host-path /usr --"
+        echo "      -DCMAKE_TOOLCHAIN_FILE=mingw-w64-x86_64.cmake"
+        echo "      -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir"
+        echo "then built and installed with cmake --build and cmake --install."
+        echo
+        echo "The toolchain file (Frakcik's packaging/windows/mingw-w64-x86_64.cmake):"
+        sed 's/^/  /' "$toolchain"
+        echo
+        echo "Compilers: $(x86_64-w64-mingw32-g++-posix --version | head -n1)"
+    } >"$dir/README.txt"
+}
+
+# The MSI of a build: its install rules' files, listed by wixl-heat, and
+# packaging/windows/frakcik.wxs.in as CMake filled it in.
+frakcik_msi() {
+    local build=$1 stage=$1/msi
+    rm -rf "$stage"
+    cmake --install "$build" --prefix "$stage/Frakcik" >/dev/null
+    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$stage/"
+    # wixl takes file names relative to its folder.
+    (cd "$stage" && find Frakcik -type f | sort |
+        wixl-heat -p Frakcik/ --component-group Pliki --var var.Zrodlo \
+            --directory-ref INSTALLDIR --win64 >pliki.wxs &&
+        wixl -a x64 -D Zrodlo=Frakcik -D Win64=yes -o frakcik.msi frakcik.wxs pliki.wxs)
+    mv "$stage/frakcik.msi" "$2"
 }
 
 # Frakcik against that Qt, then the zip and the installer from its install
@@ -117,9 +200,30 @@ frakcik_for_windows() {
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
     zip=$out/frakcik-$version-windows-x64.zip
     installer=$out/frakcik-$version-windows-x64-setup.exe
-    cp "$build/cpack/${zip##*/}" "$build/cpack/${installer##*/}" "$out/"
+    cp "$build/cpack/Frakcik.zip" "$zip"
+    cp "$build/cpack/${installer##*/}" "$out/"
+    msi=$out/frakcik-$version-windows-x64.msi
+    frakcik_msi "$build" "$msi"
+    qt_source_beside_packages
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
-    ls -l "$zip" "$installer"
+    ls -l "$zip" "$installer" "$msi"
+}
+
+# For the Wine test's upgrade and downgrade: the installer of the same
+# program configured as an older version (build-windows/build-1.00/).
+older_installer() {
+    local build=$out/build-1.00
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DFRAKCIK_VERSION=1.00 \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
+    cmake --build "$build" >/dev/null
+    rm -rf "$build/cpack"
+    (cd "$build" && cpack -G NSIS -B "$build/cpack" >/dev/null)
+    older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
+    older_msi=$build/frakcik-1.00-windows-x64.msi
+    frakcik_msi "$build" "$older_msi"
+    [ -f "$older" ]
 }
 
 mode=${1:-all}
@@ -135,7 +239,12 @@ all | test | screenshots)
     # test: both packages under Wine; screenshots: the same, leaving the
     # window's pictures in docs/.
     case $mode in
-    test) "$root/tests/windows_wine.sh" "$zip" "$installer" ;;
+    test)
+        "$root/tests/windows_pakiety.sh" "$zip" "$out"
+        older_installer
+        FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
+            "$root/tests/windows_wine.sh" "$zip" "$installer"
+        ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
     esac
     ;;

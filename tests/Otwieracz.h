@@ -10,9 +10,13 @@
 
 struct Opener {
     QList<QUrl> opened;
+    bool opens = true; // what the opener answers
     platform::ShellOpenHook previous;
     Opener() {
-        previous = platform::setShellOpenHook([this](const QUrl& u) { opened << u; });
+        previous = platform::setShellOpenHook([this](const QUrl& u) {
+            opened << u;
+            return opens;
+        });
     }
     ~Opener() { platform::setShellOpenHook(previous); }
 };

@@ -62,10 +62,11 @@ for f in ./usr/lib/frakcik/frakcik ./usr/lib/frakcik/Info.txt \
     ./usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/pl.frakcik.Frakcik.png \
     ./usr/share/icons/hicolor/48x48/apps/pl.frakcik.Frakcik.png \
-    ./usr/share/icons/hicolor/256x256/apps/pl.frakcik.Frakcik.png; do
+    ./usr/share/icons/hicolor/256x256/apps/pl.frakcik.Frakcik.png \
+    ./usr/share/doc/frakcik/copyright; do
     check "it holds ${f#./}" "$(has "$f"; echo $?)" ""
 done
-stray=$(grep -vE '^\./usr/(bin/|bin/frakcik -> .*|lib/|lib/frakcik/.*|share/|share/(applications|metainfo|icons)/.*)?$' \
+stray=$(grep -vE '^\./usr/(bin/|bin/frakcik -> .*|lib/|lib/frakcik/.*|share/|share/(applications|metainfo|icons)/.*|share/doc/|share/doc/frakcik/|share/doc/frakcik/copyright)?$' \
     "$work/files")
 check "it holds nothing else (no tests, no benchmarks)" "$([ -z "$stray" ]; echo $?)" "$stray"
 
@@ -80,6 +81,18 @@ out=$(desktop-file-validate "$root/usr/share/applications/pl.frakcik.Frakcik.des
 check "desktop-file-validate accepts the packaged entry" "$([ $? -eq 0 ] && [ -z "$out" ]; echo $?)" "$out"
 out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml" 2>&1)
 check "appstreamcli validate --no-net accepts the packaged metainfo" "$?" "$out"
+
+# Frakcik's licence: the copyright file in Debian's machine-readable form,
+# pointing to Debian's copy of the GPL, and the AppStream licence.
+copyright="$root/usr/share/doc/frakcik/copyright"
+check "the copyright file gives Frakcik under GPL-3+ and points to common-licenses/GPL-3" \
+    "$(grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$copyright" && grep -qx 'License: GPL-3+' "$copyright" &&
+        grep -qF '/usr/share/common-licenses/GPL-3' "$copyright"; echo $?)" "$(head -n 8 "$copyright")"
+license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
+    "$root/usr/share/metainfo/pl.frakcik.Frakcik.metainfo.xml")
+check "the metainfo names the licence GPL-3.0-or-later" \
+    "$([ "$license" = GPL-3.0-or-later ]; echo $?)" "$license"
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
 pid=$!

@@ -64,7 +64,8 @@ void TestInformacje::controls_data() {
     QTest::newRow("Image1") << "Image1" << QRect(24, 9, 32, 32) << "" << 11 << false;
     QTest::newRow("Ulamek") << "Ulamek" << QRect(25, 8, 31, 32) << "" << 0 << false;
     QTest::newRow("nazwa") << "nazwa" << QRect(96, 8, 85, 16) << "Frakcik" << 13 << true;
-    QTest::newRow("wersja") << "wersja" << QRect(232, 10, 57, 13) << "Wersja 1.01" << 11 << false;
+    QTest::newRow("wersja") << "wersja" << QRect(232, 10, 57, 13) << QStringLiteral("Wersja " FRAKCIK_WERSJA) << 11
+                           << false;
     QTest::newRow("autor") << "autor" << QRect(96, 28, 191, 13) << QString::fromUtf8(FRAKCIK_AUTOR)
                            << 11 << false;
     QTest::newRow("mail") << "mail" << QRect(348, 8, 78, 13) << "Napisz do mnie !" << 11 << false;
@@ -253,6 +254,15 @@ void TestInformacje::links() {
                                          QUrl(QString::fromUtf8(FRAKCIK_WWW))}));
     QVERIFY(opener.opened[0].scheme() == u"mailto");
     QVERIFY(o.boxes.isEmpty());
+
+    // A desktop with nothing for mail or the web: each link says which.
+    opener.opens = false;
+    for (TOrvoURLLabel* link : {mail, www})
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(o.boxes, (QStringList{QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                       .arg(QString::fromUtf8(FRAKCIK_MAIL)),
+                                   QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                       .arg(QString::fromUtf8(FRAKCIK_WWW))}));
 }
 
 void TestInformacje::linksReadableOnADarkPalette_data() {
@@ -327,6 +337,7 @@ void TestInformacje::pomoc_data() {
     QTest::newRow("nothing") << "";
     QTest::newRow("a folder named Info.txt") << "folder";
     QTest::newRow("a folder with # in its name") << "file#";
+    QTest::newRow("the help file, which the desktop cannot open") << "file, refused";
 }
 
 void TestInformacje::pomoc() {
@@ -347,6 +358,7 @@ void TestInformacje::pomoc() {
     }
     ProgramFolder programFolder(folder);
     Opener opener;
+    opener.opens = !beside.endsWith(u"refused");
     OknoTestowe o;
     QVERIFY(o.ready());
     o.click("PMnoz");
@@ -355,7 +367,11 @@ void TestInformacje::pomoc() {
     if (beside.startsWith(QStringLiteral("file"))) {
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
         QCOMPARE(opener.opened[0].toLocalFile(), help);
-        QVERIFY(o.boxes.isEmpty());
+        if (opener.opens)
+            QVERIFY(o.boxes.isEmpty());
+        else
+            QCOMPARE(o.boxes, QStringList{QStringLiteral("Błąd: Nie można otworzyć pliku %1 !")
+                                              .arg(QDir::toNativeSeparators(help))});
     } else {
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(o.boxes, QStringList{QStringLiteral("Błąd: Nie można odnaleźć pliku Info.txt !")});

@@ -34,6 +34,7 @@ struct Witness {
         previousShell = platform::setShellOpenHook([this](const QUrl& url) {
             opened << url;
             log << QStringLiteral("shell");
+            return true;
         });
         previousBox = platform::setMessageBoxHook(
             [this](const platform::MessageBoxRequest& request) { boxes << request; });

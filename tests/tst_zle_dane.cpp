@@ -2,11 +2,13 @@
 // value or its message, and nothing hangs: signs, spaces, every hexadecimal
 // prefix, the limits of 32 bits, trailing characters, an empty text and
 // texts of a megabyte, of which an edit keeps its first 1000 characters. Such
-// a text shows in the real error box cut to 100 characters, and a text of HTML shows there as it
-// is: nothing it names is read, no link is offered, the box stays on the screen. The desktop's
-// opener missing or failing gives no message.
+// a text shows in the real error box cut to 100 characters, and a text of
+// HTML shows there as it is: nothing it names is read, no link is offered, the
+// box stays on the screen. The desktop's opener missing or failing gives a box
+// that names what could not be opened.
 
 #include "Dziecko.h"
+#include "KonfiguracjaBudowy.h"
 #include "OknoTestowe.h"
 #include "OrvoURLLabel.h"
 #include "Otwieracz.h"
@@ -485,24 +487,29 @@ void TestZleDane::ordinaryTextsLookAsShaped() {
     QVERIFY(!fonts.isEmpty());
 }
 
-// Help and the links with no opener on the PATH, then with one that fails.
-// Only a desktop platform asks the opener (offscreen has none), so this runs
-// in the suite's X11 run under Xvfb.
+// Help and the links with no opener on the PATH, then with one that fails,
+// then with one that opens. Only a desktop platform asks the opener
+// (offscreen has none), so this runs in the suite's X11 run under Xvfb.
 void TestZleDane::openerMissingOrFailing() {
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("the offscreen platform has no desktop opener; tst_zle_dane_x11 runs this");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString asked = dir.filePath(QStringLiteral("asked"));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("empty")));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("failing")));
+    for (const char* folder : {"empty", "failing", "opening"})
+        QVERIFY(QDir(dir.path()).mkpath(QLatin1String(folder)));
+    const auto opener = [&](const char* folder, int status) {
+        QFile f(dir.filePath(QStringLiteral("%1/xdg-open").arg(QLatin1String(folder))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\nexit %2\n").arg(asked).arg(status).toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    opener("failing", 4); // as xdg-open when no program takes the target
+    opener("opening", 0);
+    const QString help = dir.filePath(QStringLiteral("Info.txt"));
     {
-        QFile help(dir.filePath(QStringLiteral("Info.txt")));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        QFile opener(dir.filePath(QStringLiteral("failing/xdg-open")));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\nexit 4\n").arg(asked).toUtf8());
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile f(help);
+        QVERIFY(f.open(QIODevice::WriteOnly));
     }
     const QByteArray path = qgetenv("PATH");
     const platform::ShellOpenHook hook = platform::setShellOpenHook({}); // the real opener
@@ -514,27 +521,43 @@ void TestZleDane::openerMissingOrFailing() {
 
     OknoTestowe o;
     const auto askAll = [&] {
+        o.boxes.clear();
         o.get<QAbstractButton>("Pomoc")->click();
         o.get<QAbstractButton>("Informacje")->click();
         QTest::mouseClick(o.get<TOrvoURLLabel>("mail"), Qt::LeftButton);
         QTest::mouseClick(o.get<TOrvoURLLabel>("www"), Qt::LeftButton);
     };
-    // Qt looks for an opener on every call until it finds one, so the
-    // missing one comes first.
-    qputenv("PATH", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
-    askAll();
-    QVERIFY(o.boxes.isEmpty());
-    QVERIFY(!QFile::exists(asked));
-
-    qputenv("PATH", dir.filePath(QStringLiteral("failing")).toLocal8Bit());
-    askAll();
-    // The opener is started and left to itself; its failure is never read.
     const auto lines = [&] {
         QFile f(asked);
         return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(lines(), 3, 5000);
-    QVERIFY(o.boxes.isEmpty());
+    // Each box names what could not be opened.
+    const QStringList failures{
+        QStringLiteral("Błąd: Nie można otworzyć pliku %1 !").arg(help),
+        QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !").arg(QString::fromUtf8(FRAKCIK_MAIL)),
+        QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !").arg(QString::fromUtf8(FRAKCIK_WWW))};
+
+    // No opener at all: Qt finds none of its own either, and says so at once.
+    qputenv("PATH", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
+    askAll();
+    QCOMPARE(o.boxes, failures);
+    QVERIFY(!QFile::exists(asked));
+
+    // An opener that gives up: it was asked, and its failure is heard once
+    // it ends.
+    qputenv("PATH", dir.filePath(QStringLiteral("failing")).toLocal8Bit());
+    askAll();
+    QTRY_COMPARE_WITH_TIMEOUT(o.boxes.size(), 3, 5000);
+    QCOMPARE(lines(), 3);
+    QCOMPARE(QSet<QString>(o.boxes.begin(), o.boxes.end()),
+             QSet<QString>(failures.begin(), failures.end()));
+
+    // An opener that opens: no box, not even later.
+    qputenv("PATH", dir.filePath(QStringLiteral("opening")).toLocal8Bit());
+    askAll();
+    QTRY_COMPARE_WITH_TIMEOUT(lines(), 6, 5000);
+    QTest::qWait(300);
+    QVERIFY2(o.boxes.isEmpty(), qPrintable(o.boxes.join(u'\n')));
 }
 
 FRAKCIK_TEST_MAIN(TestZleDane)

@@ -17,6 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/sprawdz.sh"
 . "$here/pozycje.sh"
 . "$here/rachunek.sh"
+. "$here/windows_instalator.sh"
+older=${FRAKCIK_OLDER_INSTALLER:-}
+msi=${FRAKCIK_MSI:-}
+older_msi=${FRAKCIK_OLDER_MSI:-}
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -38,6 +42,9 @@ check "Wine makes a fresh prefix" $? "$(tail -n 5 "$work/wineboot.log")"
 # Windows hands a .txt file to Notepad; a fresh Wine prefix has Notepad's
 # command but not the extension's entry that leads to it.
 wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+programs='C:\Program Files\Frakcik'
+folder=$WINEPREFIX/drive_c/Program\ Files/Frakcik
+installer_needs_windows_10
 
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
 pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
@@ -93,6 +100,27 @@ help_opens() {
     window_gone "$notepad"
 }
 
+# Help where Windows has no program for .txt files: the shell refuses, and
+# the program's box names the file it could not open (the box's text is
+# copied with Ctrl+C, as from any Windows message box).
+help_not_opened() {
+    local label=$1 box text
+    wine reg delete 'HKCR\.txt' /f >/dev/null 2>&1
+    click 440 124 # Pomoc
+    box=$(xvfb_wait_window "Error")
+    check "$label: with no program for .txt files, Pomoc shows a box" $? "no box"
+    if [ -n "$box" ]; then
+        xdotool key --window "$box" ctrl+c 2>/dev/null
+        sleep 0.5
+        text=$(clipboard)
+        check "$label: the box names the help file it could not open" \
+            "$(grep -qE '^Cannot open the file [A-Z]:\\.*\\Info(\.en)?\.txt!' <<<"$text"; echo $?)" "$text"
+        xdotool key --window "$box" Return 2>/dev/null
+    fi
+    window_gone "Error"
+    wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
+}
+
 # Closing the window ends the program normally.
 close_program() {
     local label=$1
@@ -107,7 +135,8 @@ close_program() {
 # ---- the installer ----
 programs='C:\Program Files\Frakcik'
 folder=$WINEPREFIX/drive_c/Program\ Files/Frakcik
-menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Frakcik
+# One entry, straight in the Start menu's programs.
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 wine "$installer" /S
 check "the installer runs silently" $? "exit status"
 missing=
@@ -141,11 +170,17 @@ check "the uninstaller runs silently" $? "exit status"
 wineserver -w
 left=$(find "$folder" 2>/dev/null)
 check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
-check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu" ]; echo $?)" \
+check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu/Frakcik.lnk" ]; echo $?)" \
     "$(ls "$menu" 2>&1)"
 wine reg query "$uninstall_key" >/dev/null 2>&1
 check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
     "$uninstall_key is still there"
+
+menu_all=$menu
+menu_user=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+installer_for_schools
+installer_in_polish
+msi_checks
 
 # ---- the portable zip ----
 portable="$work/Zajęcia szkolne"
@@ -154,6 +189,7 @@ unzip -q "$zip" -d "$portable"
 program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
+help_not_opened portable
 rm "$(dirname "$program")"/Info*.txt
 click $(centre Pomoc)
 # Wine gives the C locale the user interface language en-US, so the program

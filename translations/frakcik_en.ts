@@ -1,9 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-<context>
-    <name>Cwiczenia</name>
-    <message>
+<context><name>Cwiczenia</name><message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Right! The smallest common denominator is %1.</translation>
     </message>
@@ -247,10 +245,7 @@
         <source>mianownik kroku %1</source>
         <translation>denominator of step %1</translation>
     </message>
-</context>
-<context>
-    <name>Dostepnosc</name>
-    <message>
+</context><context><name>Dostepnosc</name><message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -270,10 +265,7 @@
         <source>równa się</source>
         <translation>equals</translation>
     </message>
-</context>
-<context>
-    <name>KartaPracy</name>
-    <message>
+</context><context><name>KartaPracy</name><message>
         <source>Wszystkie działania</source>
         <translation>All operations</translation>
     </message>
@@ -407,21 +399,15 @@ without opening a window.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
+</context><context><name>QLineEdit</name><message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>TGlowna</name>
-    <message>
+</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Addition</translation>
     </message>
@@ -498,10 +484,6 @@ without opening a window.
         <translation>denominator of the fraction</translation>
     </message>
     <message>
-        <source>Wersja 1.01</source>
-        <translation>Version 1.01</translation>
-    </message>
-    <message>
         <source>Napisz do mnie !</source>
         <translation>Write to me!</translation>
     </message>
@@ -537,16 +519,25 @@ without opening a window.
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
+<message>
+        <source>Wersja %1</source>
+        <translation>Version %1</translation>
+    </message>
     <message>
+        <source>Nie można otworzyć odnośnika %1 !</source>
+        <translation>Cannot open the link %1!</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1 !</source>
+        <translation>Cannot open the file %1!</translation>
+    </message>
+</context><context><name>platform</name><message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid whole number</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid whole number</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -556,5 +547,4 @@ without opening a window.
         <source>Integer overflow</source>
         <translation>Whole number too large</translation>
     </message>
-</context>
-</TS>
+</context></TS>

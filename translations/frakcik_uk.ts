@@ -1,9 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
-<context>
-    <name>Cwiczenia</name>
-    <message>
+<context><name>Cwiczenia</name><message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Правильно! Найменший спільний знаменник — %1.</translation>
     </message>
@@ -247,10 +245,7 @@
         <source>mianownik kroku %1</source>
         <translation>знаменник кроку %1</translation>
     </message>
-</context>
-<context>
-    <name>Dostepnosc</name>
-    <message>
+</context><context><name>Dostepnosc</name><message>
         <source>plus</source>
         <translation>плюс</translation>
     </message>
@@ -270,10 +265,7 @@
         <source>równa się</source>
         <translation>дорівнює</translation>
     </message>
-</context>
-<context>
-    <name>KartaPracy</name>
-    <message>
+</context><context><name>KartaPracy</name><message>
         <source>Wszystkie działania</source>
         <translation>Усі дії</translation>
     </message>
@@ -407,21 +399,15 @@ bez otwierania okna.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
+</context><context><name>QLineEdit</name><message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
-</context>
-<context>
-    <name>TGlowna</name>
-    <message>
+</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Додавання</translation>
     </message>
@@ -498,10 +484,6 @@ bez otwierania okna.
         <translation>знаменник дробу</translation>
     </message>
     <message>
-        <source>Wersja 1.01</source>
-        <translation>Версія 1.01</translation>
-    </message>
-    <message>
         <source>Napisz do mnie !</source>
         <translation>Напиши мені!</translation>
     </message>
@@ -537,16 +519,25 @@ bez otwierania okna.
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
     </message>
-</context>
-<context>
-    <name>platform</name>
+<message>
+        <source>Wersja %1</source>
+        <translation>Версія %1</translation>
+    </message>
     <message>
+        <source>Nie można otworzyć odnośnika %1 !</source>
+        <translation>Не вдалося відкрити посилання %1!</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1 !</source>
+        <translation>Не вдалося відкрити файл %1!</translation>
+    </message>
+</context><context><name>platform</name><message>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' не є коректним цілим числом</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -556,5 +547,4 @@ bez otwierania okna.
         <source>Integer overflow</source>
         <translation>Число завелике</translation>
     </message>
-</context>
-</TS>
+</context></TS>

@@ -11,12 +11,17 @@ install(CODE "
     set(folder \"${CMAKE_CURRENT_BINARY_DIR}/windows-help\")
     file(REMOVE_RECURSE \"\${folder}\")
     foreach(name ${FRAKCIK_HELP})
-        file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/\${name}\" text)
+        file(READ \"${FRAKCIK_HELP_DIR}/\${name}\" text)
         string(REPLACE \"\\n\" \"\\r\\n\" text \"\${text}\")
         file(WRITE \"\${folder}/\${name}\" \"\${bom}\${text}\")
     endforeach()
     file(GLOB frakcik_help \"\${folder}/*\")
     file(INSTALL \${frakcik_help} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")")
+
+# Frakcik's own licence, the GPL 3 or later: its text and the copyright file.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/COPYING DESTINATION . RENAME COPYING.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION licences
+        RENAME frakcik-copyright.txt)
 
 option(FRAKCIK_BUNDLE_RUNTIME "Put the Qt and MinGW DLLs into the Windows packages" OFF)
 if(FRAKCIK_BUNDLE_RUNTIME)
@@ -67,7 +72,12 @@ if(FRAKCIK_BUNDLE_RUNTIME)
     install(DIRECTORY ${QT6_INSTALL_PREFIX}/licences/ DESTINATION licences
             PATTERN android EXCLUDE PATTERN gradle EXCLUDE PATTERN wasm EXCLUDE
             PATTERN xcb EXCLUDE PATTERN forkfd EXCLUDE PATTERN libpsl EXCLUDE
-            PATTERN VulkanMemoryAllocator EXCLUDE)
+            PATTERN VulkanMemoryAllocator EXCLUDE PATTERN .complete EXCLUDE
+            # libjpeg is only in the JPEG image plug-in, which is not shipped.
+            PATTERN libjpeg EXCLUDE)
+    # Qt's translations are under the GPL 3 with the Qt exception.
+    install(FILES /usr/share/doc/qt6-translations-l10n/copyright
+            DESTINATION licences RENAME qt-translations-copyright.txt)
     if(MINGW)
         install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
                 DESTINATION licences RENAME gcc-runtime-copyright.txt)
@@ -85,6 +95,17 @@ set(CPACK_PACKAGE_EXECUTABLES frakcik Frakcik)
 # The installer is renamed in packaging/windows/CPackOptions.cmake.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/CPackOptions.cmake)
 
+# The MSI's description (scripts/windows.sh builds it with wixl): Windows
+# Installer compares the first three parts of the version, 1.1.0 for 1.01.
+set(FRAKCIK_MSI_VERSION ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0)
+string(REPLACE "ó" "o" FRAKCIK_MSI_VENDOR "${CPACK_PACKAGE_VENDOR}")
+string(REPLACE "ł" "l" FRAKCIK_MSI_VENDOR "${FRAKCIK_MSI_VENDOR}")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/frakcik.wxs.in frakcik.wxs @ONLY)
+
+# The installer is the project's own (NSIS.template.in beside this file).
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+set(CPACK_FRAKCIK_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+set(CPACK_FRAKCIK_VERSION4 ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0.0)
 set(CPACK_NSIS_PACKAGE_NAME Frakcik)
 set(CPACK_NSIS_DISPLAY_NAME Frakcik)
 # A 64-bit installer for a 64-bit program: it installs into the 64-bit
