@@ -3,6 +3,7 @@
 #include "Aplikacja.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -90,9 +91,12 @@ void Edit::contextMenuEvent(QContextMenuEvent* event) {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         // Qt's Undo and Redo would walk its own history, which the edit no
-        // longer keeps; the menu's entries are known by their captions.
-        const QString undo = QLineEdit::tr("&Undo");
-        const QString redo = QLineEdit::tr("&Redo");
+        // longer keeps; the menu's entries are known by their captions, in
+        // Qt's own catalogue (the context is a variable so that our
+        // catalogues do not take these texts in).
+        static const char* const qtsContext = "QLineEdit";
+        const QString undo = QCoreApplication::translate(qtsContext, "&Undo");
+        const QString redo = QCoreApplication::translate(qtsContext, "&Redo");
         for (QAction* action : menu->actions()) {
             const QString caption = action->text().section(u'\t', 0, 0);
             const Saved serves = caption == undo   ? Saved::Undo

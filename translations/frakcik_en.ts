@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-<context><name>Cwiczenia</name><message>
+<context>
+    <name>Cwiczenia</name>
+    <message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Right! The smallest common denominator is %1.</translation>
     </message>
@@ -245,7 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>denominator of step %1</translation>
     </message>
-</context><context><name>Dostepnosc</name><message>
+</context>
+<context>
+    <name>Dostepnosc</name>
+    <message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -265,7 +270,10 @@
         <source>równa się</source>
         <translation>equals</translation>
     </message>
-</context><context><name>KartaPracy</name><message>
+</context>
+<context>
+    <name>KartaPracy</name>
+    <message>
         <source>Wszystkie działania</source>
         <translation>All operations</translation>
     </message>
@@ -399,15 +407,10 @@ without opening a window.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context><context><name>QLineEdit</name><message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
+</context>
+<context>
+    <name>TGlowna</name>
     <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Addition</translation>
     </message>
@@ -519,7 +522,7 @@ without opening a window.
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Negative numbers are not supported, so the first number must not be smaller than the second!</translation>
     </message>
-<message>
+    <message>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
@@ -531,13 +534,16 @@ without opening a window.
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Cannot open the file %1!</translation>
     </message>
-</context><context><name>platform</name><message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid whole number</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -547,4 +553,5 @@ without opening a window.
         <source>Integer overflow</source>
         <translation>Whole number too large</translation>
     </message>
-</context></TS>
+</context>
+</TS>

@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
-<context><name>Cwiczenia</name><message>
+<context>
+    <name>Cwiczenia</name>
+    <message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Dobrze! Najmniejszy wspólny mianownik to %1.</translation>
     </message>
@@ -245,7 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>mianownik kroku %1</translation>
     </message>
-</context><context><name>Dostepnosc</name><message>
+</context>
+<context>
+    <name>Dostepnosc</name>
+    <message>
         <source>plus</source>
         <translation>plus</translation>
     </message>
@@ -265,7 +270,10 @@
         <source>równa się</source>
         <translation>równa się</translation>
     </message>
-</context><context><name>KartaPracy</name><message>
+</context>
+<context>
+    <name>KartaPracy</name>
+    <message>
         <source>Wszystkie działania</source>
         <translation>Wszystkie działania</translation>
     </message>
@@ -397,15 +405,10 @@ bez otwierania okna.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context><context><name>QLineEdit</name><message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
+</context>
+<context>
+    <name>TGlowna</name>
     <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Dodawanie</translation>
     </message>
@@ -517,7 +520,7 @@ bez otwierania okna.
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</translation>
     </message>
-<message>
+    <message>
         <source>Wersja %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -529,13 +532,16 @@ bez otwierania okna.
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Nie można otworzyć pliku %1 !</translation>
     </message>
-</context><context><name>platform</name><message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' nie jest poprawną liczbą całkowitą</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -545,4 +551,5 @@ bez otwierania okna.
         <source>Integer overflow</source>
         <translation>Przepełnienie liczby całkowitej</translation>
     </message>
-</context></TS>
+</context>
+</TS>

@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
-<context><name>Cwiczenia</name><message>
+<context>
+    <name>Cwiczenia</name>
+    <message>
         <source>Dobrze! Najmniejszy wspólny mianownik to %1.</source>
         <translation>Правильно! Найменший спільний знаменник — %1.</translation>
     </message>
@@ -245,7 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>знаменник кроку %1</translation>
     </message>
-</context><context><name>Dostepnosc</name><message>
+</context>
+<context>
+    <name>Dostepnosc</name>
+    <message>
         <source>plus</source>
         <translation>плюс</translation>
     </message>
@@ -265,7 +270,10 @@
         <source>równa się</source>
         <translation>дорівнює</translation>
     </message>
-</context><context><name>KartaPracy</name><message>
+</context>
+<context>
+    <name>KartaPracy</name>
+    <message>
         <source>Wszystkie działania</source>
         <translation>Усі дії</translation>
     </message>
@@ -399,15 +407,10 @@ bez otwierania okna.
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
-</context><context><name>QLineEdit</name><message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
+</context>
+<context>
+    <name>TGlowna</name>
     <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-</context><context><name>TGlowna</name><message>
         <source>Dodawanie</source>
         <translation>Додавання</translation>
     </message>
@@ -519,7 +522,7 @@ bez otwierania okna.
         <source>Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba nie może być mniejsza od drugiej !</source>
         <translation>Від’ємні числа не підтримуються, тому перше число не може бути меншим за друге!</translation>
     </message>
-<message>
+    <message>
         <source>Wersja %1</source>
         <translation>Версія %1</translation>
     </message>
@@ -531,13 +534,16 @@ bez otwierania okna.
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Не вдалося відкрити файл %1!</translation>
     </message>
-</context><context><name>platform</name><message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' не є коректним цілим числом</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не є коректним цілим числом</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -547,4 +553,5 @@ bez otwierania okna.
         <source>Integer overflow</source>
         <translation>Число завелике</translation>
     </message>
-</context></TS>
+</context>
+</TS>
