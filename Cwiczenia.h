@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCwiczenia, the practice window: the pupil works each step of an exercise
 // in slots, Frakcik checks every step as it is typed and names the mistake.

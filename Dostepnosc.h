@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader finds in the window beyond what Qt gives each widget
 // by itself: the window, its panels, the operand edits and the status line

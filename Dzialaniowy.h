@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of rachunek/Kroki.h on the page's fraction controls. Each reads one
 // or two controls and writes its result into others, so every stage of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frakcik: step-by-step arithmetic on common fractions for school pupils.
 // The main block: the application object, the one window, the message loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGlowna, the program's one window: five operation pages and the
 // information page in the page container Strony, the page buttons above it,

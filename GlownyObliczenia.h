@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five calculation commands of the main window, over an operation page
 // that can stand without the window: tests build one from loose widgets and

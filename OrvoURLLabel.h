@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TOrvoURLLabel: a label that works as a link. A click hands its URL to the
 // desktop's opener, and the colour of its text shows that the mouse is over

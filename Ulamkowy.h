@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TUlamek: one mixed number, drawn the way a pupil writes it: the whole part
 // in large digits, the numerator over the denominator in small ones.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the program needs that is missing, builds the program (no
 # tests) and starts it.
 set -euo pipefail

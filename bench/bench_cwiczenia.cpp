@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the practice window's work takes: drawing an exercise of each
 // operation and level (the generator with its checks of every slot's
 // mistakes), checking one slot's entry, and opening the window against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each editing key takes in an operand edit after a long paste:
 // "5e" with a million combining accents (one grapheme cluster after the "5"),
 // and a megabyte of digits. The edit keeps the first Edit::kMaxLength

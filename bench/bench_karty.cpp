@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a worksheet takes: 40 exercises with their answer key, as the
 // teacher's command writes them. Run:
 //   build/bench/bench_karty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each calculation takes in the window: the command every "Oblicz"
 // button runs, on the window's own page and through the window's own
 // handling of focus, edits, panels and status line. Run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one start of a program: from the moment it is started until its
 // window with the given title is viewable, and until the program has first
 // drawn into it; and its peak resident memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and peak memory of Frakcik against the floor of this platform, a
 # bare Qt 6 window of the same size built in the same tree (bench/bare).
 #   bench/run.sh [RUNS]        (20 runs of each by default)

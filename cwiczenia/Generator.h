@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Generated exercises: five levels per operation, each level one row of the
 // tables in Generator.cpp, drawn with the exercises' own random numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Integer helpers of the exercises on the checked arithmetic: every product
 // and sum that could leave 32 bits raises EIntOverflow, every division checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises' own random numbers: SplitMix64 (Steele, Lea and Flood,
 // "Fast splittable pseudorandom number generators", 2014) and a range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step checker. Each slot is checked against what follows from the
 // pupil's own accepted earlier slots, so one slip is never punished twice,

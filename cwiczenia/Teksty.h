@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises' texts for the pupil: every one is marked for lupdate with
 // QT_TRANSLATE_NOOP in the context "Cwiczenia" and translated through t().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exercise: its operation, its level and its operands, and the steps a
 // pupil fills in for it. Plain numbers, no widgets: the practice window, the

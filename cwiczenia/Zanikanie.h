@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worked examples faded out from the end: the first exercise of a level
 // shows the whole chain worked but its last slot; each exercise done without

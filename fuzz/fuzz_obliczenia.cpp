@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: whole calculations of any operand texts through every
 // operation, on operation pages of loose widgets (wyrocznia/StronaTestowa.h).
 // Input: the first byte chooses the operation ("+", "-", "*", "/", "s", any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the arithmetic core alone (rachunek/), with no window and
 // no application object, judged step by step by wyrocznia/SedziaRachunku.h
 // against the 128-bit model. Input: the first byte chooses the operation (by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the operand text conversion against the standard
 // library's plain 64-bit reading of the same text. The input's bytes are the
 // text in UTF-8 (invalid sequences read as U+FFFD, as a paste would give).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang 14 (preset "fuzz", into build-fuzz/)
 # and runs each for a bounded time, side by side, from a copy of its committed
 # seed corpus, so nothing is written into the repository. Any finding (a

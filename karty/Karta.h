@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet as numbers: the teacher's choices, the seed they fix, the
 // exercises drawn from it and each one's worked chain. No widgets: the PDF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worksheet in the practice window: a button "Karta pracy" and Ctrl+P
 // open the sheet's dialog for the operation and level on show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's dialog for a worksheet: operation, level, count, number and
 // paper, then a save dialog with a suggested name. Nothing is written until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worksheet as a PDF: the pupils' pages (the exercises, an empty box for
 // every step, the sheet's number, operation and level, a line for the name),

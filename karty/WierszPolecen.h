@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frakcik --karta-pracy FILE.pdf [options]: a worksheet written with no
 // window and no display, for a teacher who prints many.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the title of the standard error box, the hint pause
 // and the one place where every handler's exception ends, and the end of an

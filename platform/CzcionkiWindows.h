@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's face on Windows. "MS Sans Serif" is a bitmap font there, which
 // Qt would take as it is (a substitute only stands in for a missing face) and

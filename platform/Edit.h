@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit that reports its key presses and the focus leaving it to
 // handlers of the window, and keeps the look and limits an operand edit needs:

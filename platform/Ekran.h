@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display, while the application object connects to it. Qt ends a
 // program whose display cannot be reached with a fatal message that blames the

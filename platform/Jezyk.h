@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's language. Frakcik speaks Polish (its source texts), English
 // and Ukrainian; the first of the system's UI languages that it has is used,

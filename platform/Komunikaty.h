@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal message boxes. Every box of the program (the pupil's "Błąd" boxes and
 // the standard error box) goes through showError(), so a test can install a

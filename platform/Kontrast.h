@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contrast of two colours as the Web Content Accessibility Guidelines measure
 // it, and colours made readable on a dark background.

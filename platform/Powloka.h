@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's opener for links and files. A target it cannot open (no
 // opener at all, an opener that gives up, Windows' shell refusing it) is

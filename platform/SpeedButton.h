@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat button with a picture, pressed by the mouse or by its key (its
 // shortcut): it shows a raised edge while the pointer is over it, never stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-size windows on Wayland. A compositor may put any window into the
 // maximised or full-screen state (the frame's maximise button, which Qt's

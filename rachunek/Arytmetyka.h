@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked 32-bit arithmetic. Every fraction value is a signed 32-bit integer;
 // a result that does not fit raises EIntOverflow instead of wrapping, and a

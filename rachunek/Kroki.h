@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps a pupil performs on paper, on plain numbers. Each step takes the
 // values it reads and gives the values it forms, or raises "Division by zero"

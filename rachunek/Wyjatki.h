@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors of the arithmetic and the conversion; the window's handlers end
 // with them too. Each carries the message the pupil sees in the application's

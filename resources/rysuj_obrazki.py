@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture of Frakcik and writes it beside this script.
 
 Run it again after changing a drawing: it overwrites the button pictures

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages Frakcik needs and the two builds into build/: the
 # program alone for run.sh, everything for test.sh. Sourced by run.sh, test.sh
 # and scripts/windows.sh.

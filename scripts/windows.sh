@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Frakcik for 64-bit Windows and packs it into build-windows/:
 # a portable zip and an NSIS installer. Installs what is missing, builds Qt
 # for MinGW once from Debian's own qtbase source and keeps it under

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private Xvfb server on a display of its own choosing, for the smoke tests and the
 # screenshot script. Sourced; xvfb_start sets DISPLAY and XAUTHORITY.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the Frakcik window under a private Xvfb server.
 #   scripts/zrzut_ekranu.sh [OUTPUT.png] [CONTROL ...]
 # Each optional control, named as in the form (or given as X,Y in window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's default addition, 12 8/16 + 6 6/2, as the window works it out:
 // the line that "Kopiuj obliczenia" copies, each fraction of it as the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the memory tests share: the sanitizer build's test, the process's
 // resident memory, and a test function of the running binary started again in

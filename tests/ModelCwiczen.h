@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exercise's worked chain and its mistakes' entries, computed again in
 // 128 bits straight from the operands and the table of mistakes, apart from

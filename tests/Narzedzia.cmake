@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tools and libraries that only some tests need. A plain configure leaves
 # out the tests whose tools are missing, saying which and why; with
 # FRAKCIK_REQUIRE_ALL_TESTS (./test.sh and the presets) a missing one stops

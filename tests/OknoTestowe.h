@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window, shown and active under the offscreen platform, with its
 // message boxes taken by a hook that records them instead of blocking.

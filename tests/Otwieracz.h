@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records what the desktop's opener is asked to open, instead of opening it,
 // and points the program's folder (where the help files are looked for)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches FIFOs from a thread of its own, so that a test of a text that names
 // a file fails instead of hanging when something opens that file. A writer's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every test runs under the program's own application object, so hint pause,
 // fonts and the error box are those the pupil gets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fraction control on a white parent, as on a result panel, and the tests
 // for the pixels its digits and bar leave.

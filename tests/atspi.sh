@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds, for the shell-driven tests: the accessibility
 # tree over AT-SPI on a session bus of the test's own. Sourced after
 # sprawdz.sh, with $here the tests' folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints a running program's accessibility tree as a screen reader reads it
 # over AT-SPI, one object a line, tab-separated:
 #   path  role  name  showing(1/0)  key binding of its press action  text

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The practice window in a real X server: F2 opens it, one exercise is worked
 # by keyboard alone, each check's line read as a screen reader finds it (the
 # accessibility tree over AT-SPI, on a session bus of the test's own), and

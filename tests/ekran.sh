@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A display that cannot be reached: the program says so in one line naming
 # it and exits with status 1 (no abort, so no core dump); ./run.sh asks the X
 # display first, with a time limit, and says the same; on Wayland it does not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that `cpack -G DEB` makes of this build: its control
 # fields and dependencies, its files, and the program unpacked from it
 # starting on its own. Nothing is installed on the machine.

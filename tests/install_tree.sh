@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` gives: the program in a folder of its own with its
 # help file, a relative link in bin/, the desktop entry, the icons and the
 # AppStream metainfo, each checked by the desktop's own validators. The tree

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program started under each locale setting in a real X server:
 # the box for a zero numerator bears the caption of the program's language,
 # and "Pomoc" asks the desktop's opener for the help file of that language.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole calculation with the keyboard alone, in a real X server, and what
 # a screen reader finds on the way: the window's accessibility tree read over
 # AT-SPI, on a session bus of the test's own.

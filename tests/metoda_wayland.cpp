@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal input method for weston (the path of its [input-method]
 // section, started by weston in place of its on-screen keyboard). The first
 // time a text input is activated and has told its text, it commits "5a", as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says while a pupil works Frakcik with the keyboard alone. Debian's
 # Orca runs on a D-Bus session and an accessibility bus of the test's own, in
 # a private Xvfb and a private home, its speech going through speech-dispatcher

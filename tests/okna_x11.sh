@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What only a real X server shows: the titles the window manager gets for the
 # window and each message box, the focus staying in an edit when its page's
 # button is pressed, and, under a dark desktop theme, the fraction bar, a

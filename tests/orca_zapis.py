@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Debian's Orca as it is, with one change: its debug file is written
 # line by line, not in blocks, so that a test can follow what Orca says while
 # it runs. Arguments are Orca's own; --debug-file is required.

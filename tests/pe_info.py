@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a Windows program's file says of itself, read without Windows.
 
     pe_info.py FILE              the version resource and the header's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The controls' places in the window, read from the form (Glowny.ui) as the
 # program lays it out, so the shell tests name a control instead of its
 # pixels. Sourced.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The default addition driven through the window $win, for the X11 smoke
 # test and the Wine test. Sourced after sprawdz.sh; the caller defines click,
 # pixel and clipboard for its window.

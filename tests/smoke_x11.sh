@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke tests of the built program in a real X server: the window, typing,
 # a calculation, the X clipboard, the links and help through the desktop's
 # opener, and the information page's ticking fraction.

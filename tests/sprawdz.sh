@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks of the shell-driven tests, in Qt Test's words. Sourced.
 #   check NAME STATUS DETAIL   STATUS is 0 for a pass; DETAIL shows on failure
 #   check_summary              prints the totals; fails if anything failed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step checker on chosen exercises: each listed mistake named on its
 // exact entry, ordinary slips answered with the neutral line, every valid
 // path passing, jumping ahead, "Pokaż krok" and its line of why, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window offscreen, driven through its real widgets and keys:
 // F2 from every page, typing into slots, the messages, "Pokaż krok", jumping
 // ahead, fading, "Moje zadanie" from each page, bad entries, every command's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated exercises over a fixed seed, against the 128-bit model of
 // ModelCwiczen.h: the right chain passes every slot, every listed mistake's
 // entry differs from the right one and from every other at its slot and is

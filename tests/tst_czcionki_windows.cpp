@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's face as Windows gets it: "MS Sans Serif" is a bitmap font there,
 // so the program names the TrueType face in its place (Liberation Sans under
 // Wine). The filter itself is platform-neutral and runs here on the form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: the window walked through Qt's accessibility
 // interfaces, the way an assistive technology reaches it, and the names it
 // finds for every control.

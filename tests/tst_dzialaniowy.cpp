@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step routines: their results, what each writes and leaves, their
 // division and overflow errors, and the exact comparison.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operand edits under what a pupil can do to them all day: any number of
 // pastes keeps the memory of one, also under a limit of the address space;
 // every editing key on the longest text a paste leaves answers at once; the

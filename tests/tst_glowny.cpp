@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real widgets: the start state, the
 // pages and their panels, the focus rules, the operand edits' key filter and
 // exit check, and the form's layout.

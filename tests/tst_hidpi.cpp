@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of twice the pixel density, as CTest runs this
 // suite: the offscreen platform reads from ekran_2x.json a screen of 192 dots
 // per inch against its base of 96, which Qt turns into a device pixel ratio

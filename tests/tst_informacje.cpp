@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information page: its controls, the small fraction's timer, the two
 // links and the help button.
 

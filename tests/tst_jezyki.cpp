@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's languages: which one the system's settings choose, that the
 // window's controls keep their places and sizes in each, and, through the
 // start-up routine of the program run under real locale settings, what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets: the sheet fixed by its choices, the PDF read back with
 // poppler's tools (text, positions, pixels) against the sheet's numbers, and
 // the command line as a teacher's script meets it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys: each presses its button, so exactly that button's click
 // runs, with its handler and its error handling; Return and the keypad's
 // Enter only where an "Oblicz" is in view; the keys reach the buttons from

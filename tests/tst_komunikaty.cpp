@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box that cannot be shown (out of memory, say) still tells its message:
 // one UTF-8 line on standard error, through the real edits and the real
 // handlers, with a box seam that throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the caret is drawn once the exit check's box has closed: only in the
 // edit that has the focus, never in the edit that was left with its "0"
 // selected. The caret blinks, so every check looks at grabs spread over one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an input method (an on-screen keyboard, a composing input method)
 // sends the operand edits: its commits pass the same digit filter as typed
 // keys, its replacement ranges apply, and a pre-edit still pending when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five calculation commands on an operation page without the window:
 // the worked chains, the order of reads and writes, the zero test, the
 // conversion, division and overflow errors, the subtraction refusal and the

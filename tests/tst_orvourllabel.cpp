@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label: its starting values and form properties, the colour of its
 // text in the three modes under real enter, leave and click events, and what
 // a click hands to the shell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic core alone, with no application object and no widget: each
 // step's chain run on plain values and judged step by step against the
 // 128-bit model (wyrocznia/SedziaRachunku.h), for random operands of every

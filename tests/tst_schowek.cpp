@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy buttons: the result line and the calculation line of the active
 // page, read back from the real clipboard.
 

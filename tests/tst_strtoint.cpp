@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion that reads operand texts: accepted forms, limits and the
 // error message.
 

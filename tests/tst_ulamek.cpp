@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction control: its hint, its drawing (checked by pixels) and its
 // repaint on every write.
 

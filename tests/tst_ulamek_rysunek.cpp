@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the fraction control draws numbers too wide for their areas, and the
 // colour of its bar. Run at pixel ratio 1 and, through CTest, once more on a
 // screen of ratio 2 (ekran_2x.json): the same table holds on both. A value is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window and its error box as a Wayland client, run by
 // tests/weston.sh under a private weston: the platform is Wayland, and a
 // maximised or full-screen state leaves the program running at its size.

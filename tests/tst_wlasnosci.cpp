@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // About 100,000 random calculations from a fixed seed, all five operations,
 // each judged by wyrocznia/Wyrocznia.h, which works every step out again apart
 // from the program: the ending (the zero test, the conversion error and its

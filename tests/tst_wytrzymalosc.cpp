@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil leaves the program running all day: 100,000 ticks of the
 // information page's timer and 10,000 calculations through the real window,
 // and its memory must not grow. Leaks are LeakSanitizer's to find (the

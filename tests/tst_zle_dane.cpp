@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a pupil pastes into the real window's operand edits gives its
 // value or its message, and nothing hangs: signs, spaces, every hexadecimal
 // prefix, the limits of 32 bits, trailing characters, an empty text and

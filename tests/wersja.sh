@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every version the program shows comes from the project's one version: a
 # build configured with another one shows it on the information page, in the
 # three help files, the Debian package and the AppStream release.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Frakcik as a Wayland client of a private weston. DISPLAY and
 # QT_QPA_PLATFORM are unset for the clients, WAYLAND_DISPLAY names weston's
 # own socket in a private XDG_RUNTIME_DIR.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a school's administrator uses it, under Wine in the Wine
 # test's prefix: Windows 10 required, per-machine and per-user installs, the
 # uninstall entry's values and types, a silent install while the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows packages hold besides the program, read without Wine:
 # Frakcik's licence and the notices of every bundled part, and the exact Qt
 # source beside the packages.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages under Wine on a private Xvfb, in one fresh Wine prefix
 # of their own: the installer installs silently, the installed program
 # calculates, copies, filters a typed letter and opens its help, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion of an operand text worked out apart from the program, by the
 // standard library's plain 64-bit number reading. Needs Qt Core only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact fractions in 128 bits, to judge a completed calculation's result by
 // its value, and the texts the judges report with. Needs Qt Core only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation's steps worked out again on plain numbers, apart from the
 // program: what every fraction control must hold after a calculation and how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judges the arithmetic core (rachunek/Kroki.h) alone, with no window and no
 // application object: an operation's chain of steps is run on the core's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An operation page made of loose widgets, and a fake of what a calculation
 // needs of the window: it records every call, runs a clock the test sets and

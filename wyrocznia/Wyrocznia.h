@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a calculation on an operation page must give, worked out apart from
 // the program: operand texts read as Czytanie.h reads them, every step

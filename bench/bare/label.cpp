@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same bare window with one line of text. Any window that shows text
 // starts fontconfig and Qt's font database before its first paint; this
 // second yardstick shows how much of Frakcik's start-up is that alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of this platform for start-up and memory: the least a Qt Widgets
 // program does to put a window of Frakcik's size on the screen.
 

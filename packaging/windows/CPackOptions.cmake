@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack for each generator: the installer's name tells it apart from
 # the portable zip.
 if(CPACK_GENERATOR STREQUAL "NSIS")

@@ -1,4 +1,5 @@
-﻿; The installer's own texts in English (the language of any Windows that is
+﻿; SPDX-License-Identifier: GPL-3.0-or-later
+; The installer's own texts in English (the language of any Windows that is
 ; not Polish) and Polish. Included with /CHARSET=UTF8.
 
 LangString TextRunning ${LANG_ENGLISH} "Frakcik is running. Close it, then choose Retry."

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages: a portable zip and an NSIS installer (cpack in the
 # build folder), both holding one flat folder: frakcik.exe with its help
 # files, and, with FRAKCIK_BUNDLE_RUNTIME, the Qt and MinGW DLLs, the plug-ins,
