@@ -530,11 +530,12 @@ void TCwiczenia::MojeClick() {
         const std::int32_t lewa = mulChecked(addChecked(mulChecked(z.x.c, z.x.m), z.x.l), z.y.m);
         const std::int32_t prawa = mulChecked(addChecked(mulChecked(z.y.c, z.y.m), z.y.l), z.x.m);
         if (lewa < prawa) {
-            platform::showError(this,
-                                QCoreApplication::translate(
-                                    "TGlowna", "Ponieważ nie są obsługiwane liczby ujemne, "
-                                               "pierwsza liczba nie może być mniejsza od drugiej !"),
-                                QCoreApplication::translate("TGlowna", "Błąd"));
+            platform::showError(
+                this,
+                QCoreApplication::translate("TGlowna",
+                                            "Ponieważ nie są obsługiwane liczby ujemne, "
+                                            "pierwsza liczba nie może być mniejsza od drugiej !"),
+                QCoreApplication::translate("TGlowna", "Błąd"));
             return;
         }
     }

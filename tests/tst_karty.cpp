@@ -15,6 +15,7 @@
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
+#include "wyrocznia/ModelKrokow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,6 +37,49 @@ using rachunek::Ulamek;
 Q_DECLARE_METATYPE(Wybor)
 
 namespace {
+
+// The chain of one exercise as the independent 128-bit model works it out on
+// the main window's controls, in the sheet's order: for two numbers controls
+// 1 to 9; for a reduction the fraction, then control 2 once reduced and once
+// more with its whole part taken out.
+std::vector<Ulamek> lancuchModelu(const cwiczenia::Zadanie& z) {
+    wyrocznia::Stan stan{};
+    wyrocznia::Model m(stan);
+    m.u(1) = {z.x.c, z.x.l, z.x.m};
+    const auto jako = [](const wyrocznia::Trojka& t) { return Ulamek{t.c, t.l, t.m}; };
+    if (z.dzialanie == Dzialanie::Skracanie) {
+        m.skroc(1, 2);
+        const Ulamek skrocony = jako(m.u(2));
+        m.wylaczCalosci(2, 2);
+        return {jako(m.u(1)), skrocony, jako(m.u(2))};
+    }
+    m.u(2) = {z.y.c, z.y.l, z.y.m};
+    m.doNiewlasciwego(1, 3);
+    m.doNiewlasciwego(2, 4);
+    switch (z.dzialanie) {
+    case Dzialanie::Dodawanie:
+    case Dzialanie::Odejmowanie:
+        m.sprowadzDoWspolnego();
+        m.licznikiRazem(z.dzialanie == Dzialanie::Odejmowanie);
+        break;
+    case Dzialanie::Mnozenie:
+        m.skrocNaKrzyz();
+        m.pomnozUlamki();
+        break;
+    case Dzialanie::Dzielenie:
+        m.kopiujIOdwroc();
+        m.pomnozUlamki();
+        break;
+    case Dzialanie::Skracanie:
+        break;
+    }
+    m.skroc(7, 8);
+    m.wylaczCalosci(8, 9);
+    std::vector<Ulamek> lancuch;
+    for (int k = 1; k <= 9; ++k)
+        lancuch.push_back(jako(m.u(k)));
+    return lancuch;
+}
 
 QString uruchom(const QString& program, const QStringList& args, int* kod = nullptr) {
     QProcess p;
@@ -203,7 +247,8 @@ private slots:
         }
     }
     // Every choice takes part in the seed; all five kinds take turns; every
-    // chain is the main window's, and ends in the exact result.
+    // chain is the main window's, step for step as the 128-bit model works it,
+    // and ends in the exact result.
     void sameChoicesSameSheet() {
         QFETCH(Wybor, w);
         const auto a = karty::karta(w);
@@ -228,6 +273,21 @@ private slots:
             QCOMPARE(p.zadanie.dzialanie, d);
             QCOMPARE(p.zadanie.poziom, w.poziom);
             QCOMPARE(int(p.lancuch.size()), d == Dzialanie::Skracanie ? 3 : 9);
+            // Every step against the 128-bit model, which shares no code with
+            // the core that worked the sheet out.
+            const std::vector<Ulamek> model = lancuchModelu(p.zadanie);
+            for (std::size_t k = 0; k < model.size(); ++k)
+                QVERIFY2(
+                    p.lancuch[k] == model[k],
+                    qPrintable(QStringLiteral("exercise %1, fraction %2: %3 %4/%5, model %6 %7/%8")
+                                   .arg(i + 1)
+                                   .arg(k + 1)
+                                   .arg(p.lancuch[k].Calosc)
+                                   .arg(p.lancuch[k].Licznik)
+                                   .arg(p.lancuch[k].Mianownik)
+                                   .arg(model[k].Calosc)
+                                   .arg(model[k].Licznik)
+                                   .arg(model[k].Mianownik)));
             // The last fraction against the exact value of x op y.
             const auto& z = p.zadanie;
             const std::int64_t xl = std::int64_t(z.x.c) * z.x.m + z.x.l, xm = z.x.m;
