@@ -256,6 +256,11 @@ msi_checks() {
     wine msiexec /i "$msi" /qn
     status=$?
     entries=$(msi_entries)
+    if [ -f "$menu_all/Practice.lnk" ]; then
+        practice_entry_checks MSI "$menu_all"
+    else
+        practice_entry_checks MSI "$menu_user"
+    fi
     check "MSI: the newer MSI replaces the older one, one entry in Windows' list" \
         "$([ $status -eq 0 ] && [ "$(exe_version)" = "$four" ] && [ "$entries" = 1 ]; echo $?)" \
         "exit $status, $(exe_version), $entries entries"
@@ -273,7 +278,8 @@ msi_checks() {
     # leaves it, empty, which is all that may differ below.
     check "MSI: msiexec /x /qn removes every file, the Start-menu entry and the entry in the list" \
         "$([ $status -eq 0 ] && [ -z "$(ls -A "$folder" 2>/dev/null)" ] && [ "$(msi_entries)" = 0 ] &&
-            [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ]; echo $?)" \
+            [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ] &&
+            [ ! -e "$menu_all/Practice.lnk" ] && [ ! -e "$menu_user/Practice.lnk" ]; echo $?)" \
         "exit $status; $(ls "$folder" 2>&1 | head -n 3)"
     wineserver -w
     rmdir "$folder" 2>/dev/null
