@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The practice window in the Windows build, under Wine: its Start-menu
-# entries and the window opened by `frakcik.exe --cwiczenia`, with one slot
-# checked. Sourced by windows_wine.sh, whose helpers
+# The practice window and the worksheets in the Windows build, under Wine:
+# the practice window's Start-menu entries, the window opened by
+# `frakcik.exe --cwiczenia` with one slot checked, and a worksheet written
+# from cmd by frakcik-karta.exe. Sourced by windows_wine.sh, whose helpers
 # (check, close_program, xvfb_wait_window) and prefix it uses.
 
 # The practice window's entry in the Start-menu folder $2: a shortcut to
@@ -71,4 +72,39 @@ practice_window_checks() {
         "$([ "$right" -lt 100 ] && [ "$right_line" != "$wrong_line" ]; echo $?)" \
         "white pixels after 200/16: $right; message line $wrong_line -> $right_line"
     close_program "$label"
+}
+
+# Worksheets from cmd: frakcik-karta.exe in the folder $1 waits, prints the
+# file's name and returns 0; the PDF holds the stored sheet's exercises and
+# answers (the same numbers, in the same order, as the Linux build's, whose
+# text is in Polish); a value out of range gives exit 2, its one line, and
+# no file.
+worksheet_checks() {
+    local label=$1 dir=$2 status out err numbers expected
+    local sheets=$WINEPREFIX/drive_c/karty
+    mkdir -p "$sheets"
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\k.pdf --poziom 4 --liczba 10 --numer 1234 --papier a4') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    out=$(tr -d '\r' <"$work/karta.out")
+    check "$label: frakcik-karta.exe from cmd exits 0 and prints the file's name" \
+        "$([ $status -eq 0 ] && [ "$out" = 'C:\karty\k.pdf' ] && [ ! -s "$work/karta.err" ]; echo $?)" \
+        "exit $status, stdout '$out', stderr '$(cat "$work/karta.err")'"
+    # Every number of the sheet, one per line, in the order it is drawn.
+    numbers() { grep -oE '[0-9]+' | grep -vx 1234; }
+    numbers=$(pdftotext -raw "$sheets/k.pdf" - 2>&1 | numbers)
+    expected=$(numbers <"$here/wzorce/karta_1234.txt")
+    check "$label: the PDF holds the stored sheet's exercises and worked answers" \
+        "$([ -n "$expected" ] && [ "$numbers" = "$expected" ]; echo $?)" \
+        "$(diff <(echo "$expected") <(echo "$numbers") | head -n 10)"
+
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --liczba 41') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    # The ANSI code page of Wine's English Windows.
+    err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
+    check "$label: --liczba 41 exits 2 with its one line and writes nothing" \
+        "$([ $status -eq 2 ] && [ "$err" = 'frakcik: --liczba takes a number from 1 to 40, not “41”.' ] &&
+            [ ! -e "$sheets/zla.pdf" ] && [ ! -s "$work/karta.out" ]; echo $?)" \
+        "exit $status, stderr '$err'"
 }

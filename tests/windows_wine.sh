@@ -142,7 +142,7 @@ menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 wine "$installer" /S
 check "the installer runs silently" $? "exit status"
 missing=
-for f in frakcik.exe Info.txt Licencje.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+for f in frakcik.exe frakcik-karta.exe Info.txt Licencje.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll translations/qtbase_pl.qm licences/qt-source.txt \
     Uninstall.exe; do
@@ -195,6 +195,7 @@ program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
 help_not_opened portable
+worksheet_checks portable "$(dirname "$program")"
 rm "$(dirname "$program")"/Info*.txt
 click $(centre Pomoc)
 # Wine gives the C locale the user interface language en-US, so the program
