@@ -209,7 +209,9 @@ installer_in_polish() {
         window_gone "$title"
     done
 
-    wine "$installer" /S /allusers
+    # Installed in Polish, the practice window's entry has its Polish name.
+    polish wine "$installer" /S /allusers
+    practice_entry_checks Polish "$menu_all" Ćwiczenia
     polish wine "$programs\\frakcik.exe" >/dev/null 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik)
@@ -223,6 +225,8 @@ installer_in_polish() {
     wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
     close_program Polish
     quiet_uninstall Polish "HKLM\\$frakcik_key" "$folder"
+    check "Polish: the uninstall removes the Ćwiczenia entry" \
+        "$([ ! -e "$menu_all/Ćwiczenia.lnk" ]; echo $?)" "$(ls "$menu_all" 2>&1)"
 }
 
 # The MSI, per machine, as Group Policy or Intune deploy it: msiexec /qn
