@@ -9,6 +9,15 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace karty {
 namespace {
 
@@ -65,6 +74,20 @@ void tylkoKrytyczne(QtMsgType typ, const QMessageLogContext&, const QString& tek
 }
 
 void wypisz(std::FILE* strumien, const QString& tekst) {
+#ifdef Q_OS_WIN
+    // A Windows console reads bytes in its OEM code page, which is not the
+    // ANSI one of toLocal8Bit (852 and 1250 in Polish): it gets the text as
+    // UTF-16. Redirected to a file or a pipe, the text stays in bytes.
+    const HANDLE uchwyt = HANDLE(_get_osfhandle(_fileno(strumien)));
+    DWORD tryb = 0;
+    if (uchwyt != INVALID_HANDLE_VALUE && GetConsoleMode(uchwyt, &tryb)) {
+        std::fflush(strumien);
+        DWORD zapisane = 0;
+        WriteConsoleW(uchwyt, reinterpret_cast<const wchar_t*>(tekst.utf16()),
+                      DWORD(tekst.size()), &zapisane, nullptr);
+        return;
+    }
+#endif
     const QByteArray bajty = tekst.toLocal8Bit();
     std::fwrite(bajty.constData(), 1, std::size_t(bajty.size()), strumien);
     std::fflush(strumien);
@@ -180,8 +203,12 @@ QString pomoc() {
 
 int wierszPolecen(int argc, char** argv) {
     // No window is opened, so no display is needed: a teacher's script may
-    // run where there is none.
+    // run where there is none. Windows always has its desktop, and there Qt's
+    // offscreen platform finds no fonts (every letter of the sheet a box):
+    // its own platform draws the sheet, and opens no window either.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qInstallMessageHandler(tylkoKrytyczne);
     platform::Aplikacja app(argc, argv);
     platform::installTranslations();

@@ -209,7 +209,9 @@ installer_in_polish() {
         window_gone "$title"
     done
 
-    wine "$installer" /S /allusers
+    # Installed in Polish, the practice window's entry has its Polish name.
+    polish wine "$installer" /S /allusers
+    practice_entry_checks Polish "$menu_all" Ćwiczenia
     polish wine "$programs\\frakcik.exe" >/dev/null 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik)
@@ -223,6 +225,8 @@ installer_in_polish() {
     wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
     close_program Polish
     quiet_uninstall Polish "HKLM\\$frakcik_key" "$folder"
+    check "Polish: the uninstall removes the Ćwiczenia entry" \
+        "$([ ! -e "$menu_all/Ćwiczenia.lnk" ]; echo $?)" "$(ls "$menu_all" 2>&1)"
 }
 
 # The MSI, per machine, as Group Policy or Intune deploy it: msiexec /qn
@@ -256,6 +260,11 @@ msi_checks() {
     wine msiexec /i "$msi" /qn
     status=$?
     entries=$(msi_entries)
+    if [ -f "$menu_all/Practice.lnk" ]; then
+        practice_entry_checks MSI "$menu_all"
+    else
+        practice_entry_checks MSI "$menu_user"
+    fi
     check "MSI: the newer MSI replaces the older one, one entry in Windows' list" \
         "$([ $status -eq 0 ] && [ "$(exe_version)" = "$four" ] && [ "$entries" = 1 ]; echo $?)" \
         "exit $status, $(exe_version), $entries entries"
@@ -273,7 +282,8 @@ msi_checks() {
     # leaves it, empty, which is all that may differ below.
     check "MSI: msiexec /x /qn removes every file, the Start-menu entry and the entry in the list" \
         "$([ $status -eq 0 ] && [ -z "$(ls -A "$folder" 2>/dev/null)" ] && [ "$(msi_entries)" = 0 ] &&
-            [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ]; echo $?)" \
+            [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ] &&
+            [ ! -e "$menu_all/Practice.lnk" ] && [ ! -e "$menu_user/Practice.lnk" ]; echo $?)" \
         "exit $status; $(ls "$folder" 2>&1 | head -n 3)"
     wineserver -w
     rmdir "$folder" 2>/dev/null

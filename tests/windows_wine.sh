@@ -19,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/pozycje.sh"
 . "$here/rachunek.sh"
 . "$here/windows_instalator.sh"
+. "$here/windows_cwiczenia.sh"
 older=${FRAKCIK_OLDER_INSTALLER:-}
 msi=${FRAKCIK_MSI:-}
 older_msi=${FRAKCIK_OLDER_MSI:-}
@@ -141,7 +142,7 @@ menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 wine "$installer" /S
 check "the installer runs silently" $? "exit status"
 missing=
-for f in frakcik.exe Info.txt Licencje.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+for f in frakcik.exe frakcik-karta.exe Info.txt Licencje.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll translations/qtbase_pl.qm licences/qt-source.txt \
     Uninstall.exe; do
@@ -156,9 +157,12 @@ target=$( (strings -a "$menu/Frakcik.lnk"; strings -a -el "$menu/Frakcik.lnk") 2
 check "the Start-menu entry starts frakcik.exe" "$(grep -qi 'frakcik.exe' <<<"$target"; echo $?)" \
     "$target"
 
+practice_entry_checks installed "$menu"
+
 exercise installed "$programs\\frakcik.exe"
 help_opens installed
 close_program installed
+practice_window_checks installed "$programs\\frakcik.exe"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Frakcik'
 wine reg query "$uninstall_key" >/dev/null 2>&1
@@ -171,8 +175,8 @@ check "the uninstaller runs silently" $? "exit status"
 wineserver -w
 left=$(find "$folder" 2>/dev/null)
 check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
-check "the uninstaller removes the Start menu entry" "$([ ! -e "$menu/Frakcik.lnk" ]; echo $?)" \
-    "$(ls "$menu" 2>&1)"
+check "the uninstaller removes the Start menu entries" \
+    "$([ ! -e "$menu/Frakcik.lnk" ] && [ ! -e "$menu/Practice.lnk" ]; echo $?)" "$(ls "$menu" 2>&1)"
 wine reg query "$uninstall_key" >/dev/null 2>&1
 check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
     "$uninstall_key is still there"
@@ -191,6 +195,7 @@ program=$(find "$portable" -name frakcik.exe | head -n1)
 exercise portable "$program"
 help_opens portable
 help_not_opened portable
+worksheet_checks portable "$(dirname "$program")"
 rm "$(dirname "$program")"/Info*.txt
 click $(centre Pomoc)
 # Wine gives the C locale the user interface language en-US, so the program

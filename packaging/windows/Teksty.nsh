@@ -14,3 +14,6 @@ LangString TextRemoveFailed ${LANG_ENGLISH} "The installed Frakcik $0 could not 
 LangString TextRemoveFailed ${LANG_POLISH} "Nie udało się usunąć zainstalowanego Frakcika $0."
 LangString TextStart ${LANG_ENGLISH} "Start Frakcik"
 LangString TextStart ${LANG_POLISH} "Uruchom Frakcika"
+; The Start-menu entry of the practice window (frakcik.exe --cwiczenia).
+LangString TextPractice ${LANG_ENGLISH} "Practice"
+LangString TextPractice ${LANG_POLISH} "Ćwiczenia"

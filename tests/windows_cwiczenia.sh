@@ -1,0 +1,110 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The practice window and the worksheets in the Windows build, under Wine:
+# the practice window's Start-menu entries, the window opened by
+# `frakcik.exe --cwiczenia` with one slot checked, and a worksheet written
+# from cmd by frakcik-karta.exe. Sourced by windows_wine.sh, whose helpers
+# (check, close_program, xvfb_wait_window) and prefix it uses.
+
+# The practice window's entry in the Start-menu folder $2: a shortcut to
+# frakcik.exe with --cwiczenia. Wine's C locale is English, so the
+# installer names it "Practice" (in Polish, "Ćwiczenia").
+practice_entry_checks() {
+    local label=$1 folder=$2 name=${3:-Practice} link text
+    link="$folder/$name.lnk"
+    check "$label: the Start menu gets a \"$name\" entry" "$([ -f "$link" ]; echo $?)" \
+        "$(ls "$folder" 2>&1)"
+    text=$( (strings -a "$link"; strings -a -el "$link") 2>/dev/null)
+    check "$label: the \"$name\" entry starts frakcik.exe --cwiczenia" \
+        "$(grep -qi 'frakcik\.exe' <<<"$text" && grep -qx -- '--cwiczenia' <<<"$text"; echo $?)" \
+        "$text"
+}
+
+# The white of a slot's empty edits in the practice window $cw: its pure
+# white pixels in the first slot (40 x 44 at 12,84 of the client area).
+slot_white() {
+    import -window "$cw" -crop 40x44+12+84 +repage txt:- | grep -c '#FFFFFF'
+}
+# The message line's picture, as a checksum.
+message_line() {
+    import -window "$cw" -crop 596x18+12+136 +repage rgb:- | md5sum | cut -d' ' -f1
+}
+practice_click() { xdotool mousemove --window "$cw" "$1" "$2" click 1; sleep 0.4; }
+practice_type() {
+    practice_click "$1" "$2"
+    shift 2
+    xdotool key --window "$cw" End BackSpace BackSpace BackSpace BackSpace "$@" 2>/dev/null
+    sleep 0.2
+}
+
+# `frakcik.exe --cwiczenia` opens the practice window (titled in English
+# under Wine); "Moje zadanie" takes the main window's 12 8/16 + 6 6/2, and
+# the first slot, the first fraction made improper, is checked: a slip
+# leaves its edits for another try, 200/16 is redrawn as a fraction.
+practice_window_checks() {
+    local label=$1 program=$2 empty wrong right wrong_line right_line
+    wine "$program" --cwiczenia >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    xvfb_wait_window Frakcik >/dev/null
+    cw=$(xvfb_wait_window Practice)
+    check "$label: --cwiczenia opens the main window and the practice window" $? "no Practice window"
+    [ -n "$cw" ] || { close_program "$label"; return; }
+    local size
+    size=$(xwininfo -id "$cw" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    check "$label: the practice window's client area is 620 x 188" \
+        "$([ "$size" = 620x188 ]; echo $?)" "$size"
+    practice_click 360 19 # Moje zadanie
+    empty=$(slot_white)
+    practice_type 32 94 1 0 0
+    practice_type 32 117 1 6
+    practice_click 458 19 # Sprawdź
+    wrong=$(slot_white)
+    wrong_line=$(message_line)
+    practice_type 32 94 2 0 0
+    practice_type 32 117 1 6
+    practice_click 458 19
+    sleep 0.3
+    right=$(slot_white)
+    right_line=$(message_line)
+    check "$label: a wrong first slot keeps its edits" \
+        "$([ "$empty" -gt 600 ] && [ "$wrong" -gt 600 ]; echo $?)" \
+        "white pixels: empty $empty, after 100/16 $wrong"
+    check "$label: 200/16 in the first slot is redrawn as a fraction, with another line" \
+        "$([ "$right" -lt 100 ] && [ "$right_line" != "$wrong_line" ]; echo $?)" \
+        "white pixels after 200/16: $right; message line $wrong_line -> $right_line"
+    close_program "$label"
+}
+
+# Worksheets from cmd: frakcik-karta.exe in the folder $1 waits, prints the
+# file's name and returns 0; the PDF holds the stored sheet's exercises and
+# answers (the same numbers, in the same order, as the Linux build's, whose
+# text is in Polish); a value out of range gives exit 2, its one line, and
+# no file.
+worksheet_checks() {
+    local label=$1 dir=$2 status out err numbers expected
+    local sheets=$WINEPREFIX/drive_c/karty
+    mkdir -p "$sheets"
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\k.pdf --poziom 4 --liczba 10 --numer 1234 --papier a4') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    out=$(tr -d '\r' <"$work/karta.out")
+    check "$label: frakcik-karta.exe from cmd exits 0 and prints the file's name" \
+        "$([ $status -eq 0 ] && [ "$out" = 'C:\karty\k.pdf' ] && [ ! -s "$work/karta.err" ]; echo $?)" \
+        "exit $status, stdout '$out', stderr '$(cat "$work/karta.err")'"
+    # Every number of the sheet, one per line, in the order it is drawn.
+    numbers() { grep -oE '[0-9]+' | grep -vx 1234; }
+    numbers=$(pdftotext -raw "$sheets/k.pdf" - 2>&1 | numbers)
+    expected=$(numbers <"$here/wzorce/karta_1234.txt")
+    check "$label: the PDF holds the stored sheet's exercises and worked answers" \
+        "$([ -n "$expected" ] && [ "$numbers" = "$expected" ]; echo $?)" \
+        "$(diff <(echo "$expected") <(echo "$numbers") | head -n 10)"
+
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --liczba 41') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    # The ANSI code page of Wine's English Windows.
+    err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
+    check "$label: --liczba 41 exits 2 with its one line and writes nothing" \
+        "$([ $status -eq 2 ] && [ "$err" = 'frakcik: --liczba takes a number from 1 to 40, not “41”.' ] &&
+            [ ! -e "$sheets/zla.pdf" ] && [ ! -s "$work/karta.out" ]; echo $?)" \
+        "exit $status, stderr '$err'"
+}
