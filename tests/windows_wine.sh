@@ -19,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/pozycje.sh"
 . "$here/rachunek.sh"
 . "$here/windows_instalator.sh"
+. "$here/windows_signing.sh"
 older=${FRAKCIK_OLDER_INSTALLER:-}
 msi=${FRAKCIK_MSI:-}
 older_msi=${FRAKCIK_OLDER_MSI:-}
@@ -155,6 +156,14 @@ check "the Start menu gets a Frakcik entry" "$([ -f "$menu/Frakcik.lnk" ]; echo 
 target=$( (strings -a "$menu/Frakcik.lnk"; strings -a -el "$menu/Frakcik.lnk") 2>/dev/null)
 check "the Start-menu entry starts frakcik.exe" "$(grep -qi 'frakcik.exe' <<<"$target"; echo $?)" \
     "$target"
+
+# Signed packages (scripts/windows.sh test signs them with a throw-away
+# certificate whose CA it names): the program and the uninstaller the
+# installer wrote are signed too, which only an install shows.
+if [ -n "${FRAKCIK_SIGN_CA:-}" ]; then
+    signature_checks "the installed frakcik.exe" "$FRAKCIK_SIGN_CA" "$folder/frakcik.exe"
+    signature_checks "the installed Uninstall.exe" "$FRAKCIK_SIGN_CA" "$folder/Uninstall.exe"
+fi
 
 exercise installed "$programs\\frakcik.exe"
 help_opens installed
