@@ -34,7 +34,7 @@ frakcik_test_packages=(
 # The Windows cross build and its test under Wine (scripts/windows.sh).
 frakcik_windows_packages=(
     g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev dpkg-dev
-    qt6-translations-l10n nsis zip unzip wine wine64 wixl msitools
+    qt6-translations-l10n nsis zip unzip wine wine64 wixl msitools osslsigncode
     xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation
 )
 

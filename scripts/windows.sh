@@ -4,7 +4,10 @@
 # a portable zip and an NSIS installer. Installs what is missing, builds Qt
 # for MinGW once from Debian's own qtbase source and keeps it under
 # ~/.cache/frakcik (FRAKCIK_CACHE moves that folder), so later runs take
-# seconds. Safe to run again at any time.
+# seconds. With a code-signing certificate in the environment (README,
+# "Signing") it signs frakcik.exe, frakcik-karta.exe, both installers and
+# the uninstaller.
+# Safe to run again at any time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/setup.sh"
@@ -187,6 +190,39 @@ frakcik_msi() {
     mv "$stage/frakcik.msi" "$2"
 }
 
+# Code signing is on when a certificate is given (scripts/windows_sign.sh
+# reads it from the environment). makensis finds the signing command in
+# FRAKCIK_NSIS_SIGN and signs the uninstaller with it as it writes it into
+# the installer (packaging/windows/NSIS.template.in).
+signing_setup() {
+    if [ -n "${FRAKCIK_SIGN_PKCS12:-}${FRAKCIK_SIGN_CERT:-}" ]; then
+        export FRAKCIK_NSIS_SIGN=$root/scripts/windows_sign.sh
+        echo "Frakcik for Windows: signing with ${FRAKCIK_SIGN_PKCS12:-$FRAKCIK_SIGN_CERT}"
+    else
+        unset FRAKCIK_NSIS_SIGN
+    fi
+}
+signing() { [ -n "${FRAKCIK_NSIS_SIGN:-}" ]; }
+
+# The built programs (frakcik.exe and the worksheets' console program) as
+# they are packed: stripped here rather than by CPack (whose stripping would
+# break a signature, and which the MSI's plain install did not do), then
+# signed. Unsigned, each also loses a signature left from an earlier signed
+# run in the same build folder, before it is stripped.
+pack_ready_program() {
+    local exe strip
+    strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$1/CMakeCache.txt")
+    for exe in "$1/frakcik.exe" "$1/frakcik-karta.exe"; do
+        if osslsigncode extract-signature -in "$exe" -out "$exe.signature" >/dev/null 2>&1; then
+            osslsigncode remove-signature -in "$exe" -out "$exe.unsigned" >/dev/null &&
+                mv "$exe.unsigned" "$exe"
+        fi
+        rm -f "$exe.signature"
+        "$strip" "$exe"
+        if signing; then "$FRAKCIK_NSIS_SIGN" "$exe"; fi
+    done
+}
+
 # Frakcik against that Qt, then the zip and the installer from its install
 # rules (packaging/windows/Windows.cmake).
 frakcik_for_windows() {
@@ -195,8 +231,14 @@ frakcik_for_windows() {
         -DFRAKCIK_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
     cmake --build "$build"
+    # The web page shown with the signature is the program's own.
+    FRAKCIK_SIGN_URL=$(sed -n 's/^FRAKCIK_WWW:STRING=//p' "$build/CMakeCache.txt")
+    export FRAKCIK_SIGN_URL
+    local signed_in=$SECONDS
+    pack_ready_program "$build"
+    signed_in=$((SECONDS - signed_in))
     rm -rf "$build/cpack"
-    (cd "$build" && cpack -B "$build/cpack" >/dev/null)
+    (cd "$build" && cpack -D CPACK_STRIP_FILES=OFF -B "$build/cpack" >/dev/null)
     local version
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
     zip=$out/frakcik-$version-windows-x64.zip
@@ -205,13 +247,21 @@ frakcik_for_windows() {
     cp "$build/cpack/${installer##*/}" "$out/"
     msi=$out/frakcik-$version-windows-x64.msi
     frakcik_msi "$build" "$msi"
+    if signing; then
+        local from=$SECONDS
+        "$FRAKCIK_NSIS_SIGN" "$installer"
+        "$FRAKCIK_NSIS_SIGN" "$msi"
+        echo "Frakcik for Windows: frakcik.exe, the installer and the MSI signed and" \
+            "verified in $((signed_in + SECONDS - from)) s (the uninstaller by makensis)"
+    fi
     qt_source_beside_packages
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
     ls -l "$zip" "$installer" "$msi"
 }
 
 # For the Wine test's upgrade and downgrade: the installer of the same
-# program configured as an older version (build-windows/build-1.00/).
+# program configured as an older version (build-windows/build-1.00/),
+# unsigned, so that the Wine test also installs unsigned packages.
 older_installer() {
     local build=$out/build-1.00
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -220,7 +270,7 @@ older_installer() {
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DFRAKCIK_BUNDLE_RUNTIME=ON >/dev/null
     cmake --build "$build" >/dev/null
     rm -rf "$build/cpack"
-    (cd "$build" && cpack -G NSIS -B "$build/cpack" >/dev/null)
+    (cd "$build" && env -u FRAKCIK_NSIS_SIGN cpack -G NSIS -B "$build/cpack" >/dev/null)
     older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
     older_msi=$build/frakcik-1.00-windows-x64.msi
     frakcik_msi "$build" "$older_msi"
@@ -236,12 +286,24 @@ qt)
 all | test | screenshots)
     frakcik_install_missing "${frakcik_windows_packages[@]}"
     qt_for_windows
+    # The test signs with a throw-away certificate of its own, whatever the
+    # environment holds: packages from "test" are for testing only.
+    if [ "$mode" = test ]; then
+        "$root/tests/windows_signing.sh" certificate "$out/signing-test"
+        unset FRAKCIK_SIGN_CERT FRAKCIK_SIGN_KEY FRAKCIK_SIGN_TIMESTAMP
+        export FRAKCIK_SIGN_PKCS12=$out/signing-test/signer.p12 \
+            FRAKCIK_SIGN_CA=$out/signing-test/ca.pem
+        FRAKCIK_SIGN_PASS=$(cat "$out/signing-test/password")
+        export FRAKCIK_SIGN_PASS
+    fi
+    signing_setup
     frakcik_for_windows
     # test: both packages under Wine; screenshots: the same, leaving the
     # window's pictures in docs/.
     case $mode in
     test)
         "$root/tests/windows_pakiety.sh" "$zip" "$out"
+        "$root/tests/windows_signing.sh" check "$FRAKCIK_SIGN_CA" "$zip" "$installer" "$msi"
         older_installer
         FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
             "$root/tests/windows_wine.sh" "$zip" "$installer"

@@ -20,6 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/rachunek.sh"
 . "$here/windows_instalator.sh"
 . "$here/windows_cwiczenia.sh"
+. "$here/windows_signing.sh"
 older=${FRAKCIK_OLDER_INSTALLER:-}
 msi=${FRAKCIK_MSI:-}
 older_msi=${FRAKCIK_OLDER_MSI:-}
@@ -158,6 +159,13 @@ check "the Start-menu entry starts frakcik.exe" "$(grep -qi 'frakcik.exe' <<<"$t
     "$target"
 
 practice_entry_checks installed "$menu"
+# Signed packages (scripts/windows.sh test signs them with a throw-away
+# certificate whose CA it names): the program and the uninstaller the
+# installer wrote are signed too, which only an install shows.
+if [ -n "${FRAKCIK_SIGN_CA:-}" ]; then
+    signature_checks "the installed frakcik.exe" "$FRAKCIK_SIGN_CA" "$folder/frakcik.exe"
+    signature_checks "the installed Uninstall.exe" "$FRAKCIK_SIGN_CA" "$folder/Uninstall.exe"
+fi
 
 exercise installed "$programs\\frakcik.exe"
 help_opens installed
