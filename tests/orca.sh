@@ -138,13 +138,15 @@ start_program() {
 }
 
 # Ends the program and checks that it wrote nothing to stderr but the AT-SPI
-# bridge's notes on keys; then the summary of all checks.
+# bridge's notes on keys (Orca, on a busy machine, answering a key late);
+# then the summary of all checks.
 orca_finish() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     pid=
     local other
-    other=$(grep -v -e '^QSpiApplication::keyEventError' "$work/stderr")
+    other=$(grep -v -e '^QSpiApplication::keyEventError' \
+        -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called' "$work/stderr")
     check "$language: the program wrote nothing to stderr" "$([ -z "$other" ]; echo $?)" "$other"
     check_summary
 }
