@@ -16,17 +16,11 @@ practice() {
     xdotool windowfocus --sync "$cw"
 }
 # slot PART...: the slot's edits typed, Tab between them, Return to check.
-# Return clicks "Sprawdź" 100 ms later, which moves the focus on. After a Tab
-# Orca is let say the next edit's name before the typing, whose echo would
-# otherwise come first on a busy machine.
+# Return clicks "Sprawdź" 100 ms later, which moves the focus on.
 slot() {
-    local first=1 part n
+    local first=1 part
     for part in "$@"; do
-        if [ $first -eq 0 ]; then
-            n=$(count)
-            keys Tab
-            settled "$n" 2
-        fi
+        [ $first -eq 1 ] || tabs 1
         first=0
         xdotool type --delay 150 "$part"
     done

@@ -14,11 +14,15 @@ action "start" start_program
 # The keypad's plus twice: Orca's flat review reads the whole window, line by
 # line, as it is on the screen (the first press reads the focused object).
 action "screen review" xdotool key --delay 100 KP_Add KP_Add
-action "Tab through the six edits" keys Tab Tab Tab Tab Tab Tab Tab
+action "Tab through the six edits" tabs 7
 action "Return calculates" keys Return
 action "Ctrl+2 shows the subtraction page" keys ctrl+2
 # Into the first numerator of the subtraction page, its 8 replaced by a 0.
-action "Tab to the first numerator, 0 typed" keys Tab Tab Tab BackSpace 0
+tab_in() {
+    tabs 3
+    keys BackSpace 0
+}
+action "Tab to the first numerator, 0 typed" tab_in
 action "Return: the zero warning" keys Return
 action "Return closes the warning" keys Return
 

@@ -187,3 +187,14 @@ action() {
         "$(printf '\nexpected:\n%s\nspoken:\n%s' "$want" "$got")"
 }
 keys() { xdotool key --delay 150 "$@"; }
+# tabs N: Tab N times, each time letting Orca say where the focus went before
+# the next key; on a busy machine the echo of the next key would otherwise
+# come first.
+tabs() {
+    local i n
+    for i in $(seq "$1"); do
+        n=$(count)
+        keys Tab
+        settled "$n" 2
+    done
+}
