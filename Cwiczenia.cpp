@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cwiczenia.h"
 
+#include "Dostepnosc.h"
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
 #include "Ulamkowy.h"
@@ -370,6 +371,14 @@ void TCwiczenia::ustawKomunikat(const QString& tekst) {
     m_komunikat->setText(tekst);
 }
 
+void TCwiczenia::oglos() {
+    QString tekst = m_komunikat->text();
+    if (m_spr && m_spr->gotowe() && !m_raport->text().isEmpty())
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + m_raport->text();
+    if (!tekst.isEmpty())
+        dostepnosc::Oglos(*m_raport, tekst);
+}
+
 int TCwiczenia::kratkaDoSprawdzenia() const {
     const int od = m_spr->przyjete();
     for (int k = od; k < int(m_kratki.size()); ++k)
@@ -432,6 +441,7 @@ void TCwiczenia::SprawdzClick() {
         ustawKomunikat(blad);
         if (!m_kratki[k]->maFokus())
             fokusNa(k);
+        oglos();
         return;
     }
     const cwiczenia::Odpowiedz o = m_spr->sprawdz(k, *w);
@@ -439,6 +449,7 @@ void TCwiczenia::SprawdzClick() {
     if (o.blad != cwiczenia::Blad::Brak) {
         m_bledna = k;
         odswiez();
+        oglos();
         return;
     }
     if (m_bledna <= k)
@@ -448,6 +459,7 @@ void TCwiczenia::SprawdzClick() {
         koniec();
     else
         fokusNa(m_spr->przyjete());
+    oglos();
 }
 
 void TCwiczenia::PokazClick() {
@@ -460,6 +472,7 @@ void TCwiczenia::PokazClick() {
         koniec();
     else
         fokusNa(m_spr->przyjete());
+    oglos();
 }
 
 void TCwiczenia::koniec() {
@@ -522,6 +535,7 @@ void TCwiczenia::MojeClick() {
             ustawKomunikat(t(QT_TRANSLATE_NOOP(
                 "Cwiczenia",
                 "Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.")));
+            oglos();
             return;
         }
     }

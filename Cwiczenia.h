@@ -93,6 +93,10 @@ private:
     std::optional<cwiczenia::Wpis> odczytaj(int k, QString& blad) const;
     void fokusNa(int k);
     void ustawKomunikat(const QString& tekst);
+    // Has a screen reader say the message line, and the summary once the
+    // exercise is done: once per key or click, after the focus has moved,
+    // since a reader cuts off what it was saying for each new announcement.
+    void oglos();
     void przetlumacz();
 
     TGlowna* m_glowna;

@@ -137,7 +137,9 @@ QAccessibleInterface* role(const QString& klasa, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (klasa == QLatin1String("Edit"))
         return new DostepnaEdycja(static_cast<QLineEdit*>(widget));
-    if (klasa == QLatin1String("QLabel") && object->objectName() == QLatin1String("Raport"))
+    // The main window's status line and the practice window's summary line.
+    if (klasa == QLatin1String("QLabel") && (object->objectName() == QLatin1String("Raport") ||
+                                             object->objectName() == QLatin1String("Podsumowanie")))
         return new PasekStanu(static_cast<QLabel*>(widget));
     if (klasa == QLatin1String("QWidget") && object->objectName() == QLatin1String(kOgloszenie))
         return new QAccessibleWidget(widget, QAccessible::Notification);

@@ -25,8 +25,10 @@ xdotool windowfocus --sync "$win"
 
 keys() { xdotool key --delay 30 "$@"; }
 type_() { xdotool type --delay 30 "$1"; }
-# Whether a static text or label of the tree reads exactly $1.
-says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static") && ($3 == t || $6 == t) {
+# Whether a static text, a label or the status bar (the summary line) of the
+# tree reads exactly $1.
+says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static" || $2 == "status bar") &&
+    ($3 == t || $6 == t) {
     found = 1 } END { exit !found }' "$work/tree"; }
 
 keys F2

@@ -5,6 +5,7 @@
 // key from inside a slot, the languages, and the main window left as it was.
 
 #include "Cwiczenia.h"
+#include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "platform/Edit.h"
@@ -176,7 +177,7 @@ private slots:
     }
 
     // A whole exercise worked by keyboard: right, a slip, a named mistake,
-    // "Pokaż krok", and a jump to the end.
+    // "Pokaż krok", and a jump to the end, each check announced.
     void praca() {
         Cwiczenia c;
         QVERIFY(c.ready());
@@ -187,10 +188,16 @@ private slots:
         QLabel* komunikat = o->komunikat();
         SpeedButton* pokaz = o->findChild<SpeedButton*>(QStringLiteral("PokazKrok"));
         QVERIFY(!pokaz->isEnabled());
+        // Each check is announced once, as its line reads (the summary bar
+        // holds the notification, and a reader knows it for a status bar).
+        QCOMPARE(QAccessible::queryAccessibleInterface(o->raport())->role(),
+                 QAccessible::StatusBar);
+        Ogloszenia heard;
 
         wpisz(o, 0, QStringList{"1", "3"});
         klawisz(Qt::Key_Return);
         QCOMPARE(komunikat->text(), QStringLiteral("Dobrze!"));
+        QCOMPARE(heard.take(), QStringList{komunikat->text()});
         TKratka* k0 = o->kratki()[0];
         QVERIFY(k0->przyjeta() && k0->ulamek()->isVisible() && !k0->licznik()->isVisible());
         QCOMPARE(k0->ulamek()->accessibleName(), QStringLiteral("1/3"));
@@ -200,19 +207,23 @@ private slots:
         klawisz(Qt::Key_Return);
         QCOMPARE(komunikat->text(),
                  QStringLiteral("Jeszcze nie. Całości razy mianownik, potem dodaj licznik."));
+        QCOMPARE(heard.take(), QStringList{komunikat->text()});
         QVERIFY(!o->kratki()[1]->przyjeta());
         QCOMPARE(o->kratki()[1]->licznik()->text(), QStringLiteral("2")); // kept
         QVERIFY(pokaz->isEnabled());
         wpisz(o, 1, QStringList{"1", "4"});
         klawisz(Qt::Key_Return);
         QVERIFY(!pokaz->isEnabled());
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Dobrze!")});
 
         wpisz(o, 2, QStringList{"1", "12"}); // only the denominator changed
         klawisz(Qt::Key_Return);
         QCOMPARE(komunikat->text(),
                  QStringLiteral("Licznik też trzeba pomnożyć, tak jak mianownik."));
+        QCOMPARE(heard.take(), QStringList{komunikat->text()});
         klawisz(Qt::Key_F3);
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
+        QCOMPARE(heard.take(), QStringList{komunikat->text()});
         QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
 
         // Straight to the whole part.
@@ -224,6 +235,8 @@ private slots:
         QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("7/12"));
         QCOMPARE(o->raport()->text(),
                  QStringLiteral("Kroki: 7, za pierwszym razem: 5, pokazane: 1."));
+        // The last check with the summary, in one announcement.
+        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + o->raport()->text()});
         // Return once more: the next exercise.
         klawisz(Qt::Key_Return);
         QVERIFY(!o->sprawdzanie()->gotowe());

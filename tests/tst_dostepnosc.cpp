@@ -4,6 +4,7 @@
 // finds for every control.
 
 #include "DomyslneObliczenia.h"
+#include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
@@ -40,29 +41,6 @@ template <class T> QHash<T*, QAccessibleInterface*> reached(QWidget& window) {
 QString name(QAccessibleInterface* iface) {
     return iface->text(QAccessible::Name);
 }
-
-// What the window announces to a screen reader while it lives: the name of
-// its notification each time it shows. (The offscreen platform has no
-// accessibility bridge, so the show is watched as an event; mowa_x11 hears
-// Orca read it.)
-class Ogloszenia : public QObject {
-public:
-    Ogloszenia() { qApp->installEventFilter(this); }
-    ~Ogloszenia() override { qApp->removeEventFilter(this); }
-    // What was announced since the last call.
-    QStringList take() { return std::exchange(m_texts, {}); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            QAccessible::queryAccessibleInterface(watched)->role() == QAccessible::Notification)
-            m_texts << static_cast<QWidget*>(watched)->accessibleName();
-        return false;
-    }
-
-private:
-    QStringList m_texts;
-};
 
 } // namespace
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What Orca says while a pupil works one exercise of the practice window by
+# keyboard: F2 opens it, Ctrl+M takes the main window's numbers as the task,
+# then a right slot, a wrong one whose mistake is named, "Pokaż krok" (F3)
+# and the rest of the chain up to the summary line. The lines Orca speaks are
+# compared, action by action, with tests/mowa_cwiczenia_LANG.txt (pl or en).
+#   tests/mowa_cwiczenia_x11.sh build/frakcik pl
+set -uo pipefail
+. "$(dirname "$0")/orca.sh"
+orca_test "$0" mowa_cwiczenia "$@"
+
+practice() {
+    keys F2
+    cw=$(xvfb_wait_window "$1") || return 1
+    xdotool windowfocus --sync "$cw"
+}
+# slot PART...: the slot's edits typed, Tab between them, Return to check.
+# Return clicks "Sprawdź" 100 ms later, which moves the focus on.
+slot() {
+    local first=1 part
+    for part in "$@"; do
+        [ $first -eq 1 ] || tabs 1
+        first=0
+        xdotool type --delay 150 "$part"
+    done
+    keys Return
+}
+
+title=$(expected "title")
+action "start" start_program
+action "F2 opens the practice window" practice "$title"
+# 12 8/16 + 6 6/2, the main window's numbers, as the pupil's own task.
+action "Ctrl+M takes the main window's numbers" keys ctrl+m
+action "a right slot" slot 200 16
+# The second improper fraction, with the whole part added to the numerator.
+action "a wrong slot names the mistake" slot 12 2
+action "F3 shows the step" keys F3
+# The slots between, without comparing what is said, then the last one.
+for entry in "200 16" "144 16" "344 16" "43 2"; do
+    before=$(count)
+    # shellcheck disable=SC2086
+    slot $entry
+    settled "$before" 1
+done
+action "the last slot and the summary" slot 21 1 2
+
+orca_finish
