@@ -12,8 +12,11 @@ xvfb_start() {
     touch "$XAUTHORITY"
     xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
     # -displayfd: the server takes a free display itself and writes its
-    # number, so servers started at the same time never collide.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+    # number, so servers started at the same time never collide. -noreset:
+    # the check below is the server's only client, and an X server resets
+    # when its last client leaves; a program started during that reset
+    # could not connect (seen once, under load).
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
         3>"$XVFB_DIR/display" >"$XVFB_DIR/log" 2>&1 &
     XVFB_PID=$!
     local i
