@@ -12,11 +12,8 @@ xvfb_start() {
     touch "$XAUTHORITY"
     xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
     # -displayfd: the server takes a free display itself and writes its
-    # number, so servers started at the same time never collide. -noreset:
-    # the check below is the server's only client, and an X server resets
-    # when its last client leaves; a program started during that reset
-    # could not connect (seen once, under load).
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
+    # number, so servers started at the same time never collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
         3>"$XVFB_DIR/display" >"$XVFB_DIR/log" 2>&1 &
     XVFB_PID=$!
     local i
@@ -28,6 +25,12 @@ xvfb_start() {
     export DISPLAY=":$(head -n1 "$XVFB_DIR/display")"
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
     xdpyinfo >/dev/null 2>&1 || { cat "$XVFB_DIR/log" >&2; return 1; }
+    # The check was the server's only client, and an X server resets when its
+    # last client leaves: a program started during that reset cannot connect
+    # (seen once, under a loaded sanitizer suite). The tests rely on the
+    # resets between their programs, so the server keeps them; the reset is
+    # given time to end instead.
+    sleep 0.3
     export QT_QPA_PLATFORM=xcb
 }
 
