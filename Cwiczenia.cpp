@@ -11,7 +11,6 @@
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
 #include "platform/StalyRozmiar.h"
-#include "rachunek/Arytmetyka.h"
 #include "rachunek/StrToInt.h"
 #include "rachunek/Wyjatki.h"
 
@@ -145,6 +144,12 @@ void TKratka::pokaz(const Wpis& w) {
             e->hide();
     m_ulamek->show();
     m_przyjeta = true;
+}
+
+void TKratka::oproznij() {
+    for (Edit* e : {m_calosc, m_licznik, m_mianownik})
+        if (e && !e->text().isEmpty())
+            e->clear();
 }
 
 void TKratka::wyczysc() {
@@ -478,6 +483,17 @@ void TCwiczenia::PokazClick() {
 void TCwiczenia::koniec() {
     m_raport->setText(cwiczenia::podsumowanie(*m_spr));
     m_pokaz->setEnabled(false);
+    // Every slot is drawn now, so no edit is left to hold the focus: it waits
+    // on the operation box, which keeps no Return for itself, so Return
+    // there starts the next exercise.
+    m_wyborDzialania->setFocus(Qt::OtherFocusReason);
+    // The edits behind the drawn slots are emptied now, while none has the
+    // focus. Emptied only when the next exercise starts, the change would
+    // reach a screen reader after the focus had moved into the new first
+    // slot; Orca then takes that slot for one it already read and says
+    // nothing of it.
+    for (TKratka* k : m_kratki)
+        k->oproznij();
     if (m_moje)
         return;
     auto& z = m_zanikanie.at(int(m_dzialanie) * cwiczenia::kPoziomow + m_poziom - 1);
@@ -495,34 +511,15 @@ void TCwiczenia::MojeClick() {
     if (indeks < 0 || indeks > 4)
         indeks = 0; // the information page: addition
     const TStronaDzialania& s = m_glowna->Strona(indeks);
-    const auto tekst = [&](int e) { return s.edycje[e] ? s.edycje[e]->text() : QString(); };
-    // The main window's zero test, its message given here, where no exit
-    // check has told it yet.
-    for (int e : {1, 2, 4, 5})
-        if (s.edycje[e] && TekstZera(tekst(e))) {
-            platform::showError(
-                this, QCoreApplication::translate("TGlowna", "Wpisz liczbę różną od zera !"),
-                QCoreApplication::translate("TGlowna", "Błąd"));
-            return;
-        }
-    // The texts in the order "Oblicz" reads them: the first that does not
-    // convert gives the conversion error (to the standard box), the first
-    // negative one the main window's refusal.
-    std::array<std::int32_t, 6> v{};
-    for (std::size_t e = 0; e < v.size(); ++e) {
-        if (!s.edycje[e])
-            continue;
-        const std::optional<std::int32_t> w = rachunek::TryStrToInt(tekst(int(e)));
-        if (!w)
-            rachunek::StrToInt(tekst(int(e))); // raises the conversion error
-        if (*w < 0) {
-            platform::showError(
-                this, QCoreApplication::translate("TGlowna", "Liczby ujemne nie są obsługiwane."),
-                QCoreApplication::translate("TGlowna", "Błąd"));
-            return;
-        }
-        v[e] = *w;
+    // The page's numbers by the main window's own rules, each refusal with
+    // its message; the zero test's box is given here, where no exit check
+    // has told it yet.
+    const TOperandy odczyt = CzytajOperandy(s, *m_glowna);
+    if (odczyt.odmowa != TOdmowa::Brak) {
+        platform::showError(this, TekstOdmowy(odczyt.odmowa), TytulOdmowy());
+        return;
     }
+    const std::array<std::int32_t, 6>& v = odczyt.wartosci;
     cwiczenia::Zadanie z;
     z.dzialanie = Dzialanie(indeks);
     z.poziom = 0;
@@ -536,20 +533,6 @@ void TCwiczenia::MojeClick() {
                 "Cwiczenia",
                 "Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.")));
             oglos();
-            return;
-        }
-    }
-    if (z.dzialanie == Dzialanie::Odejmowanie) {
-        using rachunek::addChecked, rachunek::mulChecked;
-        const std::int32_t lewa = mulChecked(addChecked(mulChecked(z.x.c, z.x.m), z.x.l), z.y.m);
-        const std::int32_t prawa = mulChecked(addChecked(mulChecked(z.y.c, z.y.m), z.y.l), z.x.m);
-        if (lewa < prawa) {
-            platform::showError(
-                this,
-                QCoreApplication::translate("TGlowna",
-                                            "Ponieważ nie są obsługiwane liczby ujemne, "
-                                            "pierwsza liczba nie może być mniejsza od drugiej !"),
-                QCoreApplication::translate("TGlowna", "Błąd"));
             return;
         }
     }

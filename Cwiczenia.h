@@ -42,6 +42,8 @@ public:
     void pokaz(const cwiczenia::Wpis& w);
     // Empty edits again.
     void wyczysc();
+    // Empties the edits behind a drawn fraction, leaving it drawn.
+    void oproznij();
 
 private:
     Edit* m_calosc = nullptr;

@@ -3,6 +3,7 @@
 
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
+#include "rachunek/Kroki.h"
 #include "rachunek/StrToInt.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ TUlamek& u(const TStronaDzialania& s, int numer) {
 // A numerator or denominator text whose value is 0 ("0", "00", "-0", "$0")
 // stops a calculation, as the exit check told the pupil; a text that does not
 // convert passes and is judged by the conversion.
-bool zeroTest(const TStronaDzialania& s, TOtoczenie& o) {
+bool zeroTest(const TStronaDzialania& s, const TOtoczenie& o) {
     for (const Edycja e : {L1, M1, L2, M2}) {
         if (s.edycje[e] && TekstZera(o.TekstEdycji(*s.edycje[e])))
             return true;
@@ -52,35 +53,63 @@ std::vector<Operand> operandy(const TStronaDzialania& s) {
     return list;
 }
 
-// Reads every operand text once, in order, up to the first that does not
-// convert or has a negative value. A negative value refuses the calculation
-// before anything is written (false). Otherwise the values are written in
-// order, and a text that does not convert raises its conversion error after
-// the writes before it.
-bool zapiszOperandy(const TStronaDzialania& s, TOtoczenie& o) {
-    const std::vector<Operand> list = operandy(s);
-    std::vector<std::int32_t> values;
-    QString refused;
-    for (const Operand& op : list) {
+// The operand texts read once, in order, up to the first that does not
+// convert or has a negative value.
+struct Odczyt {
+    std::vector<Operand> lista;
+    std::vector<std::int32_t> wartosci;   // of the first entries of lista
+    std::optional<QString> niezamieniony; // the text that does not convert
+    bool ujemna = false;
+};
+
+Odczyt odczytaj(const TStronaDzialania& s, const TOtoczenie& o) {
+    Odczyt r;
+    r.lista = operandy(s);
+    for (const Operand& op : r.lista) {
         const QString text = o.TekstEdycji(*s.edycje[op.edycja]);
         const std::optional<std::int32_t> value = rachunek::TryStrToInt(text);
         if (!value) {
-            refused = text;
+            r.niezamieniony = text;
             break;
         }
         if (*value < 0) {
-            o.Komunikat(QCoreApplication::translate("TGlowna", "Liczby ujemne nie są obsługiwane."),
-                        QCoreApplication::translate("TGlowna", "Błąd"));
-            return false;
+            r.ujemna = true;
+            break;
         }
-        values.push_back(*value);
+        r.wartosci.push_back(*value);
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    return r;
+}
+
+// The values read, by edit.
+std::array<std::int32_t, 6> poEdycjach(const Odczyt& r) {
+    std::array<std::int32_t, 6> v{};
+    for (std::size_t i = 0; i < r.wartosci.size(); ++i)
+        v[r.lista[i].edycja] = r.wartosci[i];
+    return v;
+}
+
+// As Oblicz's refusal of a smaller first number, on the values read.
+bool pierwszaMniejsza(const TStronaDzialania& s, const std::array<std::int32_t, 6>& v) {
+    return s.dzialanie == TDzialanie::Odejmowanie &&
+           rachunek::Wiekszy({v[C2], v[L2], v[M2]}, {v[C1], v[L1], v[M1]});
+}
+
+// A negative value refuses the calculation before anything is written
+// (false). Otherwise the values are written in order, and a text that does
+// not convert raises its conversion error after the writes before it.
+bool zapiszOperandy(const TStronaDzialania& s, TOtoczenie& o) {
+    const Odczyt r = odczytaj(s, o);
+    if (r.ujemna) {
+        o.Komunikat(TekstOdmowy(TOdmowa::Ujemna), TytulOdmowy());
+        return false;
+    }
+    for (std::size_t i = 0; i < r.wartosci.size(); ++i) {
         o.ZapisOperandu();
-        (u(s, list[i].ulamek).*list[i].zapisz)(values[i]);
+        (u(s, r.lista[i].ulamek).*r.lista[i].zapisz)(r.wartosci[i]);
     }
-    if (values.size() < list.size())
-        rachunek::StrToInt(refused); // raises the conversion error
+    if (r.niezamieniony)
+        rachunek::StrToInt(*r.niezamieniony); // raises the conversion error
     return true;
 }
 
@@ -127,6 +156,45 @@ bool TekstZera(const QString& tekst) {
     return value && *value == 0;
 }
 
+TOperandy CzytajOperandy(const TStronaDzialania& s, const TOtoczenie& o) {
+    TOperandy w;
+    if (zeroTest(s, o)) {
+        w.odmowa = TOdmowa::Zero;
+        return w;
+    }
+    const Odczyt r = odczytaj(s, o);
+    if (r.ujemna) {
+        w.odmowa = TOdmowa::Ujemna;
+        return w;
+    }
+    if (r.niezamieniony)
+        rachunek::StrToInt(*r.niezamieniony); // raises the conversion error
+    w.wartosci = poEdycjach(r);
+    if (pierwszaMniejsza(s, w.wartosci))
+        w.odmowa = TOdmowa::Mniejsza;
+    return w;
+}
+
+QString TekstOdmowy(TOdmowa odmowa) {
+    switch (odmowa) {
+    case TOdmowa::Zero:
+        return QCoreApplication::translate("TGlowna", "Wpisz liczbę różną od zera !");
+    case TOdmowa::Ujemna:
+        return QCoreApplication::translate("TGlowna", "Liczby ujemne nie są obsługiwane.");
+    case TOdmowa::Mniejsza:
+        return QCoreApplication::translate("TGlowna",
+                                           "Ponieważ nie są obsługiwane liczby ujemne, "
+                                           "pierwsza liczba nie może być mniejsza od drugiej !");
+    case TOdmowa::Brak:
+        break;
+    }
+    return {};
+}
+
+QString TytulOdmowy() {
+    return QCoreApplication::translate("TGlowna", "Błąd");
+}
+
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     const std::uint32_t uplynelo = po - przed; // unsigned: a wrap of the counter does no harm
     const QString czas = uplynelo == 0 ? QStringLiteral("< 1") : QString::number(uplynelo);
@@ -143,10 +211,7 @@ bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
 
     // Equal numbers subtract to 0; only a smaller first number is refused.
     if (s.dzialanie == TDzialanie::Odejmowanie && Wiekszy(u(s, 2), u(s, 1))) {
-        o.Komunikat(QCoreApplication::translate(
-                        "TGlowna", "Ponieważ nie są obsługiwane liczby ujemne, "
-                                   "pierwsza liczba nie może być mniejsza od drugiej !"),
-                    QCoreApplication::translate("TGlowna", "Błąd"));
+        o.Komunikat(TekstOdmowy(TOdmowa::Mniejsza), TytulOdmowy());
         return false;
     }
 

@@ -55,6 +55,32 @@ struct TStronaDzialania {
 // operand was negative or the subtraction was refused.
 bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
 
+// Why a page's operands give no calculation.
+enum class TOdmowa {
+    Brak,     // none: the operands may be calculated
+    Zero,     // a numerator or denominator of 0
+    Ujemna,   // a negative number
+    Mniejsza, // subtraction with the first number smaller than the second
+};
+
+// The page's operand values (C1, L1, M1, C2, L2, M2; 0 where the page has
+// no edit), or why there are none.
+struct TOperandy {
+    TOdmowa odmowa = TOdmowa::Brak;
+    std::array<std::int32_t, 6> wartosci{};
+};
+
+// Reads the page's operand texts by the rules of Oblicz, writing nothing:
+// the zero test, then the texts in conversion order, where the first that
+// does not convert raises its conversion error and the first negative one
+// refuses, then the subtraction's order of the two numbers. For another
+// window that takes the page's numbers, such as the practice window.
+TOperandy CzytajOperandy(const TStronaDzialania& strona, const TOtoczenie& otoczenie);
+
+// A refusal's message and its box's title, as Oblicz shows them.
+QString TekstOdmowy(TOdmowa odmowa);
+QString TytulOdmowy();
+
 // Whether a numerator or denominator text holds the value 0 ("0", "00",
 // "-0", "$0"), which the exit check reports and the zero test keeps out of a
 // calculation.

@@ -74,6 +74,17 @@ slot 21 1 2
 eventually says "Kroki: 7, za pierwszym razem: 6, pokazane: 1."
 check "the exercise ends with its summary line" $? "$(cut -f1-3,6 "$work/tree" | grep -v '	label	[-+=0-9 /]*$' | tail -30)"
 
+# The focus now waits on the operation box; Return there starts the next
+# exercise (the first of a level: only its last slot empty) and opens no list.
+keys Return
+next_exercise() {
+    ! says "Kroki: 7, za pierwszym razem: 6, pokazane: 1." &&
+        awk -F'\t' '$2 == "text" && $3 == "licznik kroku 7" && $4 == 1 { slot = 1 }
+            $2 == "list" && $4 == 1 { list = 1 } END { exit !(slot && !list) }' "$work/tree"
+}
+eventually next_exercise
+check "Return after the summary starts the next exercise" $? "$(cut -f1-4,6 "$work/tree" | tail -30)"
+
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 

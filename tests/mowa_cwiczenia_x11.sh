@@ -44,5 +44,7 @@ for entry in "200 16" "144 16" "344 16" "43 2"; do
     settled "$before" 1
 done
 action "the last slot and the summary" slot 21 1 2
+# The focus waits on the operation box; Return there starts the next exercise.
+action "Return starts the next exercise" keys Return
 
 orca_finish

@@ -12,6 +12,7 @@
 #include "platform/Jezyk.h"
 #include "platform/SpeedButton.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -237,10 +238,18 @@ private slots:
                  QStringLiteral("Kroki: 7, za pierwszym razem: 5, pokazane: 1."));
         // The last check with the summary, in one announcement.
         QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + o->raport()->text()});
-        // Return once more: the next exercise.
+        // The focus waits on the operation box, and Return there starts the
+        // next exercise, of the same operation, in its first empty slot.
+        auto* dzialanie = o->findChild<QComboBox*>(QStringLiteral("Dzialanie"));
+        QCOMPARE(QApplication::focusWidget(), dzialanie);
         klawisz(Qt::Key_Return);
         QVERIFY(!o->sprawdzanie()->gotowe());
         QVERIFY(o->raport()->text().isEmpty());
+        QVERIFY(!dzialanie->view()->isVisible());
+        QCOMPARE(o->dzialanie(), Dzialanie::Dodawanie);
+        const int pierwsza = o->sprawdzanie()->przyjete();
+        QVERIFY(pierwsza < int(o->kratki().size()));
+        QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -419,6 +428,17 @@ private slots:
         QTest::newRow("negative operand")
             << 0 << QStringList{"-1", "1", "4", "0", "1", "3"} << ""
             << "" << QStringLiteral("Błąd: Liczby ujemne nie są obsługiwane.");
+        QTest::newRow("whole parts decide the order")
+            << 1 << QStringList{"1", "3", "4", "2", "1", "2"} << ""
+            << ""
+            << QStringLiteral("Błąd: Ponieważ nie są obsługiwane liczby ujemne, pierwsza liczba "
+                              "nie może być mniejsza od drugiej !");
+        QTest::newRow("the first bad text decides: negative")
+            << 0 << QStringList{"1", "-1", "3", "a", "1", "4"} << ""
+            << "" << QStringLiteral("Błąd: Liczby ujemne nie są obsługiwane.");
+        QTest::newRow("the first bad text decides: conversion")
+            << 0 << QStringList{"1", "a", "3", "1", "-1", "4"} << ""
+            << "" << QStringLiteral("Frakcik: 'a' is not a valid integer value.");
         QTest::newRow("00 is a zero too") << 0 << QStringList{"1", "1", "00", "1", "1", "4"} << ""
                                           << "" << QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
         QTest::newRow("too large") << 0 << QStringList{"1000", "1", "4", "0", "1", "3"} << ""
