@@ -349,6 +349,19 @@ void TCwiczenia::zacznij(const cwiczenia::Zadanie& z, int puste) {
     ustawKomunikat({});
     m_raport->clear();
     fokusNa(m_spr->przyjete());
+    // A reader names the slot the focus went to; the task itself, drawn as
+    // fractions, it is told here. Not while the window opens: its title and
+    // the focused slot come first, and the task can be read on the screen.
+    if (isActiveWindow())
+        dostepnosc::Oglos(*m_raport,
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
+}
+
+QString TCwiczenia::zdanieZadania() const {
+    if (m_spr->zadanie().dzialanie == Dzialanie::Skracanie)
+        return m_x->accessibleName();
+    return m_x->accessibleName() + u' ' + dostepnosc::Slowo(m_znakZadania->text()) + u' ' +
+           m_y->accessibleName();
 }
 
 void TCwiczenia::odswiez() {

@@ -85,6 +85,8 @@ protected:
 
 private:
     void budujKratki();
+    // The task as one sentence: "1/3 plus 1/4".
+    QString zdanieZadania() const;
     void zacznij(const cwiczenia::Zadanie& z, int puste);
     void odswiez();
     void koniec();

@@ -146,20 +146,6 @@ QAccessibleInterface* role(const QString& klasa, QObject* object) {
     return nullptr;
 }
 
-QString slowo(const QString& znak) {
-    const char* slowa[][2] = {
-        {"+", QT_TRANSLATE_NOOP("Dostepnosc", "plus")},
-        {"-", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
-        {"x", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
-        {":", QT_TRANSLATE_NOOP("Dostepnosc", "podzielić przez")},
-        {"=", QT_TRANSLATE_NOOP("Dostepnosc", "równa się")},
-    };
-    for (const auto& [z, s] : slowa)
-        if (znak == QLatin1String(z))
-            return QCoreApplication::translate("Dostepnosc", s);
-    return znak;
-}
-
 } // namespace
 
 void ZainstalujRole() {
@@ -184,6 +170,22 @@ void Oglos(QLabel& raport, const QString& tekst) {
     ogloszenie->hide();
 }
 
+QString Slowo(const QString& znak) {
+    const char* slowa[][2] = {
+        {"+", QT_TRANSLATE_NOOP("Dostepnosc", "plus")},
+        {"-", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
+        {"−", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
+        {"x", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
+        {"·", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
+        {":", QT_TRANSLATE_NOOP("Dostepnosc", "podzielić przez")},
+        {"=", QT_TRANSLATE_NOOP("Dostepnosc", "równa się")},
+    };
+    for (const auto& [z, s] : slowa)
+        if (znak == QString::fromUtf8(z))
+            return QCoreApplication::translate("Dostepnosc", s);
+    return znak;
+}
+
 QString ZdanieObliczen(const QWidget& panelWyniku) {
     std::vector<const QWidget*> drawn;
     for (const QObject* child : panelWyniku.children())
@@ -197,7 +199,7 @@ QString ZdanieObliczen(const QWidget& panelWyniku) {
         if (qobject_cast<const TUlamek*>(w))
             words << w->accessibleName(); // the value as the fraction itself is read
         else if (const auto* label = qobject_cast<const QLabel*>(w))
-            words << slowo(label->text());
+            words << Slowo(label->text());
     }
     return words.join(u' ');
 }

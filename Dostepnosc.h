@@ -22,6 +22,11 @@ void ZainstalujRole();
 // line Orca reads it without the word "notification".
 void Oglos(QLabel& raport, const QString& tekst);
 
+// A drawn sign as a reader says it in the program's language: "+" and "−"
+// as "plus" and "minus", "x" and "·" as "razy", ":" as "podzielić przez",
+// "=" as "równa się"; any other text as it stands.
+QString Slowo(const QString& znak);
+
 // The worked calculation drawn on a result panel as one sentence in the
 // program's language: every fraction as it is written ("12 8/16") and every
 // sign as a word, from left to right as the panel draws them.

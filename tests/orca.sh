@@ -151,25 +151,28 @@ orca_finish() {
     check_summary
 }
 
-# The lines expected after action $1: its block in $expected_file, "{ms}"
-# standing for the milliseconds of the status line.
+# The lines expected after action $1: its block in $expected_file.
 expected() {
     awk -v a="$1" '/^== / { on = (substr($0, 4) == a); next } on && !/^#/ && NF' "$expected_file"
+}
+# An expected line as a pattern for the whole line: "{ms}" stands for the
+# milliseconds of the status line, "{ułamek}" for any fraction as it is
+# written ("1/3", "2 1/2"), as a generated exercise has them.
+pattern() {
+    local p
+    p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
+    p=${p//'\{ms\}'/'(< 1|[0-9]+)'}
+    p=${p//'\{ułamek\}'/'([0-9]+ )?[0-9]+/[0-9]+'}
+    printf '^%s$' "$p"
 }
 matches() {
     local got=$1 want=$2
     [ "$(wc -l <<<"$got")" -eq "$(wc -l <<<"$want")" ] || return 1
     paste -d '\n' <(printf '%s\n' "$want") <(printf '%s\n' "$got") |
         while IFS= read -r w && IFS= read -r g; do
-            if [[ "$w" == *"{ms}"* ]]; then
-                local before=${w%%\{ms\}*} after=${w#*\{ms\}}
-                [[ "$g" == "$before"* && "$g" == *"$after" ]] || exit 1
-                local ms=${g#"$before"}
-                ms=${ms%"$after"}
-                [[ "$ms" == "< 1" || "$ms" =~ ^[0-9]+$ ]] || exit 1
-            else
-                [ "$g" = "$w" ] || exit 1
-            fi
+            local re
+            re=$(pattern "$w")
+            [[ "$g" =~ $re ]] || exit 1
         done
 }
 # action NAME COMMAND...: runs the command, waits for Orca to finish speaking

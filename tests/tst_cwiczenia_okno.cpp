@@ -250,6 +250,12 @@ private slots:
         const int pierwsza = o->sprawdzanie()->przyjete();
         QVERIFY(pierwsza < int(o->kratki().size()));
         QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
+        // A reader is told the new task, which it cannot find by the focus.
+        const cwiczenia::Zadanie& nowe = o->sprawdzanie()->zadanie();
+        QCOMPARE(heard.take(),
+                 QStringList{QStringLiteral("Zadanie: %1 plus %2.")
+                                 .arg(TUlamek::Podpowiedz(nowe.x.c, nowe.x.l, nowe.x.m),
+                                      TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m))});
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -451,6 +457,35 @@ private slots:
             << QStringLiteral("Za duże na ćwiczenie: całości do 999, liczniki do 9999, "
                               "mianowniki do 100.");
     }
+    // Each new task is told to a reader as one sentence.
+    void zadanieOgloszone_data() {
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QString>("zdanie");
+        QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"}
+                                  << "Zadanie: 12 8/16 plus 6 6/2.";
+        QTest::newRow("subtraction") << 1 << QStringList{"2", "1", "2", "0", "1", "3"}
+                                     << "Zadanie: 2 1/2 minus 1/3.";
+        QTest::newRow("multiplication") << 2 << QStringList{"0", "2", "3", "1", "1", "4"}
+                                        << "Zadanie: 2/3 razy 1 1/4.";
+        QTest::newRow("division") << 3 << QStringList{"0", "3", "4", "0", "1", "2"}
+                                  << "Zadanie: 3/4 podzielić przez 1/2.";
+        QTest::newRow("reduction") << 4 << QStringList{"", "12", "16"} << "Zadanie: 12/16.";
+    }
+    void zadanieOgloszone() {
+        QFETCH(int, strona);
+        QFETCH(QStringList, teksty);
+        QFETCH(QString, zdanie);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(strona, teksty);
+        TCwiczenia* o = c.f2();
+        QVERIFY(wKratce(o));
+        Ogloszenia heard;
+        klawisz(Qt::CTRL | Qt::Key_M);
+        QCOMPARE(heard.take(), QStringList{zdanie});
+    }
+
     void mojeZadanie() {
         QFETCH(int, strona);
         QFETCH(QStringList, teksty);

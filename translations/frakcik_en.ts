@@ -247,6 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>denominator of step %1</translation>
     </message>
+    <message>
+        <source>Zadanie: %1.</source>
+        <translation>Task: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

@@ -247,6 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>mianownik kroku %1</translation>
     </message>
+    <message>
+        <source>Zadanie: %1.</source>
+        <translation>Zadanie: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

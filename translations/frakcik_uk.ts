@@ -247,6 +247,10 @@
         <source>mianownik kroku %1</source>
         <translation>знаменник кроку %1</translation>
     </message>
+    <message>
+        <source>Zadanie: %1.</source>
+        <translation>Завдання: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
