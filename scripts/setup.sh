@@ -18,7 +18,8 @@ frakcik_program_packages=(
 # What the tests add (./test.sh): Google Benchmark and xcb-damage for the
 # timings, Xvfb and the X tools that drive the program, the accessibility bus
 # and pyatspi, GTK's theme, the desktop files' validators and the Debian
-# package tools, clang for the fuzzers, weston and the Wayland client pieces.
+# package tools, clang for the fuzzers, weston and the Wayland client pieces
+# (and python3, which counts the pixels of weston's output).
 frakcik_test_packages=(
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     xvfb xauth xdotool xclip imagemagick
@@ -27,7 +28,7 @@ frakcik_test_packages=(
     qt6-gtk-platformtheme
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev
-    weston wl-clipboard wayland-protocols libwayland-dev libwayland-bin pkg-config
+    weston wl-clipboard wayland-protocols libwayland-dev libwayland-bin pkg-config python3
     poppler-utils
 )
 

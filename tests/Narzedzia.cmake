@@ -80,6 +80,8 @@ frakcik_tool(ESPEAK "espeak-ng (espeak-ng)" PROGRAM espeak-ng)
 frakcik_tool(LOCALEDEF "localedef (libc-bin)" PROGRAM localedef)
 # A PDF read back: its text with positions, its images, its pages as pictures.
 frakcik_tool(POPPLER "pdftotext, pdfimages and pdftoppm (poppler-utils)" PROGRAM pdftotext)
+# Python, for what a shell test cannot do quickly (counting a screen's pixels).
+frakcik_tool(PYTHON3 "Python 3 (python3)" PROGRAM python3)
 # Debian's own python3, whatever else is first on PATH, as the test runs it.
 set(pyatspi_found FALSE)
 if(EXISTS /usr/bin/python3)

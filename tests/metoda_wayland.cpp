@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal input method for weston (the path of its [input-method]
-// section, started by weston in place of its on-screen keyboard). The first
-// time a text input is activated and has told its text, it commits "5a", as
-// a tap on "5" and one on "a" of an on-screen keyboard would, and then only
-// follows along.
+// section, started by weston in place of its on-screen keyboard). Once the
+// file that FRAKCIK_METODA_PISZ names exists, the next text input that tells
+// its text gets "5a" committed, as a tap on "5" and one on "a" of an
+// on-screen keyboard would; after that the method only follows along. Until
+// the test makes that file it types nothing: weston starts one input method
+// for all its clients, and every edit that takes the focus on the way (the
+// practice window's slots, in tests before the program's) would otherwise
+// take the one commit meant for the program's numerator.
 
 #include "input-method-unstable-v1-client-protocol.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <wayland-client.h>
 
 namespace {
@@ -20,7 +26,8 @@ uint32_t g_serial = 0; // of the text input's last told state
 // Once the text input has told its text, the keyboard "types".
 void onSurroundingText(void*, zwp_input_method_context_v1* context, const char* text, uint32_t,
                        uint32_t) {
-    if (g_committed)
+    const char* pisz = std::getenv("FRAKCIK_METODA_PISZ");
+    if (g_committed || !pisz || access(pisz, F_OK) != 0)
         return;
     g_committed = true;
     zwp_input_method_context_v1_commit_string(context, g_serial, "5a");

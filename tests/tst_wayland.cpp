@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real window and its error box as a Wayland client, run by
-// tests/weston.sh under a private weston: the platform is Wayland, and a
-// maximised or full-screen state leaves the program running at its size.
+// The real window, its error box and the practice window as a Wayland
+// client, run by tests/weston.sh under a private weston: the platform is
+// Wayland, and a maximised or full-screen state leaves the program running at
+// its size.
 // Qt's Wayland plug-in ends the program on a protocol error, so surviving is
 // itself the check that the connection stayed up.
 
+#include "Cwiczenia.h"
 #include "Glowny.h"
 #include "TestMain.h"
 #include "platform/Komunikaty.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-const QSize kWindow(489, 168);
+const QSize kWindow(489, 168), kPractice(620, 188);
 
 // The largest size a widget was given while it was watched.
 class LargestSize : public QObject {
@@ -44,8 +46,8 @@ QSize throughState(QWidget& w, void (QWidget::*show)()) {
     (w.*show)();
     const bool back = QTest::qWaitFor(
         [&] {
-            return seen.largest.width() > kWindow.width() && w.windowState() == Qt::WindowNoState &&
-                   w.size() == w.minimumSize();
+            return seen.largest.width() > w.minimumWidth() &&
+                   w.windowState() == Qt::WindowNoState && w.size() == w.minimumSize();
         },
         kTimeout);
     if (!back)
@@ -67,6 +69,8 @@ private slots:
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void errorBoxKeepsItsSize();
+    void practiceWindowKeepsItsSize_data();
+    void practiceWindowKeepsItsSize();
 };
 
 void TestWayland::runsOnWayland() {
@@ -120,6 +124,44 @@ void TestWayland::errorBoxKeepsItsSize() {
     QVERIFY2(!before.isEmpty(), "no box was shown");
     QVERIFY2(!given.isEmpty(), "the compositor's state never came, or the box did not return");
     QCOMPARE(after, before);
+}
+
+void TestWayland::practiceWindowKeepsItsSize_data() {
+    windowKeepsItsSize_data();
+}
+
+// Opened by F2, as the pupil opens it; a second toplevel, whose parent is the
+// main window.
+void TestWayland::practiceWindowKeepsItsSize() {
+    QFETCH(bool, fullScreen);
+    TGlowna w;
+    dolaczCwiczenia(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kTimeout));
+    // Weston's headless output has no seat, so no window is ever active
+    // there, and the window's F2 needs its window active.
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    auto* o = w.findChild<TCwiczenia*>();
+    QVERIFY2(o, "F2 opened no practice window");
+    QVERIFY(QTest::qWaitForWindowExposed(o, kTimeout));
+    QCOMPARE(o->size(), kPractice);
+    const auto state = fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized;
+    for (int i = 0; i < 2; ++i) {
+        const QSize given = throughState(*o, state);
+        QVERIFY2(!given.isEmpty(),
+                 "the compositor's state never came, or the window did not return");
+        if (i == 0)
+            qInfo("the compositor gave %dx%d", given.width(), given.height());
+        QCOMPARE(o->size(), kPractice);
+        QCOMPARE(o->windowState(), Qt::WindowNoState);
+    }
+    // The main window's own size is untouched, and closing it closes this
+    // one, down to its surface.
+    QCOMPARE(w.size(), kWindow);
+    w.close();
+    QVERIFY(QTest::qWaitFor([&] { return !o->isVisible() && !o->windowHandle()->isVisible(); },
+                            kTimeout));
 }
 
 FRAKCIK_TEST_MAIN(TestWayland)

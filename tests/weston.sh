@@ -8,9 +8,11 @@
 #       keep their size through tst_wayland, and the program starts.
 #   tests/weston.sh x11 TST_WAYLAND FRAKCIK METODA_WAYLAND
 #       weston's X11 output inside a private Xvfb, driven with xdotool: also
-#       a calculation and the clipboard through wl-paste, the frame's
-#       maximise button and weston's own maximise and full-screen keys, and
-#       an input method (METODA_WAYLAND) committing "5a" into a numerator.
+#       the practice window opened by F2, one slot of it worked by keyboard
+#       and the window kept at its size, a calculation and the clipboard
+#       through wl-paste, the frame's maximise button and weston's own
+#       maximise and full-screen keys, and an input method (METODA_WAYLAND)
+#       committing "5a" into a numerator.
 set -uo pipefail
 mode=$1
 tst=$(readlink -f "$2")
@@ -51,6 +53,9 @@ close-animation=none
 INI
 if [ -n "$metoda" ]; then
     printf '[input-method]\npath=%s\n' "$metoda" >>"$work/weston.ini"
+    # The input method types only once this file exists (weston hands it its
+    # own environment).
+    export FRAKCIK_METODA_PISZ="$work/pisz"
 fi
 
 backend=headless-backend.so
@@ -113,40 +118,62 @@ check "weston shows its output in an X window" "$([ -n "$output" ]; echo $?)" \
     "$(tail -n 20 "$work/weston.log")"
 [ -n "$output" ] || { check_summary; exit 1; }
 
-client "$program" >"$work/stdout" 2>"$work/stderr" &
+# libwayland's trace on stderr shows the states weston gives each window.
+client WAYLAND_DEBUG=1 "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 pids+=($pid)
+# What the program wrote itself: stderr without the trace's lines.
+program_said() { grep -v '^\[' "$work/stderr"; }
+# The toplevel of the window titled $1 in the trace, "xdg_toplevel@N".
+toplevel_of() {
+    local t
+    t=$(grep -o "xdg_toplevel@[0-9]*\\.set_title(\"$1\")" "$work/stderr" | tail -n1)
+    echo "${t%%.*}"
+}
+# The sizes weston gave the toplevel $1 after line $3 of the trace: the
+# first wider than the window's own width $2, as "WIDTHxHEIGHT", and "back"
+# after it once a later one is not (0 x 0: the window's own size).
+given_state() {
+    tail -n +$(($3 + 1)) "$work/stderr" |
+        sed -n "s/.*$1\.configure(\([0-9]*\), \([0-9]*\),.*/\1 \2/p" |
+        awk -v own="$2" '!given && $1 > own { given = $1 "x" $2; next }
+             given && $1 <= own { back = 1; exit }
+             END { if (given) print given, (back ? "back" : "") }'
+}
 
+# The output with only the frame's colour left, the rest black, after the
+# ImageMagick operators given, as one byte a pixel for tests/ramka.py.
+frame_colour() {
+    import -window "$output" png:- 2>/dev/null |
+        convert png:- "$@" -fill black +opaque '#EFEFEF' -depth 8 gray:- 2>/dev/null
+}
 # The frame that Qt draws around the window, found on the output as the
 # rows and columns full of the frame's colour: "width height left top".
-frame() {
-    import -window "$output" txt:- 2>/dev/null | awk -F'[,: ]+' '
-        NR > 1 && /#EFEFEF/ { row[$2]++; col[$1]++ }
-        END {
-            for (y in row) if (row[y] >= 100) { if (t == "" || y < t) t = y; if (y > b) b = y }
-            for (x in col) if (col[x] >= 40) { if (l == "" || x < l) l = x; if (x > r) r = x }
-            if (t != "") print r - l + 1, b - t + 1, l, t
-        }'
-}
-wait_frame() {
+frame() { frame_colour | python3 "$here/ramka.py" 1024 100 40; }
+# Waits up to 10 s for the frame that the function $1 finds to be "$2"
+# ("width height"; empty: no frame); prints the last one found.
+wait_size() {
     local f i
     for i in $(seq 50); do
-        f=$(frame)
-        [ "${f% * *}" = "495 201" ] && { echo "$f"; return 0; }
+        f=$($1)
+        [ "${f% * *}" = "$2" ] && { echo "$f"; return 0; }
         sleep 0.2
     done
     echo "$f"
     return 1
 }
+wait_frame() { wait_size frame "495 201"; }
 # Weston's pointer follows the X pointer by relative steps: a long move to
 # the top-left corner first pins it there, then the move to x, y is exact.
+point() { xdotool mousemove 1023 767 mousemove 0 0 mousemove "$1" "$2"; }
 click() {
-    xdotool mousemove 1023 767 mousemove 0 0 mousemove "$1" "$2" click 1
+    point "$1" "$2"
+    xdotool click 1
     sleep 0.4
 }
 # The pointer resting on a page button, which lights up.
 hover() {
-    xdotool mousemove 1023 767 mousemove 0 0 mousemove $(at $(centre PDodaj))
+    point $(at $(centre PDodaj))
     sleep 0.4
 }
 # A point of the window's client area, which lies 3, 30 inside the frame.
@@ -167,15 +194,21 @@ f=$(wait_frame)
 check "the program's frame is 495 x 201 on weston (client area 489 x 168)" "$?" "frame: $f"
 read -r _ _ left top <<<"$f"
 
+# ---- the practice window ----
+. "$here/weston_cwiczenia.sh"
+practice_checks
+
 # The input method commits "5a" into the first numerator, "8", with the
 # caret after it: only the "5" enters.
+touch "$work/pisz"
 click $(at $(centre Skladnik1L))
+committed='committed "5a" after "8"'
 for _ in $(seq 30); do
-    grep -q 'committed "5a"' "$work/weston.log" && break
+    grep -qF "$committed" "$work/weston.log" && break
     sleep 0.1
 done
 check "the input method committed \"5a\" into the numerator" \
-    "$(grep -q 'committed "5a"' "$work/weston.log"; echo $?)" "$(tail -n 5 "$work/weston.log")"
+    "$(grep -qF "$committed" "$work/weston.log"; echo $?)" "$(grep 'metoda_wayland' "$work/weston.log")"
 
 click $(at $(centre Dodaj))
 click $(at $(centre KopiujObliczenia))
@@ -188,23 +221,37 @@ check "Kopiuj obliczenia gives the worked line through wl-paste, with only the 5
 # full screen (its modifier is Super): the program stays, at its size.
 # A frame drawn after each (the pointer lighting up a button) is what weston
 # checks against the state it gave.
+# Each first waits for weston to have given the window a larger size (in
+# the trace, after line $seen), so that the frame is not found before that.
+main_toplevel=$(toplevel_of Frakcik)
+mark() { seen=$(wc -l <"$work/stderr"); }
 survives() {
+    local given i
+    for i in $(seq 50); do
+        given=$(given_state "$main_toplevel" 495 "$seen")
+        [ -n "$given" ] && break
+        sleep 0.2
+    done
     hover
     f=$(wait_frame)
     check "$1 leaves the program running at 495 x 201" \
-        "$(alive && [ "${f% * *}" = "495 201" ]; echo $?)" "frame: $f; $(cat "$work/stderr")"
+        "$(alive && [ -n "$given" ] && [ "${f% * *}" = "495 201" ]; echo $?)" \
+        "given: '$given' ($main_toplevel); frame: $f; $(program_said)"
     alive || { check_summary; exit 1; }
     read -r _ _ left top <<<"$f"
 }
+mark
 click $((left + 455)) $((top + 15))
 survives "the frame's maximise button"
 # The frame's bottom-right corner dragged 100, 60 further.
-xdotool mousemove 1023 767 mousemove 0 0 mousemove $((left + 493)) $((top + 199))
+point $((left + 493)) $((top + 199))
 sleep 0.3
+mark
 xdotool mousedown 1 mousemove_relative 5 5 sleep 0.1 mousemove_relative 95 55 sleep 0.3 mouseup 1
 survives "dragging the frame's corner"
 for keys in super+shift+m super+shift+f; do
     click $(at $(centre Raport)) # the status line: the window has the keyboard
+    mark
     xdotool key "$keys"
     sleep 0.5
     survives "weston's $keys"
@@ -223,7 +270,8 @@ check "after all that a calculation still runs and copies" \
 
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-check "the program printed nothing" \
-    "$([ ! -s "$work/stdout" ] && [ ! -s "$work/stderr" ]; echo $?)" \
-    "$(head -c 300 "$work/stdout" "$work/stderr")"
+other=$(program_said)
+check "the program printed nothing but the protocol trace" \
+    "$([ ! -s "$work/stdout" ] && [ -z "$other" ]; echo $?)" \
+    "$(head -c 300 "$work/stdout"; head -c 300 <<<"$other")"
 check_summary

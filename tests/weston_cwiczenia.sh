@@ -1,0 +1,121 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The practice window on weston's X11 output: F2 in the main window opens
+# it, "Moje zadanie" takes the main window's 12 8/16 + 6 6/2, and the first
+# slot is worked by keyboard alone: a wrong 100/16 keeps its edits, 200/16 is
+# redrawn as a fraction. The frame's maximise button and weston's maximise
+# and full-screen keys leave the window at its size, and the frame's close
+# button closes it, leaving the main window as it was. Sourced by weston.sh,
+# whose helpers (check, click, point, at, centre, alive, frame_colour,
+# wait_size, wait_frame, given_state, toplevel_of, program_said) and main
+# window ($left, $top) it uses.
+
+# The practice window's frame: 620 x 188 and Qt's frame around it.
+practice_size="626 221"
+
+# What is of the frame's colour outside the main window's frame, as "width
+# height left top". Nothing else is on the output (the pointer rests inside
+# the main window), and the practice window is larger both ways than the
+# main one, so each of its four edges shows outside it wherever weston puts
+# the window; nothing of it shows once it is closed.
+practice_frame() {
+    frame_colour -fill black -draw "rectangle $left,$top $((left + 494)),$((top + 200))" |
+        python3 "$here/ramka.py" 1024 1 1
+}
+wait_practice() { wait_size practice_frame "$1"; }
+# The pointer out of the way, on the main window's status line.
+rest_pointer() {
+    point $(at $(centre Raport))
+    sleep 0.2
+}
+# The first slot (40 x 44 at 12, 84 of the client area, which lies 3, 30
+# inside the frame): its pure white pixels, those of its empty edits.
+slot_white() {
+    import -window "$output" -crop 40x44+$((pleft + 15))+$((ptop + 114)) +repage txt:- 2>/dev/null |
+        grep -c '#FFFFFF'
+}
+# The message line's picture (596 x 18 at 12, 136), as a checksum.
+message_line() {
+    import -window "$output" -crop 596x18+$((pleft + 15))+$((ptop + 166)) +repage rgb:- 2>/dev/null |
+        md5sum | cut -d' ' -f1
+}
+keys() { xdotool key --delay 40 "$@"; sleep 0.5; }
+type_() { xdotool type --delay 40 "$1"; }
+
+practice_checks() {
+    local f empty wrong right blank wrong_line right_line
+    # The main window has the keyboard: a click on its status line.
+    click $(at $(centre Raport))
+    rest_pointer
+    xdotool key F2
+    f=$(wait_practice "$practice_size")
+    check "F2 opens the practice window on weston, its frame 626 x 221 (client area 620 x 188)" \
+        "$?" "frame outside the main window: '$f'"
+    [ -n "$f" ] || return
+    read -r _ _ pleft ptop <<<"$f"
+
+    # The focus is in the first slot's numerator after "Moje zadanie"; Tab
+    # to the denominator, Return checks. The edits stay after a wrong
+    # entry, with the focus in the denominator: Shift+Tab back to the
+    # numerator (its text and the caret as they were), which is typed anew.
+    keys ctrl+m
+    empty=$(slot_white)
+    blank=$(message_line)
+    type_ 100
+    keys Tab
+    type_ 16
+    keys Return
+    wrong=$(slot_white)
+    wrong_line=$(message_line)
+    check "a wrong 100/16 in the first slot is not taken: its edits stay, a line tells why" \
+        "$([ "$empty" -gt 600 ] && [ "$wrong" -gt 600 ] && [ "$wrong_line" != "$blank" ]; echo $?)" \
+        "white pixels: empty $empty, after 100/16 $wrong; message line $blank -> $wrong_line"
+    keys shift+Tab End BackSpace BackSpace BackSpace
+    type_ 200
+    keys Return
+    right=$(slot_white)
+    right_line=$(message_line)
+    check "200/16 in the first slot is taken: redrawn as a fraction, with another line" \
+        "$([ "$right" -lt 100 ] && [ "$right_line" != "$wrong_line" ]; echo $?)" \
+        "white pixels after 200/16: $right; message line $wrong_line -> $right_line"
+
+    # The frame's maximise button, then weston's maximise and full-screen
+    # keys to the practice window, which has the keyboard: weston gives the
+    # window the state, a size larger than its own, and then the normal
+    # state it asks for (in libwayland's trace), and it stays, at its size.
+    local toplevel seen given size how what i
+    toplevel=$(toplevel_of Ćwiczenia)
+    for how in button super+shift+m super+shift+f; do
+        seen=$(wc -l <"$work/stderr")
+        case $how in
+        button)
+            what="the frame's maximise button"
+            click $((pleft + 586)) $((ptop + 15))
+            rest_pointer
+            ;;
+        super+shift+m) what="weston's $how (maximise)" ;;
+        super+shift+f) what="weston's $how (full screen)" ;;
+        esac
+        [ "$how" = button ] || xdotool key "$how"
+        for i in $(seq 50); do
+            given=$(given_state "$toplevel" 626 "$seen")
+            [ "${given#* }" = back ] && break
+            sleep 0.2
+        done
+        f=$(wait_practice "$practice_size")
+        size=${given%% *}
+        check "$what: weston gives the practice window ${size:-no larger size}, then its own, and it stays" \
+            "$(alive && [ "${given#* }" = back ] && [ "${f% * *}" = "$practice_size" ]; echo $?)" \
+            "states: '$given', frame: '$f'; toplevel '$toplevel'; $(program_said)"
+        alive || { check_summary; exit 1; }
+        read -r _ _ pleft ptop <<<"$f"
+    done
+
+    # Its frame's close button, 18, 15 from the frame's top-right corner.
+    click $((pleft + 608)) $((ptop + 15))
+    rest_pointer
+    f=$(wait_practice "")
+    check "the close button closes the practice window" "$?" "frame outside the main window: '$f'"
+    f=$(wait_frame)
+    check "the main window is where it was, at its size" \
+        "$([ "$f" = "495 201 $left $top" ]; echo $?)" "frame: $f, was at $left $top"
+}
