@@ -73,6 +73,14 @@ void ustawUlamek(TUlamek& u, std::int32_t c, std::int32_t l, std::int32_t m) {
     u.SetMianownik(m);
 }
 
+// The operation of the main window's shown page; from the information page,
+// addition.
+Dzialanie pokazaneDzialanie(const TGlowna& glowna) {
+    const auto* strony = glowna.findChild<QStackedWidget*>(QStringLiteral("Strony"));
+    const int indeks = strony ? strony->currentIndex() : 0;
+    return indeks >= 0 && indeks < cwiczenia::kDzialan ? Dzialanie(indeks) : Dzialanie::Dodawanie;
+}
+
 // The signs between the slots of each operation; the division's "·" follows
 // the copy of its first fraction.
 QStringList znaki(Dzialanie d) {
@@ -472,12 +480,7 @@ void TCwiczenia::SprawdzClick() {
     }
     if (m_bledna <= k)
         m_bledna = -1;
-    odswiez();
-    if (m_spr->gotowe())
-        koniec();
-    else
-        fokusNa(m_spr->przyjete());
-    oglos();
+    dalej();
 }
 
 void TCwiczenia::PokazClick() {
@@ -485,6 +488,10 @@ void TCwiczenia::PokazClick() {
         return; // offered only after a wrong try at an empty slot
     ustawKomunikat(m_spr->pokaz(m_bledna));
     m_bledna = -1;
+    dalej();
+}
+
+void TCwiczenia::dalej() {
     odswiez();
     if (m_spr->gotowe())
         koniec();
@@ -519,11 +526,8 @@ void TCwiczenia::koniec() {
 void TCwiczenia::MojeClick() {
     if (!m_glowna)
         return;
-    const auto* strony = m_glowna->findChild<QStackedWidget*>(QStringLiteral("Strony"));
-    int indeks = strony ? strony->currentIndex() : 0;
-    if (indeks < 0 || indeks > 4)
-        indeks = 0; // the information page: addition
-    const TStronaDzialania& s = m_glowna->Strona(indeks);
+    const Dzialanie d = pokazaneDzialanie(*m_glowna);
+    const TStronaDzialania& s = m_glowna->Strona(int(d));
     // The page's numbers by the main window's own rules, each refusal with
     // its message; the zero test's box is given here, where no exit check
     // has told it yet.
@@ -534,7 +538,7 @@ void TCwiczenia::MojeClick() {
     }
     const std::array<std::int32_t, 6>& v = odczyt.wartosci;
     cwiczenia::Zadanie z;
-    z.dzialanie = Dzialanie(indeks);
+    z.dzialanie = d;
     z.poziom = 0;
     z.x = {v[0], v[1], v[2]};
     const bool dwie = z.dzialanie != Dzialanie::Skracanie;
@@ -560,9 +564,7 @@ void TCwiczenia::MojeClick() {
 
 TCwiczenia* TCwiczenia::otworz(TGlowna& glowna) {
     auto* w = glowna.findChild<TCwiczenia*>(QString(), Qt::FindDirectChildrenOnly);
-    const auto* strony = glowna.findChild<QStackedWidget*>(QStringLiteral("Strony"));
-    const int indeks = strony ? strony->currentIndex() : 0;
-    const Dzialanie d = indeks >= 0 && indeks <= 4 ? Dzialanie(indeks) : Dzialanie::Dodawanie;
+    const Dzialanie d = pokazaneDzialanie(glowna);
     if (!w) {
         w = new TCwiczenia(&glowna, QRandomGenerator::global()->generate64());
         w->ustawDzialanie(d);

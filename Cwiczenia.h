@@ -89,6 +89,9 @@ private:
     QString zdanieZadania() const;
     void zacznij(const cwiczenia::Zadanie& z, int puste);
     void odswiez();
+    // After a slot was taken or shown: the slots redrawn, the focus on the
+    // next empty one or, at the end, the summary; the line announced.
+    void dalej();
     void koniec();
     // The slot a check is meant for: the one with the focus, else the first
     // empty one the pupil typed into, else the first empty one.

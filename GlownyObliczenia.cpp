@@ -89,20 +89,22 @@ std::array<std::int32_t, 6> poEdycjach(const Odczyt& r) {
     return v;
 }
 
-// As Oblicz's refusal of a smaller first number, on the values read.
+// Equal numbers subtract to 0; only a smaller first number is refused.
 bool pierwszaMniejsza(const TStronaDzialania& s, const std::array<std::int32_t, 6>& v) {
     return s.dzialanie == TDzialanie::Odejmowanie &&
            rachunek::Wiekszy({v[C2], v[L2], v[M2]}, {v[C1], v[L1], v[M1]});
 }
 
 // A negative value refuses the calculation before anything is written
-// (false). Otherwise the values are written in order, and a text that does
-// not convert raises its conversion error after the writes before it.
-bool zapiszOperandy(const TStronaDzialania& s, TOtoczenie& o) {
+// (nothing given). Otherwise the values are written in order, and a text that
+// does not convert raises its conversion error after the writes before it;
+// the values written are given, by edit.
+std::optional<std::array<std::int32_t, 6>> zapiszOperandy(const TStronaDzialania& s,
+                                                          TOtoczenie& o) {
     const Odczyt r = odczytaj(s, o);
     if (r.ujemna) {
         o.Komunikat(TekstOdmowy(TOdmowa::Ujemna), TytulOdmowy());
-        return false;
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < r.wartosci.size(); ++i) {
         o.ZapisOperandu();
@@ -110,7 +112,7 @@ bool zapiszOperandy(const TStronaDzialania& s, TOtoczenie& o) {
     }
     if (r.niezamieniony)
         rachunek::StrToInt(*r.niezamieniony); // raises the conversion error
-    return true;
+    return poEdycjach(r);
 }
 
 void lancuch(const TStronaDzialania& s) {
@@ -206,11 +208,11 @@ bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
     if (zeroTest(s, o))
         return false; // the exit check has already told the pupil
 
-    if (!zapiszOperandy(s, o))
+    const std::optional<std::array<std::int32_t, 6>> wartosci = zapiszOperandy(s, o);
+    if (!wartosci)
         return false;
 
-    // Equal numbers subtract to 0; only a smaller first number is refused.
-    if (s.dzialanie == TDzialanie::Odejmowanie && Wiekszy(u(s, 2), u(s, 1))) {
+    if (pierwszaMniejsza(s, *wartosci)) {
         o.Komunikat(TekstOdmowy(TOdmowa::Mniejsza), TytulOdmowy());
         return false;
     }
