@@ -4,7 +4,7 @@
 # a portable zip and an NSIS installer. Installs what is missing, builds Qt
 # for MinGW once from Debian's own qtbase source and keeps it under
 # ~/.cache/frakcik (FRAKCIK_CACHE moves that folder), so later runs take
-# seconds. With a code-signing certificate in the environment (README,
+# seconds. With a code-signing certificate in the environment (docs/windows.md,
 # "Signing") it signs frakcik.exe, frakcik-karta.exe, both installers and
 # the uninstaller.
 # Safe to run again at any time.

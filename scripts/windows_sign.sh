@@ -6,7 +6,7 @@
 # scripts/windows.sh calls it for frakcik.exe, the installer and the MSI,
 # and makensis for the uninstaller it writes into the installer.
 #   scripts/windows_sign.sh FILE
-# The certificate, from the environment (see README, "Signing"):
+# The certificate, from the environment (see docs/windows.md, "Signing"):
 #   FRAKCIK_SIGN_PKCS12                  a PKCS#12 file with key and certificates, or
 #   FRAKCIK_SIGN_CERT, FRAKCIK_SIGN_KEY  the certificate (chain) and its key
 #   FRAKCIK_SIGN_PASS                    the key's password, if it has one
