@@ -221,16 +221,21 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
 
     // The task, drawn.
     m_x = new TUlamek(this);
+    m_x->setObjectName(QStringLiteral("PierwszaLiczba"));
     m_x->setGeometry(12, 42, 66, 32);
     m_znakZadania = new QLabel(this);
+    m_znakZadania->setObjectName(QStringLiteral("ZnakZadania"));
     m_znakZadania->setGeometry(80, 50, 12, 13);
     m_znakZadania->setAlignment(Qt::AlignCenter);
     m_y = new TUlamek(this);
+    m_y->setObjectName(QStringLiteral("DrugaLiczba"));
     m_y->setGeometry(94, 42, 66, 32);
     m_rowna = new QLabel(QStringLiteral("="), this);
+    m_rowna->setObjectName(QStringLiteral("Rowna"));
     m_rowna->setGeometry(162, 50, 12, 13);
 
     m_pasek = new QWidget(this);
+    m_pasek->setObjectName(QStringLiteral("Kratki"));
     m_pasek->setGeometry(12, kWierszKratek, kSzerokosc - 24, kWysokoscKratki);
 
     m_komunikat = new QLabel(this);
