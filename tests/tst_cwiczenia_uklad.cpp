@@ -267,6 +267,8 @@ private slots:
         m_okno->ustaw(Dzialanie(dzialanie), Stan(stan));
         if (QTest::currentTestFailed())
             return;
+        // What the event loop does first: the layouts' pending requests.
+        QCoreApplication::sendPostedEvents();
         TCwiczenia* o = m_okno->o;
         QCOMPARE(o->size(), QSize(620, 188));
         QWidget* c = kontrolka(o, klucz);
@@ -291,7 +293,7 @@ private slots:
         const QString dlugi = QStringLiteral("Za duże na ćwiczenie ").repeated(10);
         o->komunikat()->setText(dlugi);
         o->raport()->setText(dlugi);
-        QApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(o->size(), QSize(620, 188));
         QCOMPARE(wOknie(o->komunikat()), QRect(12, 136, 596, 18));
         QCOMPARE(wOknie(o->raport()), QRect(12, 161, 596, 20));
