@@ -48,7 +48,7 @@ struct Okno : OknoTestowe {
                                                     "PSkracanie"};
             click(przyciski[int(d)]);
             const TStronaDzialania& strona = w.Strona(int(d));
-            const QStringList teksty = {"1", "2", "6", "2", "1", "4"};
+            const QStringList teksty = {"2", "2", "6", "1", "1", "4"};
             for (int e = 0; e < 6; ++e)
                 if (strona.edycje[e])
                     strona.edycje[e]->setText(teksty.value(e));
