@@ -14,8 +14,10 @@
 #include "rachunek/StrToInt.h"
 #include "rachunek/Wyjatki.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QShortcut>
@@ -35,8 +37,13 @@ namespace {
 // longest chain (seven slots, one with a whole part, and the division's
 // copy of its first fraction) fits in the slot row.
 constexpr int kSzerokosc = 620, kWysokosc = 188;
-constexpr int kWierszKratek = 84, kWysokoscKratki = 44;
+constexpr int kWysokoscKratki = 44;
 constexpr int kKratka = 40, kKratkaZCaloscia = 66, kZnak = 14;
+// A drawn fraction, the task's and the slots'.
+constexpr int kWysokoscUlamka = 32;
+// A sign: between the slots it is as high as its text; beside the task's
+// fractions it stands this far below their top edge.
+constexpr int kWysokoscZnaku = 13, kZnakPodUlamkiem = 8;
 
 // Connects a signal to a handler that runs inside the application's error
 // handling.
@@ -57,9 +64,9 @@ QFont czcionkaEdycji() {
     return f;
 }
 
-Edit* edycja(QWidget* rodzic, const QRect& miejsce, const QString& nazwa) {
+Edit* edycja(QWidget* rodzic, int szerokosc, const QString& nazwa) {
     auto* e = new Edit(rodzic);
-    e->setGeometry(miejsce);
+    e->setFixedSize(szerokosc, 17);
     e->setFont(czcionkaEdycji());
     e->setAccessibleName(nazwa);
     // The main window's key filter: digits and backspace.
@@ -115,22 +122,42 @@ constexpr std::int32_t kCaloscDo = 999, kLicznikDo = 9999, kMianownikDo = 100;
 // ---- a slot ----
 
 TKratka::TKratka(QWidget* parent, int numer, bool zCaloscia) : QWidget(parent) {
-    const int x = zCaloscia ? kKratkaZCaloscia - kKratka : 0;
-    resize(zCaloscia ? kKratkaZCaloscia : kKratka, kWysokoscKratki);
+    setFixedSize(zCaloscia ? kKratkaZCaloscia : kKratka, kWysokoscKratki);
     if (zCaloscia)
-        m_calosc = edycja(this, {0, 13, 24, 17},
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "całości kroku %1")).arg(numer));
-    m_licznik = edycja(this, {x + 2, 2, 36, 17},
-                       t(QT_TRANSLATE_NOOP("Cwiczenia", "licznik kroku %1")).arg(numer));
-    m_mianownik = edycja(this, {x + 2, 25, 36, 17},
-                         t(QT_TRANSLATE_NOOP("Cwiczenia", "mianownik kroku %1")).arg(numer));
+        m_calosc =
+            edycja(this, 24, t(QT_TRANSLATE_NOOP("Cwiczenia", "całości kroku %1")).arg(numer));
+    m_licznik = edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "licznik kroku %1")).arg(numer));
+    m_mianownik =
+        edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "mianownik kroku %1")).arg(numer));
     m_kreska = new QWidget(this);
-    m_kreska->setGeometry(x + 2, 22, 36, 1);
+    m_kreska->setFixedSize(36, 1);
     m_kreska->setAutoFillBackground(true);
     m_kreska->setBackgroundRole(QPalette::WindowText);
     m_ulamek = new TUlamek(this);
-    m_ulamek->setGeometry(0, 6, width(), 32);
+    m_ulamek->setFixedHeight(kWysokoscUlamka);
     m_ulamek->hide();
+
+    // The numerator over the bar over the denominator, 2 px inside the
+    // slot; the whole part left of them, level with the bar.
+    auto* ulamek = new QVBoxLayout;
+    ulamek->setSpacing(0);
+    ulamek->addWidget(m_licznik);
+    ulamek->addSpacing(3);
+    ulamek->addWidget(m_kreska);
+    ulamek->addSpacing(2);
+    ulamek->addWidget(m_mianownik);
+    auto* pola = new QHBoxLayout;
+    pola->setContentsMargins(zCaloscia ? 0 : 2, 2, 2, 2);
+    pola->setSpacing(4);
+    if (zCaloscia)
+        pola->addWidget(m_calosc);
+    pola->addLayout(ulamek);
+    // The fraction, once drawn, takes the edits' place: the same cell, the
+    // slot's whole width.
+    auto* uklad = new QGridLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(pola, 0, 0);
+    uklad->addWidget(m_ulamek, 0, 0);
 }
 
 bool TKratka::maFokus() const {
@@ -187,7 +214,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
             m_zanikanie.emplace_back(cwiczenia::kratki(Dzialanie(d)).liczba);
 
     m_wyborDzialania = new QComboBox(this);
-    m_wyborDzialania->setGeometry(12, 8, 104, 22);
+    m_wyborDzialania->setFixedSize(104, 22);
     m_wyborDzialania->addItems({t(QT_TRANSLATE_NOOP("Cwiczenia", "Dodawanie")),
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Odejmowanie")),
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Mnożenie")),
@@ -195,23 +222,22 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Skracanie"))});
     m_wyborDzialania->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "działanie")));
     m_wyborPoziomu = new QComboBox(this);
-    m_wyborPoziomu->setGeometry(122, 8, 84, 22);
+    m_wyborPoziomu->setFixedSize(84, 22);
     for (int p = 1; p <= cwiczenia::kPoziomow; ++p)
         m_wyborPoziomu->addItem(t(QT_TRANSLATE_NOOP("Cwiczenia", "Poziom %1")).arg(p));
     m_wyborPoziomu->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "poziom")));
 
-    const auto przycisk = [this](int x, int w, const char* napis, const QKeySequence& klawisz) {
+    const auto przycisk = [this](int w, const char* napis, const QKeySequence& klawisz) {
         auto* b = new SpeedButton(this);
-        b->setGeometry(x, 7, w, 25);
+        b->setFixedSize(w, 25);
         b->setText(t(napis));
         b->setShortcut(klawisz);
         return b;
     };
-    m_nowe =
-        przycisk(214, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Nowe zadanie"), Qt::CTRL | Qt::Key_N);
-    m_moj = przycisk(312, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Moje zadanie"), Qt::CTRL | Qt::Key_M);
-    m_sprawdz = przycisk(410, 96, QT_TRANSLATE_NOOP("Cwiczenia", "Sprawdź"), Qt::Key_Return);
-    m_pokaz = przycisk(508, 100, QT_TRANSLATE_NOOP("Cwiczenia", "Pokaż krok"), Qt::Key_F3);
+    m_nowe = przycisk(96, QT_TRANSLATE_NOOP("Cwiczenia", "Nowe zadanie"), Qt::CTRL | Qt::Key_N);
+    m_moj = przycisk(96, QT_TRANSLATE_NOOP("Cwiczenia", "Moje zadanie"), Qt::CTRL | Qt::Key_M);
+    m_sprawdz = przycisk(96, QT_TRANSLATE_NOOP("Cwiczenia", "Sprawdź"), Qt::Key_Return);
+    m_pokaz = przycisk(100, QT_TRANSLATE_NOOP("Cwiczenia", "Pokaż krok"), Qt::Key_F3);
     m_nowe->setObjectName(QStringLiteral("NoweZadanie"));
     m_moj->setObjectName(QStringLiteral("MojeZadanie"));
     m_sprawdz->setObjectName(QStringLiteral("Sprawdz"));
@@ -221,28 +247,40 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
 
     // The task, drawn.
     m_x = new TUlamek(this);
-    m_x->setGeometry(12, 42, 66, 32);
+    m_x->setObjectName(QStringLiteral("PierwszaLiczba"));
+    m_x->setFixedSize(66, kWysokoscUlamka);
     m_znakZadania = new QLabel(this);
-    m_znakZadania->setGeometry(80, 50, 12, 13);
+    m_znakZadania->setObjectName(QStringLiteral("ZnakZadania"));
+    m_znakZadania->setFixedSize(12, kWysokoscZnaku);
     m_znakZadania->setAlignment(Qt::AlignCenter);
     m_y = new TUlamek(this);
-    m_y->setGeometry(94, 42, 66, 32);
+    m_y->setObjectName(QStringLiteral("DrugaLiczba"));
+    m_y->setFixedSize(66, kWysokoscUlamka);
     m_rowna = new QLabel(QStringLiteral("="), this);
-    m_rowna->setGeometry(162, 50, 12, 13);
+    m_rowna->setObjectName(QStringLiteral("Rowna"));
+    m_rowna->setFixedSize(12, kWysokoscZnaku);
 
     m_pasek = new QWidget(this);
-    m_pasek->setGeometry(12, kWierszKratek, kSzerokosc - 24, kWysokoscKratki);
+    m_pasek->setObjectName(QStringLiteral("Kratki"));
+    m_pasek->setFixedHeight(kWysokoscKratki);
+    m_ukladKratek = new QHBoxLayout(m_pasek);
+    m_ukladKratek->setContentsMargins(0, 0, 0, 0);
+    m_ukladKratek->setSpacing(0);
 
+    // The lines are as wide as the window and cut a text too long for it.
     m_komunikat = new QLabel(this);
     m_komunikat->setObjectName(QStringLiteral("Komunikat"));
-    m_komunikat->setGeometry(12, 136, kSzerokosc - 24, 18);
+    m_komunikat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_komunikat->setFixedHeight(18);
     m_komunikat->setTextFormat(Qt::PlainText);
     m_raport = new QLabel(this);
     m_raport->setObjectName(QStringLiteral("Podsumowanie"));
-    m_raport->setGeometry(12, 161, kSzerokosc - 24, 20);
+    m_raport->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_raport->setFixedHeight(20);
     m_raport->setTextFormat(Qt::PlainText);
     m_raport->setFrameShape(QFrame::Panel);
     m_raport->setFrameShadow(QFrame::Sunken);
+    uloz();
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
     polacz(m_moj, &QAbstractButton::clicked, this, [this] { MojeClick(); });
@@ -276,6 +314,58 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
 
 TCwiczenia::~TCwiczenia() = default;
 
+void TCwiczenia::uloz() {
+    // The commands: the two choices, then the buttons at the right edge.
+    auto* polecenia = new QHBoxLayout;
+    polecenia->setSpacing(2);
+    polecenia->addWidget(m_wyborDzialania);
+    polecenia->addSpacing(4);
+    polecenia->addWidget(m_wyborPoziomu);
+    polecenia->addSpacing(6);
+    polecenia->addStretch();
+    for (QWidget* b : {m_nowe, m_moj, m_sprawdz, m_pokaz})
+        polecenia->addWidget(b);
+
+    // The task; the commands added to the window (dodajPrzycisk) go to the
+    // row's right end. A sign and the second fraction hidden, "=" follows
+    // the first one.
+    const auto znak = [](QLabel* l) {
+        auto* miejsce = new QVBoxLayout;
+        miejsce->setContentsMargins(0, kZnakPodUlamkiem, 0, 0);
+        miejsce->addWidget(l);
+        miejsce->addStretch();
+        return miejsce;
+    };
+    m_ukladZadania = new QHBoxLayout;
+    m_ukladZadania->setSpacing(2);
+    m_ukladZadania->addWidget(m_x);
+    m_ukladZadania->addLayout(znak(m_znakZadania));
+    m_ukladZadania->addWidget(m_y);
+    m_ukladZadania->addLayout(znak(m_rowna));
+    m_ukladZadania->addStretch();
+
+    // The rows, 12 px in from the sides; what height the window has over
+    // theirs goes between the slots and the message line.
+    auto* wiersze = new QVBoxLayout(this);
+    wiersze->setContentsMargins(12, 7, 12, 7);
+    wiersze->setSpacing(0);
+    wiersze->addLayout(polecenia);
+    wiersze->addSpacing(10);
+    wiersze->addLayout(m_ukladZadania);
+    wiersze->addSpacing(10);
+    wiersze->addWidget(m_pasek);
+    wiersze->addSpacing(8);
+    wiersze->addStretch();
+    wiersze->addWidget(m_komunikat);
+    wiersze->addSpacing(7);
+    wiersze->addWidget(m_raport);
+}
+
+void TCwiczenia::dodajPrzycisk(SpeedButton* przycisk) {
+    przycisk->setFixedSize(m_pokaz->size());
+    m_ukladZadania->addWidget(przycisk);
+}
+
 bool TCwiczenia::eventFilter(QObject* watched, QEvent* event) {
     // Closing the main window closes this one too.
     if (watched == m_glowna && event->type() == QEvent::Close)
@@ -288,35 +378,43 @@ const cwiczenia::Zanikanie& TCwiczenia::zanikanie(Dzialanie d, int poziom) const
 }
 
 void TCwiczenia::budujKratki() {
-    for (QObject* o : m_pasek->children())
-        delete o;
+    while (QLayoutItem* el = m_ukladKratek->takeAt(0)) {
+        delete el->widget();
+        delete el;
+    }
     m_kratki.clear();
     m_znaki.clear();
     m_kopia = nullptr;
     const cwiczenia::Kratki k = cwiczenia::kratki(m_dzialanie);
     const QStringList z = znaki(m_dzialanie);
-    int x = 0;
+    // Left to right, each centred in the row's height; the row's room
+    // beyond the chain stays at its right end.
     const auto znak = [&](const QString& tekst) {
         auto* l = new QLabel(tekst, m_pasek);
-        l->setGeometry(x, 15, kZnak, 13);
+        l->setFixedSize(kZnak, kWysokoscZnaku);
         l->setAlignment(Qt::AlignCenter);
+        m_ukladKratek->addWidget(l);
         m_znaki.push_back(l);
-        x += kZnak;
     };
     for (int i = 0; i < k.liczba; ++i) {
         if (m_dzialanie == Dzialanie::Dzielenie && k.krok[i] == Krok::Odwrocony) {
             m_kopia = new TUlamek(m_pasek);
-            m_kopia->setGeometry(x, 6, kKratka, 32);
-            x += kKratka;
+            m_kopia->setFixedSize(kKratka, kWysokoscUlamka);
+            // Hidden until the first slot is taken; the slots after it stay
+            // where they are.
+            QSizePolicy miejsce = m_kopia->sizePolicy();
+            miejsce.setRetainSizeWhenHidden(true);
+            m_kopia->setSizePolicy(miejsce);
+            m_ukladKratek->addWidget(m_kopia);
             znak(QStringLiteral("·"));
         }
         auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
-        s->move(x, 0);
-        x += s->width();
+        m_ukladKratek->addWidget(s);
         m_kratki.push_back(s);
         if (i + 1 < k.liczba)
             znak(z.at(i));
     }
+    m_ukladKratek->addStretch();
     for (QObject* o : m_pasek->children())
         if (auto* w = qobject_cast<QWidget*>(o))
             w->show();
@@ -350,7 +448,7 @@ void TCwiczenia::zacznij(const cwiczenia::Zadanie& z, int puste) {
     ustawUlamek(*m_y, z.y.c, z.y.l, z.y.m);
     m_y->setVisible(dwie);
     m_znakZadania->setText(znakDzialania(z.dzialanie));
-    m_rowna->move(dwie ? 162 : 80, m_rowna->y());
+    m_znakZadania->setVisible(dwie);
     for (TKratka* k : m_kratki)
         k->wyczysc();
     odswiez();

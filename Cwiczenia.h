@@ -17,6 +17,7 @@
 
 class Edit;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class SpeedButton;
 class TGlowna;
@@ -80,10 +81,17 @@ public:
     QLabel* raport() const { return m_raport; }
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
 
+    // A command of another part of the program (the worksheet's button):
+    // under "Pokaż krok" and as large, at the right end of the task's row.
+    // The button is the window's child already.
+    void dodajPrzycisk(SpeedButton* przycisk);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The rows of controls, in their layouts.
+    void uloz();
     void budujKratki();
     // The task as one sentence: "1/3 plus 1/4".
     QString zdanieZadania() const;
@@ -125,7 +133,9 @@ private:
     TUlamek* m_y;
     QLabel* m_znakZadania;
     QLabel* m_rowna;
+    QHBoxLayout* m_ukladZadania;
     QWidget* m_pasek; // holds the slots and their signs
+    QHBoxLayout* m_ukladKratek;
     std::vector<TKratka*> m_kratki;
     std::vector<QLabel*> m_znaki;
     TUlamek* m_kopia = nullptr; // division: the first fraction again, before "·"

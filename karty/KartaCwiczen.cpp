@@ -38,13 +38,12 @@ void dolaczKarte(TCwiczenia& okno) {
     if (okno.property(kDolaczona).toBool())
         return;
     okno.setProperty(kDolaczona, true);
-    // Under "Pokaż krok", right of the task, where the row has room.
     auto* przycisk = new SpeedButton(&okno);
     przycisk->setObjectName(QStringLiteral("KartaPracy"));
-    przycisk->setGeometry(508, 45, 100, 25);
     przycisk->setText(QCoreApplication::translate("KartaPracy", "Karta pracy"));
     przycisk->setShortcut(Qt::CTRL | Qt::Key_P);
     przycisk->setAccessibleName(przycisk->text());
+    okno.dodajPrzycisk(przycisk); // under "Pokaż krok", right of the task
     przycisk->show();
     TCwiczenia* o = &okno;
     QObject::connect(przycisk, &QAbstractButton::clicked, o, [o] {
