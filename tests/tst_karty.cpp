@@ -214,7 +214,7 @@ class TestKarty : public QObject {
     QString zapisz(const Wybor& w, const QString& nazwa,
                    std::vector<karty::Narysowany>* n = nullptr) {
         const QString plik = sciezka(nazwa);
-        if (!karty::zapisz(plik, w, n))
+        if (karty::zapisz(plik, w, n) != karty::Zapis::Zapisany)
             qFatal("cannot write %s", qPrintable(plik));
         return plik;
     }
@@ -516,7 +516,7 @@ private slots:
         QTest::newRow("unwritable folder") << QStringList{"--karta-pracy", "/proc/k.pdf"} << 2
                                            << "frakcik: Cannot write the file /proc/k.pdf.\n";
         QTest::newRow("a folder") << QStringList{"--karta-pracy", "@"} << 2
-                                  << "frakcik: Cannot write the file @.\n";
+                                  << "frakcik: @ is not a regular file.\n";
         QTest::newRow("--liczba 0") << QStringList{"--karta-pracy", "@/k.pdf", "--liczba", "0"} << 2
                                     << "frakcik: --liczba takes a number from 1 to 40, not "
                                        "\u201c0\u201d.\n";
