@@ -1174,7 +1174,8 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString t = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(t.startsWith(poczatek), qPrintable(t));
-        for (const char* o : {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier"})
+        for (const char* o :
+             {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier", "--nadpisz"})
             QVERIFY(t.contains(QLatin1String(o)));
         QVERIFY2(t.contains(QStringLiteral(" ") + papier + u'\n'), qPrintable(t));
         const QString plik = dir.filePath(QStringLiteral("k.pdf"));

@@ -100,10 +100,13 @@ for limit in "${limits[@]}"; do
     rm -f "$work/d/k.pdf"
 done
 
+# A container may allow the namespace but not the mount: both are tried.
 inner=0
-if unshare -m true 2>/dev/null; then
+mkdir "$work/mnt"
+if unshare -m true 2>/dev/null &&
+    unshare -m mount -t tmpfs -o size=4k frakcik "$work/mnt" 2>/dev/null; then
     unshare -m bash "$0" "$program" --tmpfs "$work" "$sheet_pages" "$old_pages" || inner=1
 else
-    echo "SKIP   : tmpfs table (unshare -m is not allowed here; the limits' table stands)"
+    echo "SKIP   : tmpfs table (no mount namespace of our own here; the limits' table stands)"
 fi
 check_summary && [ $inner -eq 0 ]
