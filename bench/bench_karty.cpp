@@ -53,7 +53,7 @@ void BM_Plik(benchmark::State& s) {
     const QString plik = dir.filePath(QStringLiteral("karta.pdf"));
     int numer = 1;
     for (auto _ : s)
-        if (!karty::zapisz(plik, wybor(numer++ % 9999 + 1)))
+        if (karty::zapisz(plik, wybor(numer++ % 9999 + 1)) != karty::Zapis::Zapisany)
             s.SkipWithError("the file was not written");
 }
 

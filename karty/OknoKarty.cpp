@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -21,6 +22,31 @@ namespace {
 WyborPliku& hakPliku() {
     static WyborPliku hak;
     return hak;
+}
+
+PytanieONadpisanie& hakPytania() {
+    static PytanieONadpisanie hak;
+    return hak;
+}
+
+// Whether a read-only file may be replaced, asked as the save dialog asks
+// about a file that is there.
+bool zapytaj(QWidget* owner, const QString& plik) {
+    const QString tekst = QCoreApplication::translate(
+                              "KartaPracy", "Plik %1 jest tylko do odczytu. Zastąpić go mimo to?")
+                              .arg(plik);
+    if (hakPytania())
+        return hakPytania()(owner, tekst);
+    QMessageBox pytanie(QMessageBox::Question,
+                        QCoreApplication::translate("KartaPracy", "Karta pracy"), tekst,
+                        QMessageBox::NoButton, owner);
+    pytanie.setTextFormat(Qt::PlainText);
+    QPushButton* tak = pytanie.addButton(QCoreApplication::translate("KartaPracy", "Zastąp"),
+                                         QMessageBox::AcceptRole);
+    pytanie.setDefaultButton(pytanie.addButton(QCoreApplication::translate("KartaPracy", "Anuluj"),
+                                               QMessageBox::RejectRole));
+    pytanie.exec();
+    return pytanie.clickedButton() == tak;
 }
 
 QSpinBox* pole(int od, int doKonca, int wartosc, const QString& nazwa) {
@@ -104,6 +130,10 @@ WyborPliku ustawWyborPliku(WyborPliku hook) {
     return std::exchange(hakPliku(), std::move(hook));
 }
 
+PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook) {
+    return std::exchange(hakPytania(), std::move(hook));
+}
+
 QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom) {
     OknoKarty okno(owner, dzialanie, poziom);
     if (okno.exec() != QDialog::Accepted)
@@ -118,11 +148,15 @@ QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie,
                          propozycja, QCoreApplication::translate("KartaPracy", "PDF (*.pdf)"));
     if (plik.isEmpty())
         return {};
-    if (!zapisz(plik, w)) {
-        platform::showError(owner,
-                            QCoreApplication::translate("KartaPracy", "Nie można zapisać pliku %1.")
-                                .arg(QDir::toNativeSeparators(plik)),
-                            QCoreApplication::translate("TGlowna", "Błąd"));
+    const QString nazwa = QDir::toNativeSeparators(plik);
+    Zapis z = zapisz(plik, w);
+    if (z == Zapis::TylkoDoOdczytu) {
+        if (!zapytaj(owner, nazwa))
+            return {};
+        z = zapisz(plik, w, nullptr, TylkoDoOdczytu::Nadpisz);
+    }
+    if (z != Zapis::Zapisany) {
+        platform::showError(owner, opis(z, nazwa), QCoreApplication::translate("TGlowna", "Błąd"));
         return {};
     }
     return plik;

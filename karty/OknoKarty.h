@@ -45,8 +45,15 @@ QString proponowanaNazwa(std::int32_t numer);
 using WyborPliku = std::function<QString(QWidget*, const QString&)>;
 WyborPliku ustawWyborPliku(WyborPliku hook);
 
-// The whole command: the dialog, the save dialog, the file, or a box saying
-// that it could not be written. Returns the file written, or an empty text.
+// The question whether a read-only file may be replaced: the owner, the
+// question's text; true to replace it. A test replaces it; an empty hook
+// restores the box.
+using PytanieONadpisanie = std::function<bool(QWidget*, const QString&)>;
+PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook);
+
+// The whole command: the dialog, the save dialog, for a read-only file the
+// question, the file, or a box saying why it was not written (the old file
+// then as it was). Returns the file written, or an empty text.
 QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom);
 
 } // namespace karty

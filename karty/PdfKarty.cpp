@@ -3,12 +3,14 @@
 
 #include "Ulamkowy.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <chrono>
 
 namespace karty {
 namespace {
@@ -204,6 +206,63 @@ private:
     std::vector<Narysowany> m_narysowane;
 };
 
+// Qt's PDF writer keeps the document's fonts in a hash and writes them in
+// the hash's order, which the process's random seed changes from run to run:
+// for one sheet the seed is fixed, so the same choices give the same bytes.
+class StalaKolejnosc {
+public:
+    StalaKolejnosc() : m_losowe(QHashSeed::globalSeed() != 0) {
+        QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~StalaKolejnosc() {
+        if (m_losowe)
+            QHashSeed::resetRandomGlobalSeed();
+    }
+    StalaKolejnosc(const StalaKolejnosc&) = delete;
+    StalaKolejnosc& operator=(const StalaKolejnosc&) = delete;
+
+private:
+    bool m_losowe;
+};
+
+// The writer stamps the document with the time it was written, and has no
+// setting for it: the stamp is overwritten in place, by the same number of
+// bytes so that every offset stays right. With SOURCE_DATE_EPOCH (seconds
+// since 1970, as reproducible builds set it) it becomes that moment in UTC;
+// without it, blanks, so the sheet says nothing of when it was made.
+void ustawDate(QByteArray& pdf) {
+    static const QByteArray kKlucz = QByteArrayLiteral("\n/CreationDate (D:");
+    const qsizetype od = pdf.indexOf(kKlucz);
+    const qsizetype koniecInfo = pdf.indexOf("endobj");
+    if (od < 0 || od > koniecInfo)
+        return;
+    const qsizetype doKonca = pdf.indexOf(')', od);
+    if (doKonca < 0 || doKonca > koniecInfo)
+        return;
+    const qsizetype dlugosc = doKonca + 1 - (od + 1);
+    QByteArray nowa;
+    bool ok = false;
+    const qint64 epoka = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok && epoka >= 0 && epoka <= Q_INT64_C(253402300799)) { // to 9999-12-31
+        using namespace std::chrono;
+        const sys_seconds chwila{seconds{epoka}};
+        const sys_days dzien = floor<days>(chwila);
+        const year_month_day data{dzien};
+        const hh_mm_ss czas{chwila - dzien};
+        nowa = QStringLiteral("/CreationDate (D:%1%2%3%4%5%6Z)")
+                   .arg(int(data.year()), 4, 10, QChar(u'0'))
+                   .arg(unsigned(data.month()), 2, 10, QChar(u'0'))
+                   .arg(unsigned(data.day()), 2, 10, QChar(u'0'))
+                   .arg(czas.hours().count(), 2, 10, QChar(u'0'))
+                   .arg(czas.minutes().count(), 2, 10, QChar(u'0'))
+                   .arg(qint64(czas.seconds().count()), 2, 10, QChar(u'0'))
+                   .toLatin1();
+    }
+    if (nowa.size() > dlugosc)
+        nowa.clear();
+    pdf.replace(od + 1, dlugosc, nowa.leftJustified(dlugosc, ' '));
+}
+
 } // namespace
 
 std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector<Pozycja>& p) {
@@ -215,17 +274,27 @@ std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector
     return Rysownik(pdf, w).rysuj(p);
 }
 
-bool zapisz(const QString& plik, const Wybor& w, std::vector<Narysowany>* narysowane) {
-    QSaveFile plikPdf(plik);
-    if (!plikPdf.open(QIODevice::WriteOnly))
-        return false;
+QByteArray pdf(const Wybor& w, std::vector<Narysowany>* narysowane) {
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&plikPdf);
+        const StalaKolejnosc kolejnosc;
+        QPdfWriter pdf(&bufor);
         std::vector<Narysowany> wszystkie = rysuj(pdf, w, karta(w));
         if (narysowane)
             *narysowane = std::move(wszystkie);
     } // the writer ends the document as it goes
-    return plikPdf.commit();
+    ustawDate(bajty);
+    return bajty;
+}
+
+Zapis zapisz(const QString& plik, const Wybor& w, std::vector<Narysowany>* narysowane,
+             TylkoDoOdczytu ro) {
+    // Nothing is drawn for a target that would be refused anyway.
+    if (const Zapis cel = sprawdzCel(plik, ro); cel != Zapis::Zapisany)
+        return cel;
+    return zapiszPlik(plik, pdf(w, narysowane), ro);
 }
 
 } // namespace karty

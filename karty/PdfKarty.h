@@ -6,6 +6,9 @@
 // Vector throughout: the text stays text. Needs the application object.
 
 #include "Karta.h"
+#include "Zapis.h"
+
+#include <QByteArray>
 
 #include <QRect>
 #include <QString>
@@ -32,8 +35,13 @@ inline constexpr qreal kSkalaZadan = 1.25;
 // drawn, in the order drawn.
 std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector<Pozycja>& p);
 
-// Writes the sheet to plik through a temporary file beside it, which takes its
-// place only once complete. False when it cannot be written; nothing is left.
-bool zapisz(const QString& plik, const Wybor& w, std::vector<Narysowany>* narysowane = nullptr);
+// The whole sheet as a PDF file's bytes: the same choices give the same
+// bytes, in any process, at any time.
+QByteArray pdf(const Wybor& w, std::vector<Narysowany>* narysowane = nullptr);
+
+// Writes the sheet to plik as zapiszPlik does (complete or not at all, only
+// in place of a plain file), drawing nothing for a target it would refuse.
+Zapis zapisz(const QString& plik, const Wybor& w, std::vector<Narysowany>* narysowane = nullptr,
+             TylkoDoOdczytu ro = TylkoDoOdczytu::Odmow);
 
 } // namespace karty

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WierszPolecen.h"
 
+#include "Cytat.h"
 #include "PdfKarty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Jezyk.h"
@@ -16,6 +17,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 #endif
 
 namespace karty {
@@ -29,6 +32,7 @@ const QString kPoziom = QStringLiteral("--poziom");
 const QString kLiczba = QStringLiteral("--liczba");
 const QString kNumer = QStringLiteral("--numer");
 const QString kPapier = QStringLiteral("--papier");
+const QString kNadpisz = QStringLiteral("--nadpisz");
 const QString kPomoc = QStringLiteral("--help");
 
 QStringList opcje() {
@@ -46,9 +50,11 @@ constexpr Nazwa kNazwy[] = {
 };
 
 // A whole number od..doKonca written in plain digits; anything else, a sign,
-// a space or a number too large for any range among them, is refused.
+// a space or a line break anywhere, or a number too large for any range
+// among them, is refused.
 std::optional<int> liczba(const QString& tekst, int od, int doKonca) {
-    static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression cyfry(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
     if (!cyfry.match(tekst).hasMatch())
         return std::nullopt;
     const int n = tekst.toInt();
@@ -63,7 +69,28 @@ Blad zakres(const QString& opcja, const QString& wartosc, int od, int doKonca) {
             .arg(opcja)
             .arg(od)
             .arg(doKonca)
-            .arg(wartosc)};
+            .arg(widoczny(wartosc))};
+}
+
+// The arguments after the program's name. Windows gives them whole only in
+// UTF-16, as Qt itself reads them; elsewhere they are bytes in the locale's
+// encoding.
+QStringList argumenty(int argc, char** argv) {
+    QStringList wynik;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int n = 0;
+    if (LPWSTR* w = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 1; i < n; ++i)
+            wynik << QString::fromWCharArray(w[i]);
+        LocalFree(w);
+    }
+#else
+    for (int i = 1; i < argc; ++i)
+        wynik << QString::fromLocal8Bit(argv[i]);
+#endif
+    return wynik;
 }
 
 // The command's output is its own: Qt's notes about the session it runs in
@@ -96,7 +123,7 @@ void wypisz(std::FILE* strumien, const QString& tekst) {
 } // namespace
 
 bool dlaWierszaPolecen(int argc, char** argv) {
-    const QStringList nasze = opcje() << kPomoc;
+    const QStringList nasze = opcje() << kNadpisz << kPomoc;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0);
         if (nasze.contains(a))
@@ -118,14 +145,24 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
         }
         if (opcja == kPomoc)
             return Pomoc{};
-        if (!opcje().contains(opcja))
+        // Anything else, Qt's own options (-platform, -style, -reverse)
+        // among them: the sheet's command line has no use for it.
+        if (!opcje().contains(opcja) && opcja != kNadpisz)
             return Blad{QCoreApplication::translate("KartaPracy",
                                                     "Nieznana opcja „%1” (--help podaje opcje).")
-                            .arg(opcja)};
+                            .arg(widoczny(opcja))};
         if (podane.contains(opcja))
             return Blad{
                 QCoreApplication::translate("KartaPracy", "Opcja %1 podana dwa razy.").arg(opcja)};
         podane << opcja;
+        if (opcja == kNadpisz) {
+            if (wartosc)
+                return Blad{
+                    QCoreApplication::translate("KartaPracy", "Opcja %1 nie przyjmuje wartości.")
+                        .arg(opcja)};
+            p.nadpisz = true;
+            continue;
+        }
         if (!wartosc) {
             if (i + 1 >= argumenty.size())
                 return Blad{
@@ -136,6 +173,13 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
         if (opcja == kPlik) {
             if (v.isEmpty())
                 return Blad{QCoreApplication::translate("KartaPracy", "Po %1 brak nazwy pliku.")
+                                .arg(opcja)};
+            // "--karta-pracy --poziom 2" forgot the name; one that truly
+            // starts with "--" is written ./--name.
+            if (v.startsWith(QStringLiteral("--")))
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy",
+                                "Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).")
                                 .arg(opcja)};
             p.plik = v;
         } else if (opcja == kDzialanie) {
@@ -148,7 +192,7 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                                 "KartaPracy",
                                 "%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, "
                                 "skracanie albo wszystkie, a nie „%2”.")
-                                .arg(opcja, v)};
+                                .arg(opcja, widoczny(v))};
             p.wybor.dzialanie = znaleziona->dzialanie;
         } else if (opcja == kPapier) {
             if (v == QLatin1String("a4"))
@@ -158,7 +202,7 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             else
                 return Blad{QCoreApplication::translate("KartaPracy",
                                                         "%1 przyjmuje a4 albo letter, a nie „%2”.")
-                                .arg(opcja, v)};
+                                .arg(opcja, widoczny(v))};
         } else {
             const int od = 1;
             const int doKonca = opcja == kPoziom   ? cwiczenia::kPoziomow
@@ -195,7 +239,10 @@ QString pomoc() {
                "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
                "                 dają zawsze tę samą kartę\n"
                "  --papier P     a4 albo letter; domyślnie %3\n"
-               "  --help         ten opis\n")
+               "  --nadpisz      zastępuje też plik tylko do odczytu\n"
+               "  --help         ten opis\n"
+               "\n"
+               "Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).\n")
         .arg(kNajwiecejZadan)
         .arg(kNajwiekszyNumer)
         .arg(papier);
@@ -210,9 +257,15 @@ int wierszPolecen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     qInstallMessageHandler(tylkoKrytyczne);
-    platform::Aplikacja app(argc, argv);
+    // Qt takes its own options (-platform, -style, -reverse, -session) from
+    // the arguments it is given, and -platform xcb without a display ends the
+    // process: it gets the program's name alone, and every other argument is
+    // the sheet's to read or refuse.
+    int argcQt = 1;
+    char* argvQt[] = {argv[0], nullptr};
+    platform::Aplikacja app(argcQt, argvQt);
     platform::installTranslations();
-    const auto wynik = czytaj(QCoreApplication::arguments().mid(1));
+    const auto wynik = czytaj(argumenty(argc, argv));
     if (std::holds_alternative<Pomoc>(wynik)) {
         wypisz(stdout, pomoc());
         return 0;
@@ -222,14 +275,13 @@ int wierszPolecen(int argc, char** argv) {
         return 2;
     }
     const Polecenie& p = std::get<Polecenie>(wynik);
-    if (!zapisz(p.plik, p.wybor)) {
-        wypisz(stderr, QStringLiteral("frakcik: ") +
-                           QCoreApplication::translate("KartaPracy", "Nie można zapisać pliku %1.")
-                               .arg(p.plik) +
-                           u'\n');
+    const Zapis z = zapisz(p.plik, p.wybor, nullptr,
+                           p.nadpisz ? TylkoDoOdczytu::Nadpisz : TylkoDoOdczytu::Odmow);
+    if (z != Zapis::Zapisany) {
+        wypisz(stderr, QStringLiteral("frakcik: ") + opis(z, cytat(p.plik)) + u'\n');
         return 2;
     }
-    wypisz(stdout, p.plik + u'\n');
+    wypisz(stdout, cytat(p.plik) + u'\n');
     return 0;
 }
 

@@ -22,6 +22,7 @@ struct Blad {
 struct Polecenie {
     QString plik;
     Wybor wybor;
+    bool nadpisz = false; // a read-only file is replaced too
 };
 
 // The arguments after the program's name, read; the paper defaults to
@@ -31,9 +32,10 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty);
 // The help text, translated.
 QString pomoc();
 
-// The whole command: the application object on the offscreen platform, the
-// translations, then the sheet. Exit status 0, or 2 with one line on standard
-// error and no file written.
+// The whole command: the application object on the offscreen platform (given
+// none of the arguments, so no Qt option reaches Qt), the translations, then
+// the sheet. Exit status 0 with the file's name (quoted as cytat() does) on
+// standard output, or 2 with one line on standard error and no file written.
 int wierszPolecen(int argc, char** argv);
 
 } // namespace karty

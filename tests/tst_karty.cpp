@@ -7,6 +7,7 @@
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
+#include "karty/Cytat.h"
 #include "karty/Karta.h"
 #include "karty/KartaCwiczen.h"
 #include "karty/OknoKarty.h"
@@ -26,9 +27,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using cwiczenia::Dzialanie;
 using karty::Wybor;
@@ -184,6 +191,68 @@ QRect atrament(const QImage& obraz, const QRect& obszar) {
     return box;
 }
 
+// A script's surroundings: no display of any kind (and a platform asked for
+// that would need one), English.
+QProcessEnvironment bezEkranu() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+    return env;
+}
+
+// One entry of a folder as the target tests see it, not following a link:
+// "-> target", "FIFO", "device 1,7", "folder", or a file's content ("sheet"
+// for a whole PDF, "old" for the test's own text) and permission bits.
+QString opisWpisu(const QString& sciezka) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(sciezka), &st) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("-> ") + QFileInfo(sciezka).symLinkTarget().section(u'/', -1);
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("FIFO");
+    if (S_ISCHR(st.st_mode))
+        return QStringLiteral("device %1,%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("unreadable");
+    const QByteArray b = f.readAll();
+    const QString tresc = b == "old" ? QStringLiteral("old")
+                          : b.startsWith("%PDF-") && b.endsWith("%%EOF\n")
+                              ? QStringLiteral("sheet")
+                              : QStringLiteral("other");
+    return tresc + u' ' + QString::number(st.st_mode & 07777, 8);
+}
+
+// A limit on the size of the files this process writes, as prlimit --fsize
+// sets it; SIGXFSZ ignored, a write past it fails with EFBIG.
+class LimitPliku {
+public:
+    explicit LimitPliku(qint64 bajty) {
+        ::getrlimit(RLIMIT_FSIZE, &m_stary);
+        m_sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nowy = m_stary;
+        nowy.rlim_cur = rlim_t(bajty);
+        ::setrlimit(RLIMIT_FSIZE, &nowy);
+    }
+    ~LimitPliku() {
+        ::setrlimit(RLIMIT_FSIZE, &m_stary);
+        std::signal(SIGXFSZ, m_sygnal);
+    }
+    LimitPliku(const LimitPliku&) = delete;
+    LimitPliku& operator=(const LimitPliku&) = delete;
+
+private:
+    rlimit m_stary{};
+    void (*m_sygnal)(int) = nullptr;
+};
+
 // Fills the open dialog through its controls and presses one of its buttons.
 void wypelnij(int dzialanie, int poziom, int liczba, int numer, int papier, bool zapisz) {
     QTimer::singleShot(0, [=] {
@@ -214,7 +283,7 @@ class TestKarty : public QObject {
     QString zapisz(const Wybor& w, const QString& nazwa,
                    std::vector<karty::Narysowany>* n = nullptr) {
         const QString plik = sciezka(nazwa);
-        if (!karty::zapisz(plik, w, n))
+        if (karty::zapisz(plik, w, n) != karty::Zapis::Zapisany)
             qFatal("cannot write %s", qPrintable(plik));
         return plik;
     }
@@ -498,56 +567,96 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("blad");
+        QTest::addColumn<QString>("plik");    // the file written, in the test's folder
+        QTest::addColumn<QString>("wyjscie"); // standard output
+        // A row that writes k.pdf and prints its name, or one that fails.
+        const auto dobry = [](const char* nazwa, const QStringList& args) {
+            QTest::newRow(nazwa) << args << 0 << QString() << "k.pdf"
+                                 << "@/k.pdf\n";
+        };
+        const auto zly = [](const char* nazwa, const QStringList& args, const QString& blad) {
+            QTest::newRow(nazwa) << args << 2 << blad << QString() << QString();
+        };
         const QString bezPliku =
             "frakcik: No file name: frakcik --karta-pracy FILE.pdf (--help lists "
             "the options).\n";
-        QTest::newRow("default") << QStringList{"--karta-pracy", "@/k.pdf"} << 0 << "";
-        QTest::newRow("every option")
-            << QStringList{"--dzialanie", "skracanie", "--poziom",      "5",
-                           "--liczba",    "40",        "--numer",       "9999",
-                           "--papier",    "letter",    "--karta-pracy", "@/k.pdf"}
-            << 0 << "";
-        QTest::newRow("with =") << QStringList{"--karta-pracy=@/k.pdf", "--liczba=1"} << 0 << "";
-        QTest::newRow("no file") << QStringList{"--poziom", "2"} << 2 << bezPliku;
-        QTest::newRow("no value") << QStringList{"--karta-pracy"} << 2
-                                  << "frakcik: No value after --karta-pracy.\n";
-        QTest::newRow("missing folder") << QStringList{"--karta-pracy", "@/nie/ma/k.pdf"} << 2
-                                        << "frakcik: Cannot write the file @/nie/ma/k.pdf.\n";
-        QTest::newRow("unwritable folder") << QStringList{"--karta-pracy", "/proc/k.pdf"} << 2
-                                           << "frakcik: Cannot write the file /proc/k.pdf.\n";
-        QTest::newRow("a folder") << QStringList{"--karta-pracy", "@"} << 2
-                                  << "frakcik: Cannot write the file @.\n";
-        QTest::newRow("--liczba 0") << QStringList{"--karta-pracy", "@/k.pdf", "--liczba", "0"} << 2
-                                    << "frakcik: --liczba takes a number from 1 to 40, not "
-                                       "\u201c0\u201d.\n";
-        QTest::newRow("--liczba 41")
-            << QStringList{"--karta-pracy", "@/k.pdf", "--liczba", "41"} << 2
-            << "frakcik: --liczba takes a number from 1 to 40, not "
-               "\u201c41\u201d.\n";
-        QTest::newRow("--poziom 6") << QStringList{"--karta-pracy", "@/k.pdf", "--poziom", "6"} << 2
-                                    << "frakcik: --poziom takes a number from 1 to 5, not "
-                                       "\u201c6\u201d.\n";
-        QTest::newRow("too large")
-            << QStringList{"--karta-pracy", "@/k.pdf", "--numer", "99999999999999999999"} << 2
-            << "frakcik: --numer takes a number from 1 to 9999, not "
-               "\u201c99999999999999999999\u201d.\n";
-        QTest::newRow("a sign") << QStringList{"--karta-pracy", "@/k.pdf", "--numer", "+5"} << 2
-                                << "frakcik: --numer takes a number from 1 to 9999, not "
-                                   "\u201c+5\u201d.\n";
-        QTest::newRow("unknown option")
-            << QStringList{"--karta-pracy", "@/k.pdf", "--kolor", "red"} << 2
-            << "frakcik: Unknown option \u201c--kolor\u201d (--help lists the options).\n";
-        QTest::newRow("unknown operation")
-            << QStringList{"--karta-pracy", "@/k.pdf", "--dzialanie", "potegowanie"} << 2
-            << "frakcik: --dzialanie takes dodawanie, odejmowanie, mnozenie, dzielenie, "
-               "skracanie or wszystkie, not \u201cpotegowanie\u201d.\n";
-        QTest::newRow("unknown paper")
-            << QStringList{"--karta-pracy", "@/k.pdf", "--papier", "a3"} << 2
-            << "frakcik: --papier takes a4 or letter, not "
-               "\u201ca3\u201d.\n";
-        QTest::newRow("twice") << QStringList{"--karta-pracy", "@/k.pdf", "--poziom", "1",
-                                              "--poziom",      "2"}
-                               << 2 << "frakcik: The option --poziom is given twice.\n";
+        const QString bezNazwy = "frakcik: No file name after --karta-pracy (write ./ before a "
+                                 "name that starts with --).\n";
+        dobry("default", {"--karta-pracy", "@/k.pdf"});
+        dobry("every option",
+              {"--dzialanie", "skracanie", "--poziom", "5", "--liczba", "40", "--numer", "9999",
+               "--papier", "letter", "--karta-pracy", "@/k.pdf"});
+        dobry("with =", {"--karta-pracy=@/k.pdf", "--liczba=1"});
+        zly("no file", {"--poziom", "2"}, bezPliku);
+        zly("no value", {"--karta-pracy"}, "frakcik: No value after --karta-pracy.\n");
+        zly("missing folder", {"--karta-pracy", "@/nie/ma/k.pdf"},
+            "frakcik: Cannot write the file @/nie/ma/k.pdf.\n");
+        zly("unwritable folder", {"--karta-pracy", "/proc/k.pdf"},
+            "frakcik: Cannot write the file /proc/k.pdf.\n");
+        zly("a folder", {"--karta-pracy", "@"}, "frakcik: @ is not a regular file.\n");
+        zly("--liczba 0", {"--karta-pracy", "@/k.pdf", "--liczba", "0"},
+            "frakcik: --liczba takes a number from 1 to 40, not \u201c0\u201d.\n");
+        zly("--liczba 41", {"--karta-pracy", "@/k.pdf", "--liczba", "41"},
+            "frakcik: --liczba takes a number from 1 to 40, not \u201c41\u201d.\n");
+        zly("--poziom 6", {"--karta-pracy", "@/k.pdf", "--poziom", "6"},
+            "frakcik: --poziom takes a number from 1 to 5, not \u201c6\u201d.\n");
+        zly("too large", {"--karta-pracy", "@/k.pdf", "--numer", "99999999999999999999"},
+            "frakcik: --numer takes a number from 1 to 9999, not "
+            "\u201c99999999999999999999\u201d.\n");
+        zly("a sign", {"--karta-pracy", "@/k.pdf", "--numer", "+5"},
+            "frakcik: --numer takes a number from 1 to 9999, not \u201c+5\u201d.\n");
+        // Digits alone: white space anywhere is refused alike, and shown.
+        for (const char* v : {"3\n", "3 ", " 3", "\t3", "3\r"}) {
+            const QString wartosc = QString::fromLatin1(v);
+            QString widziana = wartosc;
+            widziana.replace(u'\n', QStringLiteral("\\n"))
+                .replace(u'\t', QStringLiteral("\\t"))
+                .replace(u'\r', QStringLiteral("\\r"));
+            zly(qPrintable("--poziom " + widziana),
+                {"--karta-pracy", "@/k.pdf", "--poziom", wartosc},
+                "frakcik: --poziom takes a number from 1 to 5, not \u201c" + widziana +
+                    "\u201d.\n");
+        }
+        zly("unknown option", {"--karta-pracy", "@/k.pdf", "--kolor", "red"},
+            "frakcik: Unknown option \u201c--kolor\u201d (--help lists the options).\n");
+        zly("unknown option with a line break", {"--karta-pracy", "@/k.pdf", "--x\nfrakcik: y"},
+            "frakcik: Unknown option \u201c--x\\nfrakcik: y\u201d (--help lists the options).\n");
+        zly("unknown operation", {"--karta-pracy", "@/k.pdf", "--dzialanie", "potegowanie"},
+            "frakcik: --dzialanie takes dodawanie, odejmowanie, mnozenie, dzielenie, "
+            "skracanie or wszystkie, not \u201cpotegowanie\u201d.\n");
+        zly("unknown paper", {"--karta-pracy", "@/k.pdf", "--papier", "a3"},
+            "frakcik: --papier takes a4 or letter, not \u201ca3\u201d.\n");
+        zly("twice", {"--karta-pracy", "@/k.pdf", "--poziom", "1", "--poziom", "2"},
+            "frakcik: The option --poziom is given twice.\n");
+        zly("--nadpisz with a value", {"--karta-pracy", "@/k.pdf", "--nadpisz=1"},
+            "frakcik: The option --nadpisz takes no value.\n");
+        // Qt's own options are not the sheet's: refused before Qt could
+        // read them (-platform xcb with no display would end the process).
+        for (const QStringList& qt :
+             {QStringList{"-platform", "xcb"}, QStringList{"-platform", "wayland"},
+              QStringList{"-platform", "nic"}, QStringList{"-reverse"},
+              QStringList{"-style", "Fusion"}, QStringList{"-session", "x"},
+              QStringList{"-qwindowgeometry", "10x10"}}) {
+            zly(qPrintable(qt.join(u' ')), QStringList{"--karta-pracy", "@/k.pdf"} + qt,
+                "frakcik: Unknown option \u201c" + qt[0] + "\u201d (--help lists the options).\n");
+        }
+        zly("-platform xcb first", {"-platform", "xcb", "--karta-pracy", "@/k.pdf"},
+            "frakcik: Unknown option \u201c-platform\u201d (--help lists the options).\n");
+        // A name starting with -- is an option forgotten its value, unless
+        // written ./--name.
+        zly("--karta-pracy --liczba=3", {"--karta-pracy", "--liczba=3"}, bezNazwy);
+        zly("--karta-pracy --poziom 2", {"--karta-pracy", "--poziom", "2"}, bezNazwy);
+        zly("--karta-pracy=--k.pdf", {"--karta-pracy=--k.pdf"}, bezNazwy);
+        QTest::newRow("./--k.pdf")
+            << QStringList{"--karta-pracy", "./--k.pdf"} << 0 << QString() << "--k.pdf"
+            << "./--k.pdf\n";
+        // A name's line breaks and escape sequences are printed as a shell
+        // would read them back, never as themselves.
+        QTest::newRow("name with controls") << QStringList{"--karta-pracy", "@/a\nb\x1b[31m.pdf"}
+                                            << 0 << QString() << "a\nb\x1b[31m.pdf"
+                                            << "'@/a'$'\\n''b'$'\\x1b''[31m.pdf'\n";
+        zly("unwritable name with controls", {"--karta-pracy", "@/nie/\x1b]0;x\a.pdf"},
+            "frakcik: Cannot write the file '@/nie/'$'\\x1b'']0;x'$'\\x07''.pdf'.\n");
     }
     // As a script meets it: no display of any kind (and a platform asked for
     // that would need one), English, the exact line and status, and after an
@@ -556,32 +665,329 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, kod);
         QFETCH(QString, blad);
+        QFETCH(QString, plik);
+        QFETCH(QString, wyjscie);
         QTemporaryDir dir;
         for (QString& a : args)
             a.replace(u'@', dir.path());
         blad.replace(u'@', dir.path());
+        wyjscie.replace(u'@', dir.path());
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
-        env.remove(QStringLiteral("LANGUAGE"));
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(bezEkranu());
+        p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(FRAKCIK_PROGRAM), args);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), blad);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), kod);
-        const QString plik = dir.filePath(QStringLiteral("k.pdf"));
-        if (kod == 0) {
-            QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), plik + u'\n');
-            QVERIFY(tekst(plik).contains(QStringLiteral("Worksheet")));
-        } else {
-            QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), wyjscie);
+        if (kod == 0)
+            QVERIFY(tekst(dir.filePath(plik)).contains(QStringLiteral("Worksheet")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 kod == 0 ? QStringList{plik} : QStringList{});
+    }
+
+    void targetKinds_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<bool>("obcy"); // run as nobody (65534), the folder and files its own
+        QTest::addColumn<bool>("nadpisz");
+        QTest::addColumn<QString>("blad");
+        QTest::addColumn<QStringList>("potem"); // the folder afterwards
+        const QString ro =
+            "frakcik: The file @/k.pdf is read-only (--nadpisz replaces it anyway).\n";
+        const QString dowiazanie = "frakcik: @/k.pdf is a link that leads to no file.\n";
+        const QString nieZwykly = "frakcik: @/k.pdf is not a regular file.\n";
+        for (const bool obcy : {false, true}) {
+            const auto wiersz = [obcy](const char* rodzaj, bool nadpisz, const QString& blad,
+                                       const QStringList& potem) {
+                QTest::addRow("%s%s, %s", rodzaj, nadpisz ? " --nadpisz" : "",
+                              obcy ? "nobody" : "this user")
+                    << rodzaj << obcy << nadpisz << blad << potem;
+            };
+            wiersz("missing", false, "", {"k.pdf: sheet 644"});
+            wiersz("regular", false, "", {"k.pdf: sheet 640"});
+            wiersz("read-only", false, ro, {"k.pdf: old 444"});
+            wiersz("read-only", true, "", {"k.pdf: sheet 444"});
+            wiersz("link to a file", false, "", {"cel.pdf: sheet 640", "k.pdf: -> cel.pdf"});
+            wiersz("dangling link", false, dowiazanie, {"k.pdf: -> nic.pdf"});
+            wiersz("loop", false, dowiazanie, {"k.pdf: -> l.pdf", "l.pdf: -> k.pdf"});
+            wiersz("FIFO", false, nieZwykly, {"k.pdf: FIFO"});
+            wiersz("FIFO", true, nieZwykly, {"k.pdf: FIFO"});
+            wiersz("device", false, nieZwykly, {"k.pdf: device 1,7"});
+            wiersz("device", true, nieZwykly, {"k.pdf: device 1,7"});
+            wiersz("folder", false, nieZwykly, {"k.pdf: folder"});
+            if (obcy) { // root's file in nobody's folder: read-only to nobody
+                wiersz("root's file", false, ro, {"k.pdf: old 644"});
+                wiersz("root's file", true, "frakcik: Cannot write the file @/k.pdf.\n",
+                       {"k.pdf: old 644"});
+            }
         }
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 kod == 0 ? QStringList{"k.pdf"} : QStringList{});
+    }
+    // What stands at the target decides: a missing or plain file gets the
+    // sheet (through a link, which stays), its permission bits kept; a
+    // read-only one only with --nadpisz; anything else is left as it was,
+    // with one line. As root and as a user with no rights but its own.
+    void targetKinds() {
+        QFETCH(QString, rodzaj);
+        QFETCH(bool, obcy);
+        QFETCH(bool, nadpisz);
+        QFETCH(QString, blad);
+        QFETCH(QStringList, potem);
+        const bool root = ::geteuid() == 0;
+        if (obcy && (!root || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()))
+            QSKIP("running as another user needs root and setpriv");
+        if (rodzaj == QLatin1String("device") && !root)
+            QSKIP("a device node needs root");
+        const mode_t maska = ::umask(022);
+        QTemporaryDir dir, dom; // dom: the home of nobody's font cache
+        const QString k = dir.filePath(QStringLiteral("k.pdf"));
+        const QByteArray kb = QFile::encodeName(k);
+        const auto stary = [&](const QString& nazwa, QFile::Permissions prawa) {
+            QFile f(dir.filePath(nazwa));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+            f.close();
+            QVERIFY(f.setPermissions(prawa));
+        };
+        constexpr QFile::Permissions r = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        constexpr QFile::Permissions rw6 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        if (rodzaj == QLatin1String("regular"))
+            stary(QStringLiteral("k.pdf"), rw6);
+        if (rodzaj == QLatin1String("link to a file"))
+            stary(QStringLiteral("cel.pdf"), rw6);
+        if (rodzaj == QLatin1String("read-only"))
+            stary(QStringLiteral("k.pdf"), r);
+        if (rodzaj == QLatin1String("root's file"))
+            stary(QStringLiteral("k.pdf"), r | QFile::WriteOwner);
+        if (rodzaj == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(QStringLiteral("cel.pdf"), k));
+        if (rodzaj == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(QStringLiteral("nic.pdf"), k));
+        if (rodzaj == QLatin1String("loop")) {
+            QVERIFY(QFile::link(QStringLiteral("l.pdf"), k));
+            QVERIFY(QFile::link(QStringLiteral("k.pdf"), dir.filePath(QStringLiteral("l.pdf"))));
+        }
+        if (rodzaj == QLatin1String("FIFO"))
+            QVERIFY(::mkfifo(kb, 0644) == 0);
+        if (rodzaj == QLatin1String("device"))
+            QVERIFY(::mknod(kb, S_IFCHR | 0644, makedev(1, 7)) == 0);
+        if (rodzaj == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(k));
+        QStringList args{QStringLiteral("--karta-pracy"), k, QStringLiteral("--liczba"),
+                         QStringLiteral("1")};
+        if (nadpisz)
+            args << QStringLiteral("--nadpisz");
+        QString program = QStringLiteral(FRAKCIK_PROGRAM);
+        QProcessEnvironment env = bezEkranu();
+        if (obcy) {
+            // The folder and everything in it nobody's, but root's own file.
+            for (const QString& p :
+                 QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+                if (rodzaj != QLatin1String("root's file"))
+                    QVERIFY(::lchown(QFile::encodeName(dir.filePath(p)), 65534, 65534) == 0);
+            for (const QString& d : {dir.path(), dom.path()})
+                QVERIFY(::chown(QFile::encodeName(d), 65534, 65534) == 0);
+            env.insert(QStringLiteral("HOME"), dom.path());
+            args.prepend(program);
+            args = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups")} +
+                   args;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        QVERIFY(p.waitForFinished(60000));
+        ::umask(maska);
+        blad.replace(u'@', dir.path());
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), blad);
+        QCOMPARE(p.exitCode(), blad.isEmpty() ? 0 : 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 blad.isEmpty() ? k + u'\n' : QString());
+        QStringList stan;
+        for (const QString& n :
+             QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+            stan << n + QStringLiteral(": ") + opisWpisu(dir.filePath(n));
+        QCOMPARE(stan, potem);
+    }
+
+    void cutShort_data() {
+        QTest::addColumn<int>("zapas");  // the file size limit, from the sheet's size
+        QTest::addColumn<bool>("stary"); // an old file at the target
+        for (const int zapas : {-100000, -1, 0, 1})
+            for (const bool stary : {false, true})
+                QTest::addRow("%s%d%s", zapas > 0 ? "+" : "", zapas, stary ? ", old file" : "")
+                    << zapas << stary;
+    }
+    // A file size limit cuts the sheet short at any byte (the write fails
+    // with EFBIG as on a full disk): the sheet is then not in place, the old
+    // file is as it was and nothing else is left; at the sheet's own size it
+    // is written whole.
+    void cutShort() {
+        QFETCH(int, zapas);
+        QFETCH(bool, stary);
+        Wybor w;
+        w.liczba = 3;
+        const QByteArray calosc = karty::pdf(w);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("k.pdf"));
+        if (stary) {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        karty::Zapis z;
+        {
+            const LimitPliku limit(std::max<qint64>(0, calosc.size() + zapas));
+            z = karty::zapisz(plik, w);
+        }
+        QCOMPARE(z, zapas >= 0 ? karty::Zapis::Zapisany : karty::Zapis::Blad);
+        QFile f(plik);
+        if (z == karty::Zapis::Zapisany || stary) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), z == karty::Zapis::Zapisany ? calosc : QByteArray("old"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 z == karty::Zapis::Zapisany || stary ? QStringList{"k.pdf"} : QStringList{});
+    }
+
+    void dialogAsksOrTells_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<int>("odpowiedz"); // to the question: -1 none expected, 0 no, 1 yes
+        QTest::addColumn<QString>("pudlo"); // the box's text after "Błąd|"
+        QTest::addColumn<QString>("potem");
+        QTest::newRow("read-only, kept") << "read-only" << 0 << ""
+                                         << "old 444";
+        QTest::newRow("read-only, replaced") << "read-only" << 1 << ""
+                                             << "sheet 444";
+        QTest::newRow("FIFO") << "FIFO" << -1 << "@ nie jest zwykłym plikiem."
+                              << "FIFO";
+        QTest::newRow("cut short") << "cut short" << -1 << "Nie można zapisać pliku @."
+                                   << "old 640";
+    }
+    // The dialog asks before a read-only file is replaced, and a sheet it
+    // could not write, cut short or refused, gets the box naming the file.
+    void dialogAsksOrTells() {
+        QFETCH(QString, rodzaj);
+        QFETCH(int, odpowiedz);
+        QFETCH(QString, pudlo);
+        QFETCH(QString, potem);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("k.pdf"));
+        if (rodzaj == QLatin1String("FIFO")) {
+            QVERIFY(::mkfifo(QFile::encodeName(plik), 0644) == 0);
+        } else {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+            f.close();
+            QVERIFY(
+                f.setPermissions(rodzaj == QLatin1String("read-only")
+                                     ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        karty::ustawWyborPliku([&](QWidget*, const QString&) { return plik; });
+        QStringList pytania, pudla;
+        karty::ustawPytanieONadpisanie([&](QWidget*, const QString& t) {
+            pytania << t;
+            return odpowiedz == 1;
+        });
+        const auto hak = platform::setMessageBoxHook(
+            [&](const platform::MessageBoxRequest& r) { pudla << r.caption + u'|' + r.text; });
+        wypelnij(0, 1, 5, 1, 0, true);
+        QString wynik;
+        {
+            std::optional<LimitPliku> limit;
+            if (rodzaj == QLatin1String("cut short"))
+                limit.emplace(10000);
+            wynik = karty::zrobKarte(nullptr, std::nullopt, 1);
+        }
+        platform::setMessageBoxHook(hak);
+        karty::ustawWyborPliku({});
+        karty::ustawPytanieONadpisanie({});
+        QCOMPARE(pytania, odpowiedz < 0 ? QStringList{}
+                                        : QStringList{"Plik " + plik +
+                                                      " jest tylko do odczytu. Zastąpić go mimo "
+                                                      "to?"});
+        pudlo.replace(u'@', plik);
+        QCOMPARE(pudla, pudlo.isEmpty() ? QStringList{} : QStringList{"Błąd|" + pudlo});
+        QCOMPARE(wynik, potem.startsWith(QLatin1String("sheet")) ? plik : QString());
+        QCOMPARE(opisWpisu(plik), potem);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 QStringList{"k.pdf"});
+    }
+
+    // The same choices give the same bytes: run after run, in this process
+    // (the dialog's) as on the command line, with no time in them unless
+    // SOURCE_DATE_EPOCH gives one.
+    void sameChoicesSameBytes() {
+        QTemporaryDir dir;
+        Wybor w;
+        w.liczba = 40;
+        w.numer = 321;
+        const QStringList args{"--liczba", "40", "--numer",      "321",
+                               "--papier", "a4", "--karta-pracy"};
+        QProcessEnvironment env = bezEkranu();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+        const auto uruchomZ = [&](const QString& nazwa, const QProcessEnvironment& e) {
+            QProcess p;
+            p.setProcessEnvironment(e);
+            p.start(QStringLiteral(FRAKCIK_PROGRAM), args + QStringList{dir.filePath(nazwa)});
+            if (!p.waitForFinished(60000) || p.exitCode() != 0)
+                return QByteArray("failed");
+            QFile f(dir.filePath(nazwa));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+        };
+        platform::useLanguage(QStringLiteral("pl"));
+        const QByteArray tutaj = karty::pdf(w);
+        QVERIFY(!tutaj.contains("/CreationDate"));
+        QVERIFY(tutaj.endsWith("%%EOF\n"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(uruchomZ(QStringLiteral("k%1.pdf").arg(i), env) == tutaj,
+                     qPrintable(QStringLiteral("run %1").arg(i)));
+        env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1709208000"));
+        const QByteArray zData = uruchomZ(QStringLiteral("d1.pdf"), env);
+        QVERIFY(zData.contains("/CreationDate (D:20240229120000Z)"));
+        QCOMPARE(uruchomZ(QStringLiteral("d2.pdf"), env), zData);
+        QCOMPARE(zData.size(), tutaj.size());
+        QVERIFY(uruchom(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("d1.pdf"))})
+                    .contains(QStringLiteral("2024")));
+    }
+
+    void quotedNamesReadBack_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<bool>("jakJest"); // printed as it is
+        QTest::newRow("plain") << "/tmp/Karta_pracy-1.2,a=b@c%d+e:f.pdf" << true;
+        QTest::newRow("Polish and Ukrainian") << "zażółć/Аркуш ї.pdf" << false;
+        QTest::newRow("letters only") << "zażółćАркуш.pdf" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("space and quote") << "it's a sheet.pdf" << false;
+        QTest::newRow("shell characters")
+            << "$HOME `x` *?[a] ~ ! \\ \" ; & | < > ( ) # {}" << false;
+        QTest::newRow("line break") << "a\nfrakcik: b.pdf" << false;
+        QTest::newRow("escape sequence") << "\x1b]0;title\x07\x1b[2J.pdf" << false;
+        QTest::newRow("tab, CR, DEL") << "a\tb\rc\x7f" << false;
+        QTest::newRow("C1 controls") << QString::fromUtf16(u"a\u009b31m\u0085b") << false;
+        QTest::newRow("direction and width marks")
+            << QString::fromUtf16(u"kar\u202eta\u200b\u2066x\u2028y\u00a0z") << false;
+        QTest::newRow("outside the BMP") << QString::fromUcs4(U"\U0001F600\U000E0041") << false;
+    }
+    // cytat() leaves nothing that a terminal reads as a command or a line
+    // break, and bash reads what it gives back as the very name.
+    void quotedNamesReadBack() {
+        QFETCH(QString, nazwa);
+        QFETCH(bool, jakJest);
+        const QString c = karty::cytat(nazwa);
+        QCOMPARE(c == nazwa, jakJest);
+        for (const char32_t z : c.toUcs4())
+            QVERIFY2(z >= 0x20 && z != 0x7f && !(z >= 0x80 && z < 0xa0) && z != 0x2028 &&
+                         QChar::category(z) != QChar::Other_Format,
+                     qPrintable(QString::number(uint(z), 16)));
+        QProcess bash;
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("printf %s ") + c});
+        QVERIFY(bash.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()), nazwa);
     }
 
     void dialog_data() {
@@ -628,7 +1034,9 @@ private slots:
         w.poziom = 4;
         w.liczba = 10;
         w.numer = 1234;
-        QCOMPARE(tekst(plik), tekst(this->zapisz(w, QStringLiteral("wzor.pdf"))));
+        QFile zapisany(plik);
+        QVERIFY(zapisany.open(QIODevice::ReadOnly));
+        QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
         karty::ustawWyborPliku({});
     }
 
@@ -766,7 +1174,8 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString t = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(t.startsWith(poczatek), qPrintable(t));
-        for (const char* o : {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier"})
+        for (const char* o :
+             {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier", "--nadpisz"})
             QVERIFY(t.contains(QLatin1String(o)));
         QVERIFY2(t.contains(QStringLiteral(" ") + papier + u'\n'), qPrintable(t));
         const QString plik = dir.filePath(QStringLiteral("k.pdf"));

@@ -334,36 +334,6 @@
         <translation>No file name: frakcik --karta-pracy FILE.pdf (--help lists the options).</translation>
     </message>
     <message>
-        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
-Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
-bez otwierania okna.
-
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
-  --poziom N     poziom od 1 do 5; domyślnie 1
-  --liczba N     liczba zadań od 1 do %1; domyślnie 20
-  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
-  --papier P     a4 albo letter; domyślnie %3
-  --help         ten opis
-</source>
-        <translation>Usage: frakcik --karta-pracy FILE.pdf [options]
-Writes a worksheet (exercises, and answers with every step) as a PDF,
-without opening a window.
-
-  --dzialanie D  dodawanie (addition), odejmowanie (subtraction),
-                 mnozenie (multiplication), dzielenie (division),
-                 skracanie (reduction) or wszystkie (all, in turn);
-                 default wszystkie
-  --poziom N     level from 1 to 5; default 1
-  --liczba N     number of exercises from 1 to %1; default 20
-  --numer N      sheet number from 1 to %2; default 1; the same choices
-                 always give the same sheet
-  --papier P     a4 or letter; default %3
-  --help         this text
-</translation>
-    </message>
-    <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Cannot write the file %1.</translation>
     </message>
@@ -410,6 +380,70 @@ without opening a window.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu. Zastąpić go mimo to?</source>
+        <translation>The file %1 is read-only. Replace it anyway?</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 jest dowiązaniem, które nie prowadzi do pliku.</source>
+        <translation>%1 is a link that leads to no file.</translation>
+    </message>
+    <message>
+        <source>Opcja %1 nie przyjmuje wartości.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).</source>
+        <translation>No file name after %1 (write ./ before a name that starts with --).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --nadpisz      zastępuje też plik tylko do odczytu
+  --help         ten opis
+
+Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
+</source>
+        <translation>Usage: frakcik --karta-pracy FILE.pdf [options]
+Writes a worksheet (exercises, and answers with every step) as a PDF,
+without opening a window.
+
+  --dzialanie D  dodawanie (addition), odejmowanie (subtraction),
+                 mnozenie (multiplication), dzielenie (division),
+                 skracanie (reduction) or wszystkie (all, in turn);
+                 default wszystkie
+  --poziom N     level from 1 to 5; default 1
+  --liczba N     number of exercises from 1 to %1; default 20
+  --numer N      sheet number from 1 to %2; default 1; the same choices
+                 always give the same sheet
+  --papier P     a4 or letter; default %3
+  --nadpisz      replaces a read-only file too
+  --help         this text
+
+Write ./ before a file name that starts with -- (./--sheet.pdf).
+</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>The file %1 is read-only (--nadpisz replaces it anyway).</translation>
     </message>
 </context>
 <context>

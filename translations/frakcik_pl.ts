@@ -334,34 +334,6 @@
         <translation>Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).</translation>
     </message>
     <message>
-        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
-Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
-bez otwierania okna.
-
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
-  --poziom N     poziom od 1 do 5; domyślnie 1
-  --liczba N     liczba zadań od 1 do %1; domyślnie 20
-  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
-  --papier P     a4 albo letter; domyślnie %3
-  --help         ten opis
-</source>
-        <translation>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
-Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
-bez otwierania okna.
-
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
-  --poziom N     poziom od 1 do 5; domyślnie 1
-  --liczba N     liczba zadań od 1 do %1; domyślnie 20
-  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
-  --papier P     a4 albo letter; domyślnie %3
-  --help         ten opis
-</translation>
-    </message>
-    <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Nie można zapisać pliku %1.</translation>
     </message>
@@ -408,6 +380,68 @@ bez otwierania okna.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu. Zastąpić go mimo to?</source>
+        <translation>Plik %1 jest tylko do odczytu. Zastąpić go mimo to?</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 jest dowiązaniem, które nie prowadzi do pliku.</source>
+        <translation>%1 jest dowiązaniem, które nie prowadzi do pliku.</translation>
+    </message>
+    <message>
+        <source>Opcja %1 nie przyjmuje wartości.</source>
+        <translation>Opcja %1 nie przyjmuje wartości.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).</source>
+        <translation>Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --nadpisz      zastępuje też plik tylko do odczytu
+  --help         ten opis
+
+Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
+</source>
+        <translation>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --nadpisz      zastępuje też plik tylko do odczytu
+  --help         ten opis
+
+Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
+</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</translation>
     </message>
 </context>
 <context>

@@ -334,36 +334,6 @@
         <translation>Немає назви файлу: frakcik --karta-pracy ФАЙЛ.pdf (--help показує параметри).</translation>
     </message>
     <message>
-        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
-Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
-bez otwierania okna.
-
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
-  --poziom N     poziom od 1 do 5; domyślnie 1
-  --liczba N     liczba zadań od 1 do %1; domyślnie 20
-  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
-  --papier P     a4 albo letter; domyślnie %3
-  --help         ten opis
-</source>
-        <translation>Використання: frakcik --karta-pracy ФАЙЛ.pdf [параметри]
-Записує аркуш (вправи та відповіді з кожним кроком) як PDF,
-не відкриваючи вікна.
-
-  --dzialanie D  dodawanie (додавання), odejmowanie (віднімання),
-                 mnozenie (множення), dzielenie (ділення),
-                 skracanie (скорочення) або wszystkie (усі по черзі);
-                 типово wszystkie
-  --poziom N     рівень від 1 до 5; типово 1
-  --liczba N     кількість вправ від 1 до %1; типово 20
-  --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
-                 завжди дають той самий аркуш
-  --papier P     a4 або letter; типово %3
-  --help         цей опис
-</translation>
-    </message>
-    <message>
         <source>Nie można zapisać pliku %1.</source>
         <translation>Не вдається записати файл %1.</translation>
     </message>
@@ -410,6 +380,70 @@ bez otwierania okna.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu. Zastąpić go mimo to?</source>
+        <translation>Файл %1 лише для читання. Замінити його попри це?</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem.</source>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>%1 jest dowiązaniem, które nie prowadzi do pliku.</source>
+        <translation>%1 — посилання, яке не веде до файлу.</translation>
+    </message>
+    <message>
+        <source>Opcja %1 nie przyjmuje wartości.</source>
+        <translation>Параметр %1 не приймає значення.</translation>
+    </message>
+    <message>
+        <source>Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).</source>
+        <translation>Після %1 немає назви файлу (перед назвою, що починається з --, напишіть ./).</translation>
+    </message>
+    <message>
+        <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
+Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
+bez otwierania okna.
+
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
+                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --poziom N     poziom od 1 do 5; domyślnie 1
+  --liczba N     liczba zadań od 1 do %1; domyślnie 20
+  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
+                 dają zawsze tę samą kartę
+  --papier P     a4 albo letter; domyślnie %3
+  --nadpisz      zastępuje też plik tylko do odczytu
+  --help         ten opis
+
+Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
+</source>
+        <translation>Використання: frakcik --karta-pracy ФАЙЛ.pdf [параметри]
+Записує аркуш (вправи та відповіді з кожним кроком) як PDF,
+не відкриваючи вікна.
+
+  --dzialanie D  dodawanie (додавання), odejmowanie (віднімання),
+                 mnozenie (множення), dzielenie (ділення),
+                 skracanie (скорочення) або wszystkie (усі по черзі);
+                 типово wszystkie
+  --poziom N     рівень від 1 до 5; типово 1
+  --liczba N     кількість вправ від 1 до %1; типово 20
+  --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
+                 завжди дають той самий аркуш
+  --papier P     a4 або letter; типово %3
+  --nadpisz      замінює також файл лише для читання
+  --help         цей опис
+
+Перед назвою файлу, що починається з --, напишіть ./ (./--аркуш.pdf).
+</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>Файл %1 лише для читання (--nadpisz замінить його попри це).</translation>
     </message>
 </context>
 <context>
