@@ -87,7 +87,8 @@ Rozmiary rozmiary(const Zadanie& z) {
         w.kratka[k++] = std::max(n1, D);
         w.kratka[k++] = std::max(n2, D);
         w.kratka[k++] = std::max(suma ? n1 + n2 : n1 - n2, D);
-        P = suma ? licznikPo(a, b, L) + licznikPo(c, d, L) : licznikPo(a, b, L) - licznikPo(c, d, L);
+        P = suma ? licznikPo(a, b, L) + licznikPo(c, d, L)
+                 : licznikPo(a, b, L) - licznikPo(c, d, L);
         Q = L;
         break;
     }
@@ -406,7 +407,7 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
             break;
         }
         const Wpis p = przyjeta(kPierwszy) ? m_wpisy[kPierwszy] : Wpis{0, a, b};
-        const Wpis q = przyjeta(kDrugi)     ? m_wpisy[kDrugi]
+        const Wpis q = przyjeta(kDrugi)      ? m_wpisy[kDrugi]
                        : przyjeta(kPierwszy) ? prawy(kDrugi)
                                              : Wpis{0, c, d};
         dodaj(Blad::NaKrzyz, Szeroka(p.l) * q.m, Szeroka(p.m) * q.l);

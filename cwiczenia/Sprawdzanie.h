@@ -42,7 +42,7 @@ enum class Blad {
     BezOdwracania,
     CzynnikZostal,
     ZaDuzoCalosci,
-    ZaDuza,    // larger than anything the slot takes: right or not, never accepted
+    ZaDuza, // larger than anything the slot takes: right or not, never accepted
 };
 
 // The pupil-sized numbers: a slot takes numbers up to this many, or up to the

@@ -139,8 +139,7 @@ private slots:
         w("far too large after the first", D, "1 1/2", "1 1/2", 2, 3, "2100000000/1400000000",
           Blad::ZaDuza);
         w("a sum past 32 bits", D, "2/5", "4/5", 2, 4, "1778269296/2116419585", Blad::ZaDuza);
-        w("a product past 32 bits", M, "46340/3", "46341/5", 4, 4, "2147483647/15",
-          Blad::ZaDuza);
+        w("a product past 32 bits", M, "46340/3", "46341/5", 4, 4, "2147483647/15", Blad::ZaDuza);
         w("a large slip within the bound", D, "1/3", "1/4", 0, 0, "9999/3", Blad::Neutralny);
         w("too many wholes, however many", D, "3/4", "3/4", 6, 6, "2147483647 1/2",
           Blad::ZaDuzoCalosci);
@@ -319,17 +318,24 @@ private slots:
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
         QTest::addColumn<bool>("miesci");
-        QTest::newRow("a product of the limits") << M << "750 5494/78" << "817 5542/78" << false;
-        QTest::newRow("999 1/100 squared") << M << "999 1/100" << "999 1/100" << false;
-        QTest::newRow("the largest square that fits") << M << "463 40/100" << "463 40/100" << true;
-        QTest::newRow("one more") << M << "463 41/100" << "463 41/100" << false;
-        QTest::newRow("the largest sum of the limits")
-            << D << "999 9999/100" << "999 9999/100" << true;
-        QTest::newRow("a difference over large denominators")
-            << O << "1 46339/46340" << "1/46341" << false;
-        QTest::newRow("a quotient of the limits") << Z << "999 9999/100" << "1/100" << true;
-        QTest::newRow("a quotient past 32 bits") << Z << "46341/1" << "1/46341" << false;
-        QTest::newRow("the largest reduction") << S << "2147483646/2147483647" << "" << true;
+        QTest::newRow("a product of the limits") << M << "750 5494/78"
+                                                 << "817 5542/78" << false;
+        QTest::newRow("999 1/100 squared") << M << "999 1/100"
+                                           << "999 1/100" << false;
+        QTest::newRow("the largest square that fits") << M << "463 40/100"
+                                                      << "463 40/100" << true;
+        QTest::newRow("one more") << M << "463 41/100"
+                                  << "463 41/100" << false;
+        QTest::newRow("the largest sum of the limits") << D << "999 9999/100"
+                                                       << "999 9999/100" << true;
+        QTest::newRow("a difference over large denominators") << O << "1 46339/46340"
+                                                              << "1/46341" << false;
+        QTest::newRow("a quotient of the limits") << Z << "999 9999/100"
+                                                  << "1/100" << true;
+        QTest::newRow("a quotient past 32 bits") << Z << "46341/1"
+                                                 << "1/46341" << false;
+        QTest::newRow("the largest reduction") << S << "2147483646/2147483647"
+                                               << "" << true;
     }
     void lancuch() {
         QFETCH(int, dzialanie);

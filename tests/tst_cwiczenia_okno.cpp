@@ -161,8 +161,8 @@ QStringList stanOkna(TCwiczenia* o) {
                .arg(z.y.m)
                .arg(z.poziom)
                .arg(s->przyjete());
-    out << QStringLiteral("show %1")
-               .arg(o->findChild<SpeedButton*>(QStringLiteral("PokazKrok"))->isEnabled());
+    out << QStringLiteral("show %1").arg(
+        o->findChild<SpeedButton*>(QStringLiteral("PokazKrok"))->isEnabled());
     return out;
 }
 
@@ -620,10 +620,9 @@ private slots:
             QCOMPARE(o->komunikat()->text(),
                      QStringLiteral("Za duże na ćwiczenie: liczby w krokach byłyby za duże."));
         } else {
-            QCOMPARE(c.boxes, QStringList{QCoreApplication::applicationName() +
-                                          QStringLiteral(": ") +
-                                          platform::exceptionBoxText(
-                                              rachunek::EIntOverflow().message())});
+            QCOMPARE(c.boxes,
+                     QStringList{QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                 platform::exceptionBoxText(rachunek::EIntOverflow().message())});
         }
         QCOMPARE(stanOkna(o), przed);
 
