@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -421,27 +422,52 @@ void TCwiczenia::budujKratki() {
 }
 
 void TCwiczenia::ustawDzialanie(Dzialanie d) {
-    m_dzialanie = d;
-    m_wyborDzialania->setCurrentIndex(int(d));
-    budujKratki();
-    NoweClick();
+    // A pick from a box's list shows there before this runs: the boxes are
+    // set back to the shown exercise's whether the new one starts or not.
+    const auto wybor = qScopeGuard([this] { pokazWybor(); });
+    zacznij(wylosuj(d, m_poziom));
 }
 
 void TCwiczenia::ustawPoziom(int poziom) {
-    m_poziom = std::clamp(poziom, 1, cwiczenia::kPoziomow);
-    m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
-    NoweClick();
+    const auto wybor = qScopeGuard([this] { pokazWybor(); });
+    zacznij(wylosuj(m_dzialanie, std::clamp(poziom, 1, cwiczenia::kPoziomow)));
 }
 
 void TCwiczenia::NoweClick() {
-    m_moje = false;
-    const cwiczenia::Zadanie z = m_generator.zadanie(m_dzialanie, m_poziom);
-    zacznij(z, zanikanie(m_dzialanie, m_poziom).puste());
+    zacznij(wylosuj(m_dzialanie, m_poziom));
 }
 
-void TCwiczenia::zacznij(const cwiczenia::Zadanie& z, int puste) {
-    m_spr = std::make_unique<cwiczenia::Sprawdzanie>(z);
-    m_spr->wypelnij(m_spr->liczba() - puste);
+void TCwiczenia::pokazWybor() {
+    m_wyborDzialania->setCurrentIndex(int(m_dzialanie));
+    m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
+}
+
+TCwiczenia::Nowe TCwiczenia::wylosuj(Dzialanie d, int poziom) const {
+    Nowe n{d, poziom, false, nullptr, std::nullopt};
+    cwiczenia::Zadanie z;
+    if (m_zrodlo) {
+        z = m_zrodlo(d, poziom);
+    } else {
+        n.generator = m_generator; // drawn from a copy, kept if the exercise starts
+        z = n.generator->zadanie(d, poziom);
+    }
+    n.spr = std::make_unique<cwiczenia::Sprawdzanie>(z);
+    n.spr->wypelnij(n.spr->liczba() - zanikanie(d, poziom).puste());
+    return n;
+}
+
+void TCwiczenia::zacznij(Nowe nowe) {
+    const bool inneKratki = nowe.dzialanie != m_dzialanie;
+    m_dzialanie = nowe.dzialanie;
+    m_poziom = nowe.poziom;
+    m_moje = nowe.moje;
+    if (nowe.generator)
+        m_generator = *nowe.generator;
+    m_spr = std::move(nowe.spr);
+    pokazWybor();
+    if (inneKratki)
+        budujKratki();
+    const cwiczenia::Zadanie& z = m_spr->zadanie();
     m_bledna = -1;
     const bool dwie = z.dzialanie != Dzialanie::Skracanie;
     ustawUlamek(*m_x, z.x.c, z.x.l, z.x.m);
@@ -642,33 +668,33 @@ void TCwiczenia::MojeClick() {
     const bool dwie = z.dzialanie != Dzialanie::Skracanie;
     if (dwie)
         z.y = {v[3], v[4], v[5]};
+    const auto odmowa = [this](const char* tekst) {
+        ustawKomunikat(t(tekst));
+        oglos();
+    };
     for (const cwiczenia::Liczba& x : {z.x, dwie ? z.y : z.x}) {
-        if (x.c > kCaloscDo || x.l < 1 || x.l > kLicznikDo || x.m < 1 || x.m > kMianownikDo) {
-            ustawKomunikat(t(QT_TRANSLATE_NOOP(
+        if (x.c > kCaloscDo || x.l < 1 || x.l > kLicznikDo || x.m < 1 || x.m > kMianownikDo)
+            return odmowa(QT_TRANSLATE_NOOP(
                 "Cwiczenia",
-                "Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.")));
-            oglos();
-            return;
-        }
+                "Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100."));
     }
-    if (m_dzialanie != z.dzialanie) {
-        m_dzialanie = z.dzialanie;
-        m_wyborDzialania->setCurrentIndex(int(m_dzialanie));
-        budujKratki();
-    }
-    zacznij(z, m_kratki.size()); // the pupil's own: every slot empty
-    m_moje = true;
+    // Within those limits a product's numbers can still outgrow what the
+    // slots hold, on a path where nothing is cancelled.
+    if (!cwiczenia::lancuchSieMiesci(z))
+        return odmowa(QT_TRANSLATE_NOOP("Cwiczenia",
+                                        "Za duże na ćwiczenie: liczby w krokach byłyby za duże."));
+    Nowe n{z.dzialanie, m_poziom, true, std::make_unique<cwiczenia::Sprawdzanie>(z), std::nullopt};
+    zacznij(std::move(n)); // the pupil's own: every slot empty
 }
 
 TCwiczenia* TCwiczenia::otworz(TGlowna& glowna) {
     auto* w = glowna.findChild<TCwiczenia*>(QString(), Qt::FindDirectChildrenOnly);
     const Dzialanie d = pokazaneDzialanie(glowna);
-    if (!w) {
+    if (!w)
         w = new TCwiczenia(&glowna, QRandomGenerator::global()->generate64());
+    // A window whose first exercise could not be formed has none yet.
+    if (!w->sprawdzanie() || w->dzialanie() != d)
         w->ustawDzialanie(d);
-    } else if (w->dzialanie() != d) {
-        w->ustawDzialanie(d);
-    }
     w->show();
     w->raise();
     w->activateWindow();

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,6 +86,10 @@ public:
     // under "Pokaż krok" and as large, at the right end of the task's row.
     // The button is the window's child already.
     void dodajPrzycisk(SpeedButton* przycisk);
+    // Where generated exercises come from: the window's seeded generator
+    // unless another source is put in (a test's, that fails).
+    using ZrodloZadan = std::function<cwiczenia::Zadanie(cwiczenia::Dzialanie, int)>;
+    void ustawZrodlo(ZrodloZadan zrodlo) { m_zrodlo = std::move(zrodlo); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,10 +97,23 @@ protected:
 private:
     // The rows of controls, in their layouts.
     void uloz();
+    // A new exercise, formed whole before anything of the window changes:
+    // if forming it fails, the window keeps its exercise, slots and boxes.
+    struct Nowe {
+        cwiczenia::Dzialanie dzialanie;
+        int poziom;
+        bool moje;
+        std::unique_ptr<cwiczenia::Sprawdzanie> spr;
+        std::optional<cwiczenia::Generator> generator; // as it is after the draw
+    };
+    Nowe wylosuj(cwiczenia::Dzialanie d, int poziom) const;
+    // Shows it; nothing here can fail but the widgets' own allocations.
+    void zacznij(Nowe nowe);
+    // The operation and level boxes as the shown exercise's.
+    void pokazWybor();
     void budujKratki();
     // The task as one sentence: "1/3 plus 1/4".
     QString zdanieZadania() const;
-    void zacznij(const cwiczenia::Zadanie& z, int puste);
     void odswiez();
     // After a slot was taken or shown: the slots redrawn, the focus on the
     // next empty one or, at the end, the summary; the line announced.
@@ -116,6 +134,7 @@ private:
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
+    ZrodloZadan m_zrodlo;
     cwiczenia::Dzialanie m_dzialanie = cwiczenia::Dzialanie::Dodawanie;
     int m_poziom = 1;
     bool m_moje = false; // the pupil's own exercise, not a level's

@@ -17,7 +17,7 @@ cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
 echo "== sanitize build and suite: ${SECONDS}s"
 
-# The three libFuzzer targets for a minute each, side by side.
+# The four libFuzzer targets for a minute each, side by side.
 fuzz/run_fuzzers.sh 60
 echo "== fuzzing: ${SECONDS}s"
 
@@ -33,7 +33,7 @@ else
 fi
 
 # Every step above stops the script on a failure, so reaching here means all
-# of them passed: the two suites' tests, the three fuzz runs and the Wine test.
+# of them passed: the two suites' tests, the four fuzz runs and the Wine test.
 normal=$(ctest --test-dir build -N | awk '/Total Tests:/ {print $3}')
 sanitized=$(ctest --test-dir build-sanitize -N | awk '/Total Tests:/ {print $3}')
-echo "test.sh: $((normal + sanitized + 3 + windows)) passed, 0 failed"
+echo "test.sh: $((normal + sanitized + 4 + windows)) passed, 0 failed"

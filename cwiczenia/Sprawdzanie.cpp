@@ -1,15 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sprawdzanie.h"
 
-#include "Liczby.h"
+#include "Dokladne.h"
 #include "Teksty.h"
+#include "rachunek/Arytmetyka.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace cwiczenia {
 
+using dokladnie::miesci;
+using dokladnie::najprostszy;
+using dokladnie::nwd;
+using dokladnie::rowne;
+using dokladnie::Szeroka;
+using dokladnie::waski;
+using rachunek::divChecked;
+using rachunek::modChecked;
+
 namespace {
+
+// The slots by their place in the chain of an operation with two numbers
+// (kratki()): the two improper fractions; then, in addition and subtraction,
+// the first and the second over the common denominator, in multiplication
+// the first and the second cancelled; in division the divisor turned over.
+enum Miejsce : int {
+    kNiewlasciwy1 = 0,
+    kNiewlasciwy2 = 1,
+    kPierwszy = 2,
+    kDrugi = 3,
+    kOdwrocony = 2,
+};
 
 QString n(std::int32_t v) {
     return QString::number(v);
@@ -17,6 +41,95 @@ QString n(std::int32_t v) {
 
 bool dodawanie(Dzialanie d) {
     return d == Dzialanie::Dodawanie || d == Dzialanie::Odejmowanie;
+}
+
+bool dzieli(Szeroka d, Szeroka n) {
+    return dokladnie::dzieli(d, n);
+}
+
+Szeroka niewlasciwy(const Liczba& x) {
+    return Szeroka(x.c) * x.m + x.l;
+}
+
+// The numerator of l/m over D (m divides D).
+Szeroka licznikPo(Szeroka l, Szeroka m, Szeroka D) {
+    return l * (D / m);
+}
+
+// The largest number of each slot on any valid path whose common
+// denominator is pupil-sized, and that denominator's bound (0 where the
+// operation has none). No cancelling gives a multiplication's largest
+// numbers; in addition and subtraction the numerators grow with the common
+// denominator, so its bound gives theirs.
+struct Rozmiary {
+    Szeroka kratka[7] = {};
+    Szeroka mianownik = 0;
+};
+
+// For an exercise the constructor below accepts.
+Rozmiary rozmiary(const Zadanie& z) {
+    Rozmiary w;
+    const Szeroka a = niewlasciwy(z.x), b = z.x.m, c = niewlasciwy(z.y), d = z.y.m;
+    Szeroka P = a, Q = b;
+    int k = 0;
+    if (z.dzialanie != Dzialanie::Skracanie) {
+        w.kratka[k++] = std::max(a, b);
+        w.kratka[k++] = std::max(c, d);
+    }
+    switch (z.dzialanie) {
+    case Dzialanie::Dodawanie:
+    case Dzialanie::Odejmowanie: {
+        const bool suma = z.dzialanie == Dzialanie::Dodawanie;
+        const Szeroka L = b / nwd(b, d) * d;
+        const Szeroka D = std::max(b * d, Szeroka{kRozmiarUcznia}) / L * L;
+        const Szeroka n1 = licznikPo(a, b, D), n2 = licznikPo(c, d, D);
+        w.mianownik = D;
+        w.kratka[k++] = std::max(n1, D);
+        w.kratka[k++] = std::max(n2, D);
+        w.kratka[k++] = std::max(suma ? n1 + n2 : n1 - n2, D);
+        P = suma ? licznikPo(a, b, L) + licznikPo(c, d, L)
+                 : licznikPo(a, b, L) - licznikPo(c, d, L);
+        Q = L;
+        break;
+    }
+    case Dzialanie::Mnozenie:
+        w.kratka[k++] = std::max(a, b);
+        w.kratka[k++] = std::max(c, d);
+        w.kratka[k++] = std::max(a * c, b * d);
+        P = a * c;
+        Q = b * d;
+        break;
+    case Dzialanie::Dzielenie:
+        w.kratka[k++] = std::max(c, d);
+        w.kratka[k++] = std::max(a * d, b * c);
+        P = a * d;
+        Q = b * c;
+        break;
+    case Dzialanie::Skracanie:
+        break;
+    }
+    const auto [r, q] = najprostszy(P, Q);
+    w.kratka[k++] = std::max(r, q);
+    w.kratka[k++] = std::max(r / q, q);
+    return w;
+}
+
+// Why no checker is made for the exercise, or nullptr.
+const char* odmowa(const Zadanie& z) {
+    const auto zla = [](const Liczba& x) { return x.c < 0 || x.l <= 0 || x.m <= 0; };
+    if (zla(z.x) || (z.dzialanie != Dzialanie::Skracanie && zla(z.y)))
+        return "an exercise needs positive numerators and denominators";
+    if (z.dzialanie == Dzialanie::Skracanie && z.x.c != 0)
+        return "the reduction takes a fraction without a whole part";
+    if (z.dzialanie == Dzialanie::Odejmowanie &&
+        niewlasciwy(z.x) * z.y.m < niewlasciwy(z.y) * z.x.m)
+        return "a subtraction with a negative result";
+    return nullptr;
+}
+
+bool rozmiaryMieszczaSie(const Zadanie& z) {
+    const Rozmiary r = rozmiary(z);
+    return std::all_of(std::begin(r.kratka), std::end(r.kratka), miesci) && miesci(r.mianownik);
 }
 
 } // namespace
@@ -43,50 +156,58 @@ Kratki kratki(Dzialanie d) {
     return {{K::Najprostszy, K::Calosci}, 2};
 }
 
+bool lancuchSieMiesci(const Zadanie& z) {
+    return odmowa(z) == nullptr && rozmiaryMieszczaSie(z);
+}
+
 Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzialanie)) {
-    const auto zla = [](const Liczba& x) { return x.c < 0 || x.l <= 0 || x.m <= 0; };
-    if (zla(z.x) || (z.dzialanie != Dzialanie::Skracanie && zla(z.y)))
-        throw std::invalid_argument("an exercise needs positive numerators and denominators");
-    a = addChecked(mulChecked(z.x.c, z.x.m), z.x.l);
+    if (const char* powod = odmowa(z))
+        throw std::invalid_argument(powod);
+    if (!rozmiaryMieszczaSie(z))
+        throw rachunek::EIntOverflow();
+    const Rozmiary r = rozmiary(z);
+    for (int k = 0; k < liczba(); ++k)
+        m_granica[k] = waski(std::max(r.kratka[k], Szeroka{kRozmiarUcznia}));
+    m_mianownikDo = waski(r.mianownik);
+    // Every number below is one of the chain's, within the sizes just checked.
+    const bool dwie = z.dzialanie != Dzialanie::Skracanie;
+    a = waski(niewlasciwy(z.x));
     b = z.x.m;
-    c = z.dzialanie == Dzialanie::Skracanie ? 1 : addChecked(mulChecked(z.y.c, z.y.m), z.y.l);
-    d = z.dzialanie == Dzialanie::Skracanie ? 1 : z.y.m;
+    c = dwie ? waski(niewlasciwy(z.y)) : 1;
+    d = dwie ? z.y.m : 1;
     switch (z.dzialanie) {
     case Dzialanie::Dodawanie:
     case Dzialanie::Odejmowanie: {
-        m_lcm = nww(b, d);
-        const std::int32_t n1 = mulChecked(a, divChecked(m_lcm, b));
-        const std::int32_t n2 = mulChecked(c, divChecked(m_lcm, d));
-        m_P = z.dzialanie == Dzialanie::Dodawanie ? addChecked(n1, n2) : subChecked(n1, n2);
+        m_lcm = waski(Szeroka(b) / nwd(b, d) * d);
+        const Szeroka n1 = licznikPo(a, b, m_lcm), n2 = licznikPo(c, d, m_lcm);
+        m_P = waski(z.dzialanie == Dzialanie::Dodawanie ? n1 + n2 : n1 - n2);
         m_Q = m_lcm;
-        if (m_P < 0)
-            throw std::invalid_argument("a subtraction with a negative result");
         break;
     }
     case Dzialanie::Mnozenie: {
-        const std::int32_t g1 = nwd(a, d), g2 = nwd(c, b);
-        m_P = mulChecked(divChecked(a, g1), divChecked(c, g2));
-        m_Q = mulChecked(divChecked(b, g2), divChecked(d, g1));
+        const Szeroka g1 = nwd(a, d), g2 = nwd(c, b);
+        m_P = waski(a / g1 * (c / g2));
+        m_Q = waski(b / g2 * (d / g1));
         break;
     }
     case Dzialanie::Dzielenie:
-        m_P = mulChecked(a, d);
-        m_Q = mulChecked(b, c);
+        m_P = waski(Szeroka(a) * d);
+        m_Q = waski(Szeroka(b) * c);
         break;
     case Dzialanie::Skracanie:
-        if (z.x.c != 0)
-            throw std::invalid_argument("the reduction takes a fraction without a whole part");
         m_P = a;
         m_Q = b;
         break;
     }
-    std::tie(m_r, m_q) = najprostszy(m_P, m_Q);
+    const auto [p, q] = najprostszy(m_P, m_Q);
+    m_r = waski(p);
+    m_q = waski(q);
 }
 
 // ---- the right entries ----
 
 std::int32_t Sprawdzanie::ustalonyMianownik() const {
-    return m_przyjete > 2 ? m_wpisy[2].m : 0;
+    return przyjeta(kPierwszy) ? m_wpisy[kPierwszy].m : 0;
 }
 
 bool Sprawdzanie::wspolnyMianownik(std::int32_t m) const {
@@ -96,13 +217,18 @@ bool Sprawdzanie::wspolnyMianownik(std::int32_t m) const {
     return dzieli(b, m) && dzieli(d, m);
 }
 
-// The numerator of l/m over D, or -1 where it does not fit.
-std::int32_t Sprawdzanie::licznikPo(std::int32_t l, std::int32_t m, std::int32_t D) const {
-    return sprobujIloczyn(l, divChecked(D, m)).value_or(-1);
+bool Sprawdzanie::wGranicy(int k, const Wpis& e) const {
+    const Szeroka g = m_granica[k];
+    const auto w = [g](Szeroka v) { return -g <= v && v <= g; };
+    if (!w(e.c) || !w(e.l) || !w(e.m))
+        return false;
+    const Krok kr = krok(k);
+    const bool wspolny = kr == Krok::Wspolny1 || kr == Krok::Wspolny2 || kr == Krok::Polaczony;
+    return !wspolny || e.m <= m_mianownikDo;
 }
 
 Wpis Sprawdzanie::kontekst(int j) const {
-    return j < m_przyjete ? m_wpisy[j] : prawy(j);
+    return przyjeta(j) ? m_wpisy[j] : prawy(j);
 }
 
 Wpis Sprawdzanie::prawy(int k) const {
@@ -113,41 +239,41 @@ Wpis Sprawdzanie::prawy(int k) const {
     case Krok::Niewlasciwy2:
         return {0, c, d};
     case Krok::Wspolny1:
-        return {0, licznikPo(a, b, m_lcm), m_lcm};
+        return {0, waski(licznikPo(a, b, m_lcm)), m_lcm};
     case Krok::Wspolny2: {
         const std::int32_t D = ustalonyMianownik() ? ustalonyMianownik() : m_lcm;
-        return {0, licznikPo(c, d, D), D};
+        return {0, waski(licznikPo(c, d, D)), D};
     }
     case Krok::Polaczony: {
-        const Wpis p = kontekst(2), q = kontekst(3);
-        return {0, dodaj ? addChecked(p.l, q.l) : subChecked(p.l, q.l), p.m};
+        const Wpis p = kontekst(kPierwszy), q = kontekst(kDrugi);
+        return {0, waski(dodaj ? Szeroka(p.l) + q.l : Szeroka(p.l) - q.l), p.m};
     }
     case Krok::Skrocenie1:
-        return {0, divChecked(a, nwd(a, d)), divChecked(b, nwd(c, b))};
+        return {0, waski(a / nwd(a, d)), waski(b / nwd(c, b))};
     case Krok::Skrocenie2: {
-        if (m_przyjete <= 2)
-            return {0, divChecked(c, nwd(c, b)), divChecked(d, nwd(a, d))};
+        if (!przyjeta(kPierwszy))
+            return {0, waski(c / nwd(c, b)), waski(d / nwd(a, d))};
         // After the pupil's own cancelling of the first: what is still needed
         // of the second, then what it shares within itself.
-        const std::int32_t ra = divChecked(a, m_wpisy[2].l), cb = divChecked(b, m_wpisy[2].m);
-        const std::int32_t g = nwd(ra, cb);
-        const std::int32_t x = divChecked(c, divChecked(cb, g));
-        const std::int32_t y = divChecked(d, divChecked(ra, g));
-        const std::int32_t h = nwd(x, y);
-        return {0, divChecked(x, h), divChecked(y, h)};
+        const Wpis& p = m_wpisy[kPierwszy];
+        const Szeroka ra = a / p.l, cb = b / p.m;
+        const Szeroka g = nwd(ra, cb);
+        const Szeroka x = c / (cb / g), y = d / (ra / g);
+        const Szeroka h = nwd(x, y);
+        return {0, waski(x / h), waski(y / h)};
     }
     case Krok::Odwrocony:
         return {0, d, c};
     case Krok::Iloczyn: {
         if (m_zadanie.dzialanie == Dzialanie::Dzielenie)
             return {0, m_P, m_Q};
-        const Wpis p = kontekst(2), q = kontekst(3);
-        return {0, mulChecked(p.l, q.l), mulChecked(p.m, q.m)};
+        const Wpis p = kontekst(kPierwszy), q = kontekst(kDrugi);
+        return {0, waski(Szeroka(p.l) * q.l), waski(Szeroka(p.m) * q.m)};
     }
     case Krok::Najprostszy:
         return {0, m_r, m_q};
     case Krok::Calosci:
-        return {divChecked(m_r, m_q), modChecked(m_r, m_q), m_q};
+        return {m_r / m_q, m_r % m_q, m_q};
     }
     return {};
 }
@@ -155,7 +281,7 @@ Wpis Sprawdzanie::prawy(int k) const {
 bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
     const Krok kr = krok(k);
     if (kr == Krok::Calosci) {
-        const std::int32_t W = divChecked(m_r, m_q), reszta = modChecked(m_r, m_q);
+        const std::int32_t W = m_r / m_q, reszta = m_r % m_q;
         if (e.c != W)
             return false;
         if (reszta == 0)
@@ -177,12 +303,10 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
     case Krok::Polaczony: {
         if (!wspolnyMianownik(e.m))
             return false;
-        const std::int32_t n1 = m_przyjete > 2 ? m_wpisy[2].l : licznikPo(a, b, e.m);
-        const std::int32_t n2 = m_przyjete > 3 ? m_wpisy[3].l : licznikPo(c, d, e.m);
-        if (n1 < 0 || n2 < 0)
-            return false;
+        const Szeroka n1 = przyjeta(kPierwszy) ? m_wpisy[kPierwszy].l : licznikPo(a, b, e.m);
+        const Szeroka n2 = przyjeta(kDrugi) ? m_wpisy[kDrugi].l : licznikPo(c, d, e.m);
         const bool dodaj = m_zadanie.dzialanie == Dzialanie::Dodawanie;
-        return e.l == (dodaj ? addChecked(n1, n2) : subChecked(n1, n2));
+        return e.l == (dodaj ? n1 + n2 : n1 - n2);
     }
     case Krok::Skrocenie1: {
         // Cancelling leaves divisors of the numerator and the denominator;
@@ -190,43 +314,42 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
         // must be cancelled against the second fraction.
         if (!dzieli(e.l, a) || !dzieli(e.m, b))
             return false;
-        const std::int32_t ra = divChecked(a, e.l), cb = divChecked(b, e.m);
-        const std::int32_t g = nwd(ra, cb);
-        return dzieli(divChecked(ra, g), d) && dzieli(divChecked(cb, g), c);
+        const Szeroka ra = a / e.l, cb = b / e.m;
+        const Szeroka g = nwd(ra, cb);
+        return dzieli(ra / g, d) && dzieli(cb / g, c);
     }
     case Krok::Skrocenie2: {
         if (!dzieli(e.l, c) || !dzieli(e.m, d))
             return false;
-        const std::int32_t rc = divChecked(c, e.l), cd = divChecked(d, e.m);
-        if (m_przyjete > 2) {
+        const Szeroka rc = c / e.l, cd = d / e.m;
+        if (przyjeta(kPierwszy)) {
             // The whole product must keep its value: what was taken from the
             // numerators equals what was taken from the denominators.
-            const std::int32_t ra = divChecked(a, m_wpisy[2].l), cb = divChecked(b, m_wpisy[2].m);
-            return rowne(ra, cb, cd, rc);
+            const Wpis& p = m_wpisy[kPierwszy];
+            return rowne(a / p.l, b / p.m, cd, rc);
         }
-        const std::int32_t g = nwd(rc, cd);
-        return dzieli(divChecked(rc, g), b) && dzieli(divChecked(cd, g), a);
+        const Szeroka g = nwd(rc, cd);
+        return dzieli(rc / g, b) && dzieli(cd / g, a);
     }
     case Krok::Iloczyn: {
-        if (m_zadanie.dzialanie == Dzialanie::Mnozenie && m_przyjete > 3)
+        const bool mnoz = m_zadanie.dzialanie == Dzialanie::Mnozenie;
+        if (mnoz && przyjeta(kDrugi))
             return e == prawy(k);
-        if (m_zadanie.dzialanie == Dzialanie::Mnozenie && m_przyjete == 3) {
-            const Wpis p = m_wpisy[2];
+        if (mnoz && przyjeta(kPierwszy)) {
+            const Wpis& p = m_wpisy[kPierwszy];
             if (!dzieli(p.l, e.l) || !dzieli(p.m, e.m))
                 return false;
-            const std::int32_t x2 = divChecked(e.l, p.l), y2 = divChecked(e.m, p.m);
+            const Szeroka x2 = e.l / p.l, y2 = e.m / p.m;
             if (!dzieli(x2, c) || !dzieli(y2, d))
                 return false;
-            return rowne(divChecked(a, p.l), divChecked(b, p.m), divChecked(d, y2),
-                         divChecked(c, x2));
+            return rowne(a / p.l, b / p.m, d / y2, c / x2);
         }
         // Formed straight from the improper fractions (or, in division, the
         // first and the divisor turned over), cancelled or not: its numerator
         // divides the product of the numerators, its denominator that of the
         // denominators, and the value is right.
-        const bool mnoz = m_zadanie.dzialanie == Dzialanie::Mnozenie;
         const std::int32_t l2 = mnoz ? c : d, m2 = mnoz ? d : c;
-        return e.l > 0 && dzieliIloczyn(e.l, a, l2) && dzieliIloczyn(e.m, b, m2) &&
+        return e.l > 0 && dzieli(e.l, Szeroka(a) * l2) && dzieli(e.m, Szeroka(b) * m2) &&
                rowne(e.l, e.m, m_r, m_q);
     }
     case Krok::Calosci:
@@ -239,10 +362,10 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
 
 std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
     std::vector<Pomylka> w;
-    const auto dodaj = [&w](Blad b, std::optional<std::int32_t> l, std::optional<std::int32_t> m,
-                            std::int32_t c = 0) {
-        if (l && m)
-            w.push_back({b, {c, *l, *m}});
+    // A mistake's entry is listed only where it can be typed.
+    const auto dodaj = [&w](Blad b, Szeroka l, Szeroka m, Szeroka c = 0) {
+        if (miesci(l) && miesci(m) && miesci(c))
+            w.push_back({b, {waski(c), waski(l), waski(m)}});
     };
     const bool suma = m_zadanie.dzialanie == Dzialanie::Dodawanie;
     switch (krok(k)) {
@@ -250,55 +373,56 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
     case Krok::Niewlasciwy2: {
         const Liczba& x = krok(k) == Krok::Niewlasciwy1 ? m_zadanie.x : m_zadanie.y;
         if (x.c >= 1) { // without a whole part there is none to misuse
-            dodaj(Blad::CaloscDodana, sprobujSume(x.c, x.l), x.m);
-            const auto cl = sprobujIloczyn(x.c, x.l);
-            dodaj(Blad::CaloscRazyLicznik, cl ? sprobujSume(*cl, x.m) : std::nullopt, x.m);
+            dodaj(Blad::CaloscDodana, Szeroka(x.c) + x.l, x.m);
+            dodaj(Blad::CaloscRazyLicznik, Szeroka(x.c) * x.l + x.m, x.m);
         }
         break;
     }
     case Krok::Wspolny1:
     case Krok::Wspolny2: {
         const bool pierwszy = krok(k) == Krok::Wspolny1;
-        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
-        const std::int32_t D = ustalonyMianownik() ? ustalonyMianownik() : m_lcm;
+        const Szeroka l = pierwszy ? a : c, m = pierwszy ? b : d;
+        const Szeroka D = ustalonyMianownik() ? ustalonyMianownik() : m_lcm;
         if (b != d)
-            dodaj(Blad::MianownikiDodane, l, sprobujSume(b, d));
+            dodaj(Blad::MianownikiDodane, l, Szeroka(b) + d);
         if (D != m) { // the denominator has to change for these
             dodaj(Blad::TylkoMianownik, l, D);
-            dodaj(Blad::RoznicaDodana, sprobujSume(l, D - m), D);
+            dodaj(Blad::RoznicaDodana, l + D - m, D);
         }
         break;
     }
     case Krok::Polaczony: {
-        const Wpis p = kontekst(2), q = kontekst(3);
-        dodaj(Blad::MianownikiTez, suma ? sprobujSume(p.l, q.l) : sprobujSume(p.l, -q.l),
-              sprobujIloczyn(2, p.m));
+        const Wpis p = kontekst(kPierwszy), q = kontekst(kDrugi);
+        dodaj(Blad::MianownikiTez, suma ? Szeroka(p.l) + q.l : Szeroka(p.l) - q.l,
+              Szeroka(2) * p.m);
         // Tops and bottoms added, typed before the common denominator; with
         // equal denominators that is the same entry as the one before.
-        if (suma && m_przyjete <= 2 && b != d)
-            dodaj(Blad::GoryIDoly, sprobujSume(a, c), sprobujSume(b, d));
+        if (suma && !przyjeta(kPierwszy) && b != d)
+            dodaj(Blad::GoryIDoly, Szeroka(a) + c, Szeroka(b) + d);
         break;
     }
     case Krok::Iloczyn: {
         if (m_zadanie.dzialanie == Dzialanie::Dzielenie) {
-            dodaj(Blad::BezOdwracania, sprobujIloczyn(a, c), sprobujIloczyn(b, d));
+            dodaj(Blad::BezOdwracania, Szeroka(a) * c, Szeroka(b) * d);
             break;
         }
-        const Wpis p = m_przyjete > 2 ? m_wpisy[2] : Wpis{0, a, b};
-        const Wpis q = m_przyjete > 3 ? m_wpisy[3] : m_przyjete > 2 ? prawy(3) : Wpis{0, c, d};
-        dodaj(Blad::NaKrzyz, sprobujIloczyn(p.l, q.m), sprobujIloczyn(p.m, q.l));
+        const Wpis p = przyjeta(kPierwszy) ? m_wpisy[kPierwszy] : Wpis{0, a, b};
+        const Wpis q = przyjeta(kDrugi)      ? m_wpisy[kDrugi]
+                       : przyjeta(kPierwszy) ? prawy(kDrugi)
+                                             : Wpis{0, c, d};
+        dodaj(Blad::NaKrzyz, Szeroka(p.l) * q.m, Szeroka(p.m) * q.l);
         if (p.m == q.m)
-            dodaj(Blad::MianownikJakWDodawaniu, sprobujIloczyn(p.l, q.l), p.m);
+            dodaj(Blad::MianownikJakWDodawaniu, Szeroka(p.l) * q.l, p.m);
         break;
     }
     case Krok::Odwrocony:
         dodaj(Blad::PierwszyOdwrocony, b, a);
         break;
     case Krok::Najprostszy:
-        dodaj(Blad::CzynnikZostal, sprobujIloczyn(2, m_r), sprobujIloczyn(2, m_q));
+        dodaj(Blad::CzynnikZostal, Szeroka(2) * m_r, Szeroka(2) * m_q);
         break;
     case Krok::Calosci:
-        dodaj(Blad::ZaDuzoCalosci, modChecked(m_r, m_q), m_q, addChecked(divChecked(m_r, m_q), 1));
+        dodaj(Blad::ZaDuzoCalosci, m_r % m_q, m_q, Szeroka(m_r / m_q) + 1);
         break;
     case Krok::Skrocenie1:
     case Krok::Skrocenie2:
@@ -312,33 +436,29 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
         return false;
     switch (bl) {
     case Blad::MianownikiDodane:
-        return sprobujSume(b, d) == e.m;
+        return Szeroka(b) + d == e.m;
     case Blad::TylkoMianownik:
     case Blad::RoznicaDodana: {
         const bool pierwszy = krok(k) == Krok::Wspolny1;
-        const std::int32_t l = pierwszy ? a : c, m = pierwszy ? b : d;
+        const Szeroka l = pierwszy ? a : c, m = pierwszy ? b : d;
         if (e.m == m || !wspolnyMianownik(e.m))
             return false;
-        return bl == Blad::TylkoMianownik ? e.l == l : sprobujSume(l, e.m - m) == e.l;
+        return bl == Blad::TylkoMianownik ? e.l == l : l + e.m - m == e.l;
     }
     case Blad::MianownikiTez: {
         // The numerators combined over twice a common denominator.
-        if (modChecked(e.m, 2) != 0 || !wspolnyMianownik(divChecked(e.m, 2)))
+        if (e.m % 2 != 0 || !wspolnyMianownik(e.m / 2))
             return false;
-        const std::int32_t D = divChecked(e.m, 2);
-        const std::int32_t n1 = m_przyjete > 2 ? m_wpisy[2].l : licznikPo(a, b, D);
-        const std::int32_t n2 = m_przyjete > 3 ? m_wpisy[3].l : licznikPo(c, d, D);
-        if (n1 < 0 || n2 < 0)
-            return false;
+        const std::int32_t D = e.m / 2;
+        const Szeroka n1 = przyjeta(kPierwszy) ? m_wpisy[kPierwszy].l : licznikPo(a, b, D);
+        const Szeroka n2 = przyjeta(kDrugi) ? m_wpisy[kDrugi].l : licznikPo(c, d, D);
         const bool suma = m_zadanie.dzialanie == Dzialanie::Dodawanie;
-        return e.l == (suma ? addChecked(n1, n2) : subChecked(n1, n2));
+        return e.l == (suma ? n1 + n2 : n1 - n2);
     }
     case Blad::CzynnikZostal:
         return rowne(e.l, e.m, m_r, m_q) && nwd(e.l, e.m) > 1;
-    case Blad::ZaDuzoCalosci: {
-        const auto W = sprobujIloczyn(e.c, m_q);
-        return !W || *W > m_r;
-    }
+    case Blad::ZaDuzoCalosci:
+        return Szeroka(e.c) * m_q > m_r;
     default:
         break;
     }
@@ -351,7 +471,7 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
 
 Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
     if (poprawny(k, e))
-        return Blad::Brak;
+        return wGranicy(k, e) ? Blad::Brak : Blad::ZaDuza;
     Blad znaleziony = Blad::Neutralny;
     int ile = 0;
     for (const Pomylka& p : pomylki(k))
@@ -359,7 +479,9 @@ Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
             znaleziony = p.blad;
             ++ile;
         }
-    return ile == 1 ? znaleziony : Blad::Neutralny;
+    if (ile == 1)
+        return znaleziony;
+    return wGranicy(k, e) ? Blad::Neutralny : Blad::ZaDuza;
 }
 
 // ---- accepting, showing and counting ----
@@ -370,19 +492,19 @@ Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
     const Krok kj = krok(j), kk = krok(k);
     if (dodawanie(m_zadanie.dzialanie)) {
         if (kj == Krok::Wspolny1 && (kk == Krok::Wspolny2 || kk == Krok::Polaczony))
-            return {0, licznikPo(a, b, e.m), e.m};
+            return {0, waski(licznikPo(a, b, e.m)), e.m};
         if (kj == Krok::Wspolny2 && kk == Krok::Polaczony)
-            return {0, licznikPo(c, d, e.m), e.m};
+            return {0, waski(licznikPo(c, d, e.m)), e.m};
     } else if (m_zadanie.dzialanie == Dzialanie::Mnozenie) {
         if (kj == Krok::Skrocenie1 && kk == Krok::Skrocenie2) {
-            const std::int32_t rc = divChecked(c, e.l), cd = divChecked(d, e.m);
-            const std::int32_t g = nwd(rc, cd);
-            return {0, divChecked(a, divChecked(cd, g)), divChecked(b, divChecked(rc, g))};
+            const Szeroka rc = c / e.l, cd = d / e.m;
+            const Szeroka g = nwd(rc, cd);
+            return {0, waski(a / (cd / g)), waski(b / (rc / g))};
         }
         if (kj == Krok::Skrocenie1 && kk == Krok::Iloczyn)
-            return {0, nwd(e.l, a), nwd(e.m, b)};
+            return {0, waski(nwd(e.l, a)), waski(nwd(e.m, b))};
         if (kj == Krok::Skrocenie2 && kk == Krok::Iloczyn)
-            return {0, divChecked(e.l, m_wpisy[2].l), divChecked(e.m, m_wpisy[2].m)};
+            return {0, e.l / m_wpisy[kPierwszy].l, e.m / m_wpisy[kPierwszy].m};
     }
     return prawy(j);
 }
@@ -484,7 +606,7 @@ QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
             .arg(n(e.m), n(m), n(razy), n(l));
     }
     case Krok::Polaczony: {
-        const Wpis p = kontekst(2), q = kontekst(3);
+        const Wpis p = kontekst(kPierwszy), q = kontekst(kDrugi);
         const QString zrodlo =
             m_zadanie.dzialanie == Dzialanie::Dodawanie
                 ? t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 + %2 = %3, mianownik %4 zostaje."))
@@ -506,14 +628,15 @@ QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Dzielnik %1 odwrócony to %2."))
             .arg(u(c, d), u(d, c));
     case Krok::Iloczyn: {
-        const Wpis p = m_zadanie.dzialanie == Dzialanie::Dzielenie ? Wpis{0, a, b} : kontekst(2);
-        const Wpis q = kontekst(m_zadanie.dzialanie == Dzialanie::Dzielenie ? 2 : 3);
+        const bool dzielenie = m_zadanie.dzialanie == Dzialanie::Dzielenie;
+        const Wpis p = dzielenie ? Wpis{0, a, b} : kontekst(kPierwszy);
+        const Wpis q = kontekst(dzielenie ? kOdwrocony : kDrugi);
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1·%2 = %3 i %4·%5 = %6"))
             .arg(n(p.l), n(q.l), n(e.l), n(p.m), n(q.m), n(e.m));
     }
     case Krok::Najprostszy: {
         const Wpis zrodlo = k == 0 ? Wpis{0, a, b} : kontekst(k - 1);
-        const std::int32_t g = nwd(zrodlo.l, zrodlo.m);
+        const std::int32_t g = waski(nwd(zrodlo.l, zrodlo.m));
         if (g == 1)
             return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 już się nie skraca."))
                 .arg(u(zrodlo.l, zrodlo.m));
@@ -566,6 +689,8 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobra wartość, ale da się jeszcze skrócić."));
     case Blad::ZaDuzoCalosci:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Za dużo całości."));
+    case Blad::ZaDuza:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Ta liczba jest za duża na to zadanie."));
     case Blad::Neutralny:
         break;
     }

@@ -11,6 +11,13 @@
 //
 // The slots accepted so far always form a run from the first: a right entry
 // typed into a later slot fills the ones before it.
+//
+// Every exercise a checker is made for has its whole chain in 32 bits on
+// every valid path whose numbers are pupil-sized (lancuchSieMiesci), and a
+// right entry is accepted only when it is pupil-sized too (wGranicy): so
+// every right step that can follow an accepted one, and every step "Pokaż
+// krok" shows, fits. Judging an entry is exact for any 32-bit numbers
+// (Dokladne.h).
 
 #include "Zadanie.h"
 
@@ -35,7 +42,21 @@ enum class Blad {
     BezOdwracania,
     CzynnikZostal,
     ZaDuzoCalosci,
+    ZaDuza, // larger than anything the slot takes: right or not, never accepted
 };
+
+// The pupil-sized numbers: a slot takes numbers up to this many, or up to the
+// largest its exercise's valid paths give there where that is more; the
+// common denominator chosen is at most the largest common multiple of the
+// two denominators that is not above this or their product, whichever is
+// larger.
+inline constexpr std::int32_t kRozmiarUcznia = 9999;
+
+// Whether an exercise's whole chain fits in 32 bits with every valid path's
+// largest numbers (the common denominator up to its pupil-sized bound, no
+// cancelling in a multiplication). False for an exercise that no checker is
+// made for (see Sprawdzanie).
+bool lancuchSieMiesci(const Zadanie& zadanie);
 
 // A mistake that applies at a slot, with one entry it produces (for the
 // mistakes that cover many entries, such as "any numerator over M1 + M2",
@@ -53,9 +74,10 @@ struct Odpowiedz {
 
 class Sprawdzanie {
 public:
-    // Forms the exercise's chain; raises EIntOverflow where a number of it
-    // would not fit and std::invalid_argument for a negative difference or a
-    // zero denominator or numerator (the window refuses those first).
+    // Forms the exercise's chain; raises std::invalid_argument for a
+    // negative difference, a zero denominator or numerator, or a reduction
+    // with a whole part (the window refuses those first), and EIntOverflow
+    // where lancuchSieMiesci is false.
     explicit Sprawdzanie(const Zadanie& zadanie);
 
     const Zadanie& zadanie() const { return m_zadanie; }
@@ -72,8 +94,14 @@ public:
     bool poprawny(int k, const Wpis& e) const;
     // The mistakes that apply at slot k as things stand (k >= przyjete()).
     std::vector<Pomylka> pomylki(int k) const;
-    // Brak, the one mistake that gives e, or Neutralny.
+    // Brak, the one mistake that gives e, ZaDuza or Neutralny.
     Blad rozpoznaj(int k, const Wpis& e) const;
+    // The largest number slot k takes (see kRozmiarUcznia).
+    std::int32_t granica(int k) const { return m_granica[k]; }
+    // The largest common denominator taken (addition and subtraction).
+    std::int32_t mianownikDo() const { return m_mianownikDo; }
+    // Whether e's numbers are within slot k's bounds.
+    bool wGranicy(int k, const Wpis& e) const;
 
     // Checks e at slot k; when right, accepts it and fills the slots before.
     Odpowiedz sprawdz(int k, const Wpis& e);
@@ -95,8 +123,9 @@ private:
         bool dany = false; // filled in before the pupil began
     };
 
-    // The operands at slot k: accepted entries where there are some,
-    // the right ones otherwise.
+    bool przyjeta(int k) const { return k < m_przyjete; }
+    // Slot j's entry: the accepted one where there is one, the right one
+    // otherwise.
     Wpis kontekst(int j) const;
     Wpis wypelnienie(int j, int k, const Wpis& e) const;
     void przyjmij(int k, const Wpis& e);
@@ -104,7 +133,6 @@ private:
     QString dlaczego(int k, const Wpis& e) const;
     bool wspolnyMianownik(std::int32_t m) const;
     std::int32_t ustalonyMianownik() const; // 0 while free
-    std::int32_t licznikPo(std::int32_t l, std::int32_t m, std::int32_t D) const;
 
     Zadanie m_zadanie;
     Kratki m_kratki;
@@ -112,6 +140,8 @@ private:
     std::int32_t m_lcm = 0;        // addition and subtraction: the least common denominator
     std::int32_t m_P = 0, m_Q = 0; // the result before reducing (the right chain's)
     std::int32_t m_r = 0, m_q = 1; // the result in lowest terms
+    std::int32_t m_granica[7] = {};
+    std::int32_t m_mianownikDo = 0;
     Wpis m_wpisy[7];
     Stan m_stan[7];
     int m_przyjete = 0;

@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-targets=(fuzz_strtoint fuzz_rachunek fuzz_obliczenia)
+targets=(fuzz_strtoint fuzz_rachunek fuzz_obliczenia fuzz_cwiczenia)
 cd "$root"
 
 cmake --preset fuzz >/dev/null

@@ -39,6 +39,10 @@ Zadanie zadanie(int d, const QString& x, const QString& y) {
     return z;
 }
 
+bool dodawanie(int d) {
+    return Dzialanie(d) == Dzialanie::Dodawanie || Dzialanie(d) == Dzialanie::Odejmowanie;
+}
+
 constexpr int D = int(Dzialanie::Dodawanie), O = int(Dzialanie::Odejmowanie),
               M = int(Dzialanie::Mnozenie), Z = int(Dzialanie::Dzielenie),
               S = int(Dzialanie::Skracanie);
@@ -125,6 +129,20 @@ private slots:
         w("zero in lowest terms", O, "1/3", "1/3", 5, 5, "0/1", Blad::Brak);
         w("zero has no whole part", O, "1/3", "1/3", 6, 6, "0 0/", Blad::Brak);
         w("the least common multiple of 1 and 1", D, "2 3/1", "1 1/1", 2, 2, "5/1", Blad::Brak);
+        // Pupil-sized numbers: the largest common multiple of 3 and 4 up to
+        // 9999 is 9996; a right entry above the bound is never taken, and
+        // every entry is judged exactly, however large.
+        w("the largest common denominator", D, "1/3", "1/4", 2, 2, "3332/9996", Blad::Brak);
+        w("a common denominator above it", D, "1/3", "1/4", 2, 2, "4000/12000", Blad::ZaDuza);
+        w("right, but far too large", D, "1 1/2", "1 1/2", 2, 2, "2100000000/1400000000",
+          Blad::ZaDuza);
+        w("far too large after the first", D, "1 1/2", "1 1/2", 2, 3, "2100000000/1400000000",
+          Blad::ZaDuza);
+        w("a sum past 32 bits", D, "2/5", "4/5", 2, 4, "1778269296/2116419585", Blad::ZaDuza);
+        w("a product past 32 bits", M, "46340/3", "46341/5", 4, 4, "2147483647/15", Blad::ZaDuza);
+        w("a large slip within the bound", D, "1/3", "1/4", 0, 0, "9999/3", Blad::Neutralny);
+        w("too many wholes, however many", D, "3/4", "3/4", 6, 6, "2147483647 1/2",
+          Blad::ZaDuzoCalosci);
     }
 
     void rozpoznanie() {
@@ -289,6 +307,61 @@ private slots:
         QCOMPARE(s.sprawdz(6, {0, 7, 12}).blad, Blad::Brak);
         QCOMPARE(cwiczenia::podsumowanie(s),
                  QStringLiteral("Kroki: 4, za pierwszym razem: 2, pokazane: 1."));
+    }
+
+    // A checker is made only where the whole chain fits in 32 bits on every
+    // valid path's largest numbers; where it is made, the largest path can
+    // be worked to its end: a multiplication with nothing cancelled, a sum
+    // over the largest common denominator.
+    void lancuch_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("miesci");
+        QTest::newRow("a product of the limits") << M << "750 5494/78"
+                                                 << "817 5542/78" << false;
+        QTest::newRow("999 1/100 squared") << M << "999 1/100"
+                                           << "999 1/100" << false;
+        QTest::newRow("the largest square that fits") << M << "463 40/100"
+                                                      << "463 40/100" << true;
+        QTest::newRow("one more") << M << "463 41/100"
+                                  << "463 41/100" << false;
+        QTest::newRow("the largest sum of the limits") << D << "999 9999/100"
+                                                       << "999 9999/100" << true;
+        QTest::newRow("a difference over large denominators") << O << "1 46339/46340"
+                                                              << "1/46341" << false;
+        QTest::newRow("a quotient of the limits") << Z << "999 9999/100"
+                                                  << "1/100" << true;
+        QTest::newRow("a quotient past 32 bits") << Z << "46341/1"
+                                                 << "1/46341" << false;
+        QTest::newRow("the largest reduction") << S << "2147483646/2147483647"
+                                               << "" << true;
+    }
+    void lancuch() {
+        QFETCH(int, dzialanie);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, miesci);
+        const Zadanie z = zadanie(dzialanie, x, y);
+        QCOMPARE(lancuchSieMiesci(z), miesci);
+        if (!miesci) {
+            QVERIFY_THROWS_EXCEPTION(rachunek::EIntOverflow, Sprawdzanie{z});
+            return;
+        }
+        Sprawdzanie s(z);
+        s.wypelnij(2);
+        const auto& k = s.wpis(0);
+        const auto& l = s.wpis(1);
+        if (Dzialanie(dzialanie) == Dzialanie::Mnozenie) {
+            QCOMPARE(s.sprawdz(2, k).blad, Blad::Brak);
+            QCOMPARE(s.sprawdz(3, l).blad, Blad::Brak);
+        } else if (dodawanie(dzialanie)) {
+            const std::int32_t D = s.mianownikDo();
+            QCOMPARE(s.sprawdz(2, {0, k.l * (D / k.m), D}).blad, Blad::Brak);
+        }
+        for (int j = s.przyjete(); j < s.liczba(); ++j)
+            QVERIFY(!s.pokaz(j).isEmpty());
+        QVERIFY(s.gotowe());
     }
 
     // What the window refuses before a checker is made.

@@ -11,6 +11,7 @@
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/SpeedButton.h"
+#include "rachunek/Wyjatki.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -122,6 +123,46 @@ QStringList stan(const TGlowna& g) {
                    .arg(c->isVisible())
                    .arg(t);
     }
+    return out;
+}
+
+// Everything of the practice window a new exercise changes: the operation
+// and level boxes, the task drawn, every slot (its edits' texts or the
+// fraction drawn), the signs between them, the checker's exercise and
+// progress, "Pokaż krok" and the summary.
+QStringList stanOkna(TCwiczenia* o) {
+    QStringList out;
+    for (const QComboBox* b : o->findChildren<QComboBox*>())
+        out << b->objectName() + u' ' + QString::number(b->currentIndex()) + u' ' +
+                   b->currentText();
+    out << QStringLiteral("operation %1 level %2").arg(int(o->dzialanie())).arg(o->poziom());
+    for (const TUlamek* u : o->findChildren<TUlamek*>(Qt::FindDirectChildrenOnly))
+        out << QStringLiteral("task %1 %2").arg(triple(u)).arg(u->isVisible());
+    for (const QLabel* l : o->findChildren<QLabel*>())
+        if (l != o->komunikat())
+            out << QStringLiteral("label %1 %2").arg(l->text()).arg(l->isVisible());
+    for (int k = 0; k < int(o->kratki().size()); ++k) {
+        const TKratka* s = o->kratki()[k];
+        QString t = QStringLiteral("slot %1 %2").arg(s->przyjeta()).arg(triple(s->ulamek()));
+        for (const Edit* e : edycje(o, k))
+            if (e)
+                t += u'|' + e->text();
+        out << t;
+    }
+    const cwiczenia::Sprawdzanie* s = o->sprawdzanie();
+    const cwiczenia::Zadanie& z = s->zadanie();
+    out << QStringLiteral("exercise %1 %2 %3/%4 %5 %6/%7 level %8, %9 taken")
+               .arg(int(z.dzialanie))
+               .arg(z.x.c)
+               .arg(z.x.l)
+               .arg(z.x.m)
+               .arg(z.y.c)
+               .arg(z.y.l)
+               .arg(z.y.m)
+               .arg(z.poziom)
+               .arg(s->przyjete());
+    out << QStringLiteral("show %1").arg(
+        o->findChild<SpeedButton*>(QStringLiteral("PokazKrok"))->isEnabled());
     return out;
 }
 
@@ -451,6 +492,12 @@ private slots:
                                    << ""
                                    << QStringLiteral("Za duże na ćwiczenie: całości do 999, "
                                                      "liczniki do 9999, mianowniki do 100.");
+        QTest::newRow("a product too large for the slots")
+            << 2 << QStringList{"750", "5494", "78", "817", "5542", "78"} << ""
+            << "" << QStringLiteral("Za duże na ćwiczenie: liczby w krokach byłyby za duże.");
+        QTest::newRow("the largest sum of the limits")
+            << 0 << QStringList{"999", "9999", "100", "999", "9999", "100"} << "999 9999/100"
+            << "999 9999/100" << QString();
         QTest::newRow("denominator too large")
             << 4 << QStringList{"", "1", "101"} << ""
             << ""
@@ -521,6 +568,101 @@ private slots:
             QVERIFY(c.boxes.isEmpty());
             QCOMPARE(o->komunikat()->text(), skutek);
         }
+    }
+
+    // A new exercise that cannot be formed, asked for in each way, leaves the
+    // window as it was, with the box or the line that says why; the exercise
+    // shown can still be finished, and its checker is the one judging.
+    void nieudaneNowe_data() {
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<bool>("linia"); // a line says why, not a box
+        QTest::newRow("Moje zadanie") << QStringLiteral("Ctrl+M") << true;
+        QTest::newRow("Nowe zadanie") << QStringLiteral("Ctrl+N") << false;
+        QTest::newRow("operation by its key") << QStringLiteral("Ctrl+3") << false;
+        QTest::newRow("operation from its box") << QStringLiteral("Dzialanie") << false;
+        QTest::newRow("level by its key") << QStringLiteral("Ctrl+Up") << false;
+        QTest::newRow("level from its box") << QStringLiteral("Poziom") << false;
+        QTest::newRow("F2 on another page") << QStringLiteral("F2") << false;
+    }
+    void nieudaneNowe() {
+        QFETCH(QString, sposob);
+        QFETCH(bool, linia);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(0, {"0", "1", "2", "0", "1", "2"});
+        TCwiczenia* o = c.f2();
+        klawisz(Qt::CTRL | Qt::Key_M);
+        wpisz(o, 0, QStringList{"1", "2"});
+        klawisz(Qt::Key_Return);
+        wpisz(o, 2, QStringList{"2", "4"}); // typed, not checked
+        // The main window on a product whose chain does not fit; every
+        // generated exercise one that no checker is made for.
+        c.strona(2, {"999", "1", "100", "999", "1", "100"});
+        o->ustawZrodlo([](Dzialanie d, int poziom) {
+            return cwiczenia::Zadanie{d, poziom, {99999, 1, 99999}, {1, 1, 2}};
+        });
+        QApplication::setActiveWindow(o);
+        o->kratki()[2]->mianownik()->setFocus();
+        const QStringList przed = stanOkna(o);
+
+        if (sposob == u"F2") {
+            QApplication::setActiveWindow(&c.w);
+            QCOMPARE(c.f2(), o);
+        } else if (sposob == u"Dzialanie" || sposob == u"Poziom") {
+            auto* box = o->findChild<QComboBox*>(sposob);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down); // picks the next item
+        } else {
+            klawisz(QKeySequence::fromString(sposob));
+        }
+        if (linia) {
+            QVERIFY(c.boxes.isEmpty());
+            QCOMPARE(o->komunikat()->text(),
+                     QStringLiteral("Za duże na ćwiczenie: liczby w krokach byłyby za duże."));
+        } else {
+            QCOMPARE(c.boxes,
+                     QStringList{QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                 platform::exceptionBoxText(rachunek::EIntOverflow().message())});
+        }
+        QCOMPARE(stanOkna(o), przed);
+
+        // The shown exercise's own answer is right, and its chain is drawn.
+        wpisz(o, 6, QStringList{"1"});
+        o->SprawdzClick();
+        QCOMPARE(o->komunikat()->text(), QStringLiteral("Dobrze!"));
+        QVERIFY(o->sprawdzanie()->gotowe());
+        QStringList lancuch;
+        for (TKratka* k : o->kratki())
+            lancuch << k->ulamek()->accessibleName();
+        QCOMPARE(lancuch.join(u' '), QStringLiteral("1/2 1/2 1/2 1/2 2/2 1/1 1"));
+        QCOMPARE(o->findChild<QComboBox*>(QStringLiteral("Dzialanie"))->currentIndex(), 0);
+    }
+
+    // An entry too large for its slot, right or not, is never taken, and
+    // every step after it can still be shown.
+    void zaDuzaLiczba() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        c.strona(0, {"1", "1", "2", "1", "1", "2"});
+        TCwiczenia* o = c.f2();
+        klawisz(Qt::CTRL | Qt::Key_M);
+        for (int k = 2; k <= 3; ++k) {
+            wpisz(o, k, QStringList{"2100000000", "1400000000"});
+            klawisz(Qt::Key_Return);
+            QCOMPARE(o->komunikat()->text(),
+                     QStringLiteral("Ta liczba jest za duża na to zadanie."));
+            QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+        }
+        o->kratki()[4]->licznik()->setFocus();
+        wpisz(o, 4, QStringList{"1778269296", "2116419585"});
+        klawisz(Qt::Key_Return);
+        QCOMPARE(o->komunikat()->text(), QStringLiteral("Ta liczba jest za duża na to zadanie."));
+        klawisz(Qt::Key_F3);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 5);
+        QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("6/2"));
+        rozwiaz(o);
+        QCOMPARE(o->kratki()[6]->ulamek()->accessibleName(), QStringLiteral("3"));
+        QVERIFY(c.boxes.isEmpty());
     }
 
     // The main window's controls are the same with and without the practice
@@ -596,7 +738,7 @@ private slots:
                              qPrintable(box->itemText(i)));
             const QFontMetrics fm = o->komunikat()->fontMetrics();
             using cwiczenia::Blad, cwiczenia::Krok;
-            for (int b = int(Blad::Brak); b <= int(Blad::ZaDuzoCalosci); ++b)
+            for (int b = int(Blad::Brak); b <= int(Blad::ZaDuza); ++b)
                 for (int k = int(Krok::Niewlasciwy1); k <= int(Krok::Calosci); ++k)
                     for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Odejmowanie}) {
                         const QString t = cwiczenia::tekstBledu(Blad(b), Krok(k), d);

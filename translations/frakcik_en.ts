@@ -251,6 +251,14 @@
         <source>Zadanie: %1.</source>
         <translation>Task: %1.</translation>
     </message>
+    <message>
+        <source>Za duże na ćwiczenie: liczby w krokach byłyby za duże.</source>
+        <translation>Too big to practise: the numbers in the steps would be too big.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża na to zadanie.</source>
+        <translation>This number is too big for this task.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

@@ -251,6 +251,14 @@
         <source>Zadanie: %1.</source>
         <translation>Zadanie: %1.</translation>
     </message>
+    <message>
+        <source>Za duże na ćwiczenie: liczby w krokach byłyby za duże.</source>
+        <translation>Za duże na ćwiczenie: liczby w krokach byłyby za duże.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża na to zadanie.</source>
+        <translation>Ta liczba jest za duża na to zadanie.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

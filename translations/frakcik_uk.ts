@@ -251,6 +251,14 @@
         <source>Zadanie: %1.</source>
         <translation>Завдання: %1.</translation>
     </message>
+    <message>
+        <source>Za duże na ćwiczenie: liczby w krokach byłyby za duże.</source>
+        <translation>Завелике для вправи: числа в кроках були б завеликі.</translation>
+    </message>
+    <message>
+        <source>Ta liczba jest za duża na to zadanie.</source>
+        <translation>Це число завелике для цього завдання.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
