@@ -8,7 +8,7 @@
 //   BM_Plik      the same written to a file beside its target and renamed.
 
 #include "karty/Karta.h"
-#include "karty/PdfKarty.h"
+#include "PdfKarty.h"
 #include "platform/Aplikacja.h"
 
 #include <QBuffer>

@@ -35,7 +35,7 @@ frakcik_controls=$(awk '
         else if ($0 ~ /<y>/) top[depth] += v
         else if ($0 ~ /<width>/) w[depth] = v
         else if ($0 ~ /<height>/) h[depth] = v
-    }' "$(dirname "${BASH_SOURCE[0]}")/../Glowny.ui")
+    }' "$(dirname "${BASH_SOURCE[0]}")/../okna/Glowny.ui")
 
 centre() {
     awk -v n="$1" -v s="${2:-1}" '$1 == n { print s * ($2 + int($4 / 2)), s * ($3 + int($5 / 2)); found = 1 }

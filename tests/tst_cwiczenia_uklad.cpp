@@ -9,7 +9,7 @@
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
-#include "karty/KartaCwiczen.h"
+#include "KartaCwiczen.h"
 #include "platform/Edit.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // named exactly, every number has at most four digits, and every level draws
 // across its whole range.
 
-#include "ModelCwiczen.h"
+#include "wyrocznia/ModelCwiczen.h"
 #include "cwiczenia/Generator.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "Cwiczenia.h"
 #include "Glowny.h"
-#include "karty/KartaCwiczen.h"
-#include "karty/WierszPolecen.h"
+#include "KartaCwiczen.h"
+#include "WierszPolecen.h"
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
 #include "platform/Jezyk.h"

@@ -4,7 +4,7 @@
 // program beside it takes the same --karta-pracy options, prints the same
 // lines and returns the same status.
 
-#include "karty/WierszPolecen.h"
+#include "WierszPolecen.h"
 
 int main(int argc, char** argv) {
     return karty::wierszPolecen(argc, argv);

@@ -3,7 +3,7 @@
 // frakcik --karta-pracy FILE.pdf [options]: a worksheet written with no
 // window and no display, for a teacher who prints many.
 
-#include "Karta.h"
+#include "karty/Karta.h"
 
 #include <QString>
 #include <QStringList>

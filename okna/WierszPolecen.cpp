@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WierszPolecen.h"
 
-#include "Cytat.h"
+#include "karty/Cytat.h"
 #include "PdfKarty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Jezyk.h"

@@ -4,7 +4,7 @@
 // paper, then a save dialog with a suggested name. Nothing is written until
 // the teacher picks a file.
 
-#include "Karta.h"
+#include "karty/Karta.h"
 
 #include <QDialog>
 #include <functional>

@@ -5,8 +5,8 @@
 // then the answer key, every step drawn by a real TUlamek, then page numbers.
 // Vector throughout: the text stays text. Needs the application object.
 
-#include "Karta.h"
-#include "Zapis.h"
+#include "karty/Karta.h"
+#include "karty/Zapis.h"
 
 #include <QByteArray>
 
