@@ -96,7 +96,15 @@ TGlowna::TGlowna(QWidget* parent)
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
-    readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
+    // The links are seen on the information page only: their colours are
+    // worked out when it is first shown.
+    auto linksShown = std::make_shared<QMetaObject::Connection>();
+    *linksShown = connect(ui->Strony, &QStackedWidget::currentChanged, this, [this, linksShown] {
+        if (ui->Strony->currentWidget() != ui->Info)
+            return;
+        disconnect(*linksShown);
+        readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
+    });
     for (TOrvoURLLabel* link : {ui->mail, ui->www})
         link->OnOpenFailed = [this, link] {
             Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(link->URL()), tr("Błąd"));
