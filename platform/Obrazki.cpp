@@ -12,10 +12,10 @@ namespace {
 void dodaj(QIcon& ikona, const QString& plik) {
     QImageReader czytnik(plik, "png");
     czytnik.setAutoDetectImageFormat(false);
-    QImage obraz;
-    // A "@2x" file name gives the image its density, as QIcon's own reading
-    // does.
-    while (czytnik.read(&obraz))
+    // One drawing a file; a "@2x" file name gives it its density, as QIcon's
+    // own reading does.
+    const QImage obraz = czytnik.read();
+    if (!obraz.isNull())
         ikona.addPixmap(QPixmap::fromImage(obraz));
 }
 
