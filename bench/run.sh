@@ -42,7 +42,10 @@ if [ ! -f "$build/build.ninja" ] ||
     grep -qx 'BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build "$build" --target frakcik bare_window bare_label czas_startu >/dev/null
+if ! built=$(cmake --build "$build" --target frakcik bare_window bare_label czas_startu 2>&1); then
+    echo "$built" >&2
+    exit 1
+fi
 
 # The same set-up for every program.
 while IFS= read -r name; do
