@@ -13,10 +13,11 @@
 # records its peak resident memory (bench/czas_startu.cpp says how: the same
 # clock, the same X events and the kernel's own peak for every program).
 # After one unrecorded run of each to fill the caches, every round runs
-# Frakcik, the floor and the bare window without a label, the order reversed
-# every other round so that a drift of the machine's load falls on all of
-# them alike; each round gives Frakcik's ratio to the floor, and the median
-# of those ratios is the figure, with the targets beside it.
+# Frakcik, the floor and the bare window without a label, in an order that
+# turns by one each round, so that a drift of the machine's load and the
+# warmth a run leaves for the next fall on all of them alike; each round
+# gives Frakcik's ratio to the floor, and the median of those ratios is the
+# figure, with the targets beside it.
 #
 # Every program runs in the same fixed set-up: the language of a Polish
 # pupil (FRAKCIK_BENCH_LANG=en_GB.UTF-8, C.UTF-8, ... names another), no
@@ -77,26 +78,39 @@ measure() {
 measure Frakcik "$frakcik" >/dev/null
 measure Okno "$label" >/dev/null
 measure Okno "$bare" >/dev/null
+# run WHICH: one run of Frakcik (0), the floor (1) or the bare window (2)
+# into the variable of its name.
+run() {
+    case $1 in
+    0) f=$(measure Frakcik "$frakcik") ;;
+    1) l=$(measure Okno "$label") ;;
+    2) b=$(measure Okno "$bare") ;;
+    esac
+}
 for i in $(seq "$runs"); do
-    if [ $((i % 2)) -eq 1 ]; then
-        f=$(measure Frakcik "$frakcik")
-        l=$(measure Okno "$label")
-        b=$(measure Okno "$bare")
-    else
-        b=$(measure Okno "$bare")
-        l=$(measure Okno "$label")
-        f=$(measure Frakcik "$frakcik")
-    fi
+    # The order turns by one each round (0 1 2, 1 2 0, 2 0 1): each program
+    # runs in every place, and none twice in a row across a round's end.
+    for k in 0 1 2; do
+        run $(((i + k) % 3))
+    done
     echo "$f $l $b" >>"$work/rounds"
 done
 
 awk -v runs="$runs" -v lang="$lang" '
-function median(a, n,    i, j, t) {
+function sorted(a, n,    i, j, t) {
     for (i = 2; i <= n; i++)
         for (j = i; j > 1 && a[j - 1] > a[j]; j--) {
             t = a[j]; a[j] = a[j - 1]; a[j - 1] = t
         }
+}
+function median(a, n) {
+    sorted(a, n)
     return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+# The middle half of the ratios of the rounds: how much one round differs from the next.
+function spread(a, n) {
+    sorted(a, n)
+    return sprintf("middle half of the rounds %.2f to %.2f", a[int((n + 3) / 4)], a[int((3 * n + 3) / 4)])
 }
 {
     n++
@@ -113,10 +127,10 @@ function verdict(x, limit) {
 }
 END {
     sv = median(rv, n); sd = median(rd, n); sm = median(rm, n)
-    printf "Frakcik against the floor (a bare Qt window with one label), %d alternating rounds, %s:\n", runs, lang
-    printf "  start-up, window viewable:  %s\n", verdict(sv, 1.10)
-    printf "  start-up, first drawn:      %s\n", verdict(sd, 1.10)
-    printf "  peak memory:                %s\n", verdict(sm, 1.05)
+    printf "Frakcik against the floor (a bare Qt window with one label), %d rounds, %s:\n", runs, lang
+    printf "  start-up, window viewable:  %s, %s\n", verdict(sv, 1.10), spread(rv, n)
+    printf "  start-up, first drawn:      %s, %s\n", verdict(sd, 1.10), spread(rd, n)
+    printf "  peak memory:                %s, %s\n", verdict(sm, 1.05), spread(rm, n)
     printf "Medians of the per-round ratios. Against the bare window without a label: %.2f, %.2f, %.2f.\n",
            median(bv, n), median(bd, n), median(bm, n)
     printf "The medians behind them (the times vary with the machine):\n"
