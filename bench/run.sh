@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and peak memory of Frakcik against the floor of this platform, a
-# bare Qt 6 window of the same size built in the same tree (bench/bare).
-#   bench/run.sh [RUNS]        (20 runs of each by default)
+# bare Qt 6 window of the same size that shows one label (bench/bare), built
+# in the same tree with the same flags.
+#   bench/run.sh [RUNS]        (20 rounds by default)
 # It uses the build in build/ (FRAKCIK_BUILD names another), building what
 # is missing there (the benchmarks too, after a ./run.sh that built the
 # program alone).
-# Under a private Xvfb, each run starts the program and times it until its
+#
+# Under a private Xvfb, each run starts a program and times it until its
 # window is viewable and until the program has first drawn into it, and
-# records its peak resident memory (bench/czas_startu.cpp says how). The
-# runs alternate between the two programs, after one unrecorded run of each
-# to fill the caches, and the medians and ratios are printed with the
-# targets. A benchmark: it exits 0 whatever the figures, and 1 only when it
-# could not measure.
+# records its peak resident memory (bench/czas_startu.cpp says how: the same
+# clock, the same X events and the kernel's own peak for every program).
+# After one unrecorded run of each to fill the caches, every round runs
+# Frakcik, the floor and the bare window without a label, in an order that
+# turns by one each round, so that a drift of the machine's load and the
+# warmth a run leaves for the next fall on all of them alike; each round
+# gives Frakcik's ratio to the floor, and the median of those ratios is the
+# figure, with the targets beside it.
+#
+# Every program runs in the same fixed set-up: the language of a Polish
+# pupil (FRAKCIK_BENCH_LANG=en_GB.UTF-8, C.UTF-8, ... names another), no
+# session bus (a desktop's bus, and a screen reader listening on it, would
+# make the run depend on that desktop), none of Qt's QT_* settings from the
+# calling shell, a fresh runtime folder. A benchmark: it exits 0 whatever the
+# figures, and 1 only when it could not measure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
 build=${FRAKCIK_BUILD:-$root/build}
 frakcik="$build/frakcik"
-bare="$build/bench/bare/bare_window"
 label="$build/bench/bare/bare_label"
+bare="$build/bench/bare/bare_window"
 timer="$build/bench/czas_startu"
+lang=${FRAKCIK_BENCH_LANG:-pl_PL.UTF-8}
 
 if ! command -v Xvfb >/dev/null || ! command -v xauth >/dev/null; then
     echo "bench/run.sh needs Xvfb and xauth: run ./test.sh first, it installs them." >&2
@@ -30,7 +43,17 @@ if [ ! -f "$build/build.ninja" ] ||
     grep -qx 'BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build "$build" --target frakcik bare_window bare_label czas_startu >/dev/null
+if ! built=$(cmake --build "$build" --target frakcik bare_window bare_label czas_startu 2>&1); then
+    echo "$built" >&2
+    exit 1
+fi
+
+# The same set-up for every program.
+while IFS= read -r name; do
+    unset "$name"
+done < <(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p')
+unset DBUS_SESSION_BUS_ADDRESS LANGUAGE LC_ALL LC_MESSAGES
+export LANG="$lang"
 
 . "$root/scripts/xvfb.sh"
 work=$(mktemp -d)
@@ -44,52 +67,75 @@ xvfb_start || { echo "Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# measure NAME TITLE PROGRAM: one run, its figures appended to $work/NAME.
+# measure TITLE PROGRAM: one run's "viewable drawn memory", on standard output.
 measure() {
-    local line
-    if ! line=$("$timer" "$2" "$3" 2>"$work/stderr"); then
-        echo "run of $1 failed: $(cat "$work/stderr")" >&2
+    if ! "$timer" "$1" "$2" 2>"$work/stderr"; then
+        echo "run of $2 failed: $(cat "$work/stderr")" >&2
         exit 1
     fi
-    echo "$line" >>"$work/$1"
 }
 
-measure warmup Frakcik "$frakcik"
-measure warmup Okno "$bare"
-measure warmup Okno "$label"
+measure Frakcik "$frakcik" >/dev/null
+measure Okno "$label" >/dev/null
+measure Okno "$bare" >/dev/null
+# run WHICH: one run of Frakcik (0), the floor (1) or the bare window (2)
+# into the variable of its name.
+run() {
+    case $1 in
+    0) f=$(measure Frakcik "$frakcik") ;;
+    1) l=$(measure Okno "$label") ;;
+    2) b=$(measure Okno "$bare") ;;
+    esac
+}
 for i in $(seq "$runs"); do
-    # Alternating which goes first cancels a drift of the machine's load.
-    if [ $((i % 2)) -eq 1 ]; then
-        measure frakcik Frakcik "$frakcik"
-        measure bare Okno "$bare"
-        measure label Okno "$label"
-    else
-        measure label Okno "$label"
-        measure bare Okno "$bare"
-        measure frakcik Frakcik "$frakcik"
-    fi
+    # The order turns by one each round (0 1 2, 1 2 0, 2 0 1): each program
+    # runs in every place, and none twice in a row across a round's end.
+    for k in 0 1 2; do
+        run $(((i + k) % 3))
+    done
+    echo "$f $l $b" >>"$work/rounds"
 done
 
-# median FILE COLUMN
-median() {
-    awk -v c="$2" '{print $c}' "$1" | sort -g |
-        awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+awk -v runs="$runs" -v lang="$lang" '
+function sorted(a, n,    i, j, t) {
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && a[j - 1] > a[j]; j--) {
+            t = a[j]; a[j] = a[j - 1]; a[j - 1] = t
+        }
 }
-
-fv=$(median "$work/frakcik" 1) fd=$(median "$work/frakcik" 2) fm=$(median "$work/frakcik" 3)
-bv=$(median "$work/bare" 1) bd=$(median "$work/bare" 2) bm=$(median "$work/bare" 3)
-lv=$(median "$work/label" 1) ld=$(median "$work/label" 2) lm=$(median "$work/label" 3)
-awk -v runs="$runs" -v fv="$fv" -v fd="$fd" -v fm="$fm" -v bv="$bv" -v bd="$bd" -v bm="$bm" \
-    -v lv="$lv" -v ld="$ld" -v lm="$lm" 'BEGIN {
-    printf "Start-up under Xvfb, medians of %d runs each, alternating:\n", runs
-    printf "  %-16s %12s %12s %14s\n", "", "viewable", "first drawn", "peak memory"
-    printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "Frakcik", fv, fd, fm / 1024
-    printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "bare Qt window", bv, bd, bm / 1024
-    printf "  %-16s %12.2f %12.2f %14.2f\n", "ratio", fv / bv, fd / bd, fm / bm
-    printf "  %-16s %9.1f ms %9.1f ms %10.1f MiB\n", "bare + one label", lv, ld, lm / 1024
-    printf "  %-16s %12.2f %12.2f %14.2f\n", "Frakcik / that", fv / lv, fd / ld, fm / lm
-    printf "Target: start-up (viewable) at most 1.3 times the bare window: %s (%.2f)\n",
-           fv / bv <= 1.3 ? "met" : "not met", fv / bv
-    printf "Target: peak memory at most 1.3 times the bare window: %s (%.2f)\n",
-           fm / bm <= 1.3 ? "met" : "not met", fm / bm
-}'
+function median(a, n) {
+    sorted(a, n)
+    return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+# The middle half of the ratios of the rounds: how much one round differs from the next.
+function spread(a, n) {
+    sorted(a, n)
+    return sprintf("middle half of the rounds %.2f to %.2f", a[int((n + 3) / 4)], a[int((3 * n + 3) / 4)])
+}
+{
+    n++
+    for (c = 1; c <= 9; c++) v[c, n] = $c
+    rv[n] = $1 / $4; rd[n] = $2 / $5; rm[n] = $3 / $6
+    bv[n] = $1 / $7; bd[n] = $2 / $8; bm[n] = $3 / $9
+}
+function col(c,    i, a) {
+    for (i = 1; i <= n; i++) a[i] = v[c, i]
+    return median(a, n)
+}
+function verdict(x, limit) {
+    return sprintf("%.2f (target %.2f: %s)", x, limit, x <= limit ? "met" : "not met")
+}
+END {
+    sv = median(rv, n); sd = median(rd, n); sm = median(rm, n)
+    printf "Frakcik against the floor (a bare Qt window with one label), %d rounds, %s:\n", runs, lang
+    printf "  start-up, window viewable:  %s, %s\n", verdict(sv, 1.10), spread(rv, n)
+    printf "  start-up, first drawn:      %s, %s\n", verdict(sd, 1.10), spread(rd, n)
+    printf "  peak memory:                %s, %s\n", verdict(sm, 1.05), spread(rm, n)
+    printf "Medians of the per-round ratios. Against the bare window without a label: %.2f, %.2f, %.2f.\n",
+           median(bv, n), median(bd, n), median(bm, n)
+    printf "The medians behind them (the times vary with the machine):\n"
+    printf "  %-26s %9s %12s %12s\n", "", "viewable", "first drawn", "peak memory"
+    printf "  %-26s %6.1f ms %9.1f ms %8.1f MiB\n", "Frakcik", col(1), col(2), col(3) / 1024
+    printf "  %-26s %6.1f ms %9.1f ms %8.1f MiB\n", "bare window with one label", col(4), col(5), col(6) / 1024
+    printf "  %-26s %6.1f ms %9.1f ms %8.1f MiB\n", "bare window", col(7), col(8), col(9) / 1024
+}' "$work/rounds"

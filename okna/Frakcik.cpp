@@ -9,8 +9,7 @@
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
 #include "platform/Jezyk.h"
-
-#include <QIcon>
+#include "platform/Obrazki.h"
 
 int main(int argc, char** argv) {
     // A worksheet from the command line needs no display at all.
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
     platform::DisplayGuard guard; // a display that cannot be reached: one line, exit 1
     platform::Aplikacja app(argc, argv);
     guard.release();
-    app.setWindowIcon(QIcon(QStringLiteral(":/obrazki/frakcik.png")));
+    app.setWindowIcon(platform::ikona(QStringLiteral(":/obrazki/frakcik.png")));
     // Before the window, whose form is translated as it is built.
     platform::installTranslations();
     TGlowna Glowna;

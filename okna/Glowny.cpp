@@ -9,6 +9,7 @@
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"
 #include "platform/Kontrast.h"
+#include "platform/Obrazki.h"
 #include "platform/Powloka.h"
 #include "platform/StalyRozmiar.h"
 #include "platform/Zegar.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -72,8 +72,25 @@ TGlowna::TGlowna(QWidget* parent)
     // The form gives the icon frame as a plain picture, which a screen of
     // higher pixel density would blow up; the icon engine picks the drawing
     // made for this screen's density (ramka@2x.png and so on).
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/obrazki/ramka.png"))
+    ui->Image1->setPixmap(platform::ikona(QStringLiteral(":/obrazki/ramka.png"))
                               .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // The buttons' pictures are set here, not in the form, for the same
+    // reading (platform/Obrazki.h).
+    const std::pair<QAbstractButton*, const char*> obrazki[] = {
+        {ui->PDodaj, "dodaj"},
+        {ui->POdejmij, "odejmij"},
+        {ui->PMnoz, "mnoz"},
+        {ui->PDziel, "dziel"},
+        {ui->PSkracanie, "skracanie"},
+        {ui->KopiujWynik, "kopiuj_wynik"},
+        {ui->KopiujObliczenia, "kopiuj_obliczenia"},
+        {ui->Nowe, "nowe"},
+        {ui->Informacje, "informacje"},
+        {ui->Pomoc, "pomoc"},
+    };
+    for (const auto& [przycisk, nazwa] : obrazki)
+        przycisk->setIcon(
+            platform::ikona(QStringLiteral(":/obrazki/%1.png").arg(QLatin1String(nazwa))));
 
     m_czas->setObjectName(QStringLiteral("Czas"));
     m_czas->setInterval(1000);
@@ -96,7 +113,15 @@ TGlowna::TGlowna(QWidget* parent)
     ui->autor->setText(QCoreApplication::translate("TGlowna", FRAKCIK_AUTOR));
     ui->mail->setURL(QString::fromUtf8(FRAKCIK_MAIL));
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
-    readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
+    // The links are seen on the information page only: their colours are
+    // worked out when it is first shown.
+    auto linksShown = std::make_shared<QMetaObject::Connection>();
+    *linksShown = connect(ui->Strony, &QStackedWidget::currentChanged, this, [this, linksShown] {
+        if (ui->Strony->currentWidget() != ui->Info)
+            return;
+        disconnect(*linksShown);
+        readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
+    });
     for (TOrvoURLLabel* link : {ui->mail, ui->www})
         link->OnOpenFailed = [this, link] {
             Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(link->URL()), tr("Błąd"));

@@ -18,7 +18,10 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     // A pupil with only a touch screen types through the on-screen keyboard,
     // so input methods stay enabled; asking for digits gets its number pad.
     setInputMethodHints(Qt::ImhDigitsOnly);
-    keepFromShaping();
+    // Unshaped from its polishing on (before it is first shown or measured)
+    // and after every change of its font, not here: the form gives each edit
+    // its own font right after making it, and an unshaped copy of the font it
+    // inherits here would cost a font of its own to load, used by nothing.
     // textEdited comes for a change by the pupil only, just before the
     // textChanged of every change.
     connect(this, &QLineEdit::textEdited, this,
@@ -143,6 +146,8 @@ bool Edit::event(QEvent* event) {
     // edit, so this activation goes to QWidget alone.
     if (event->type() == QEvent::WindowActivate)
         return QWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        keepFromShaping();
     return QLineEdit::event(event);
 }
 

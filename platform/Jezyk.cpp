@@ -6,9 +6,49 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
+
+// Qt's own catalogue, read at the first text asked of it. Qt's texts are
+// under its classes' names ("QLineEdit", "QMessageBox"), which all begin
+// with "Q" and none of the program's own do; the window that the pupil sees
+// first shows none of them, so the file is not read at start-up. Installed
+// whether or not the file is there, since it is found only when read: with
+// none, Qt's texts stay in English, as with no catalogue installed.
+class KatalogQt : public QTranslator {
+public:
+    KatalogQt(QString folder, QString language)
+        : m_folder(std::move(folder)), m_language(std::move(language)) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (!context || context[0] != 'Q')
+            return {};
+        // Asked of every catalogue as it is installed: which way the language
+        // is written. All three of the program's are written left to right,
+        // which is what Qt takes when no catalogue answers.
+        if (qstrcmp(context, "QGuiApplication") == 0 &&
+            qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return {};
+        // Qt may ask from any thread.
+        std::call_once(m_read, [this] {
+            // windeployqt merges Qt's catalogues into qt_<language>.qm.
+            if (!m_katalog.load(QStringLiteral("qtbase_") + m_language, m_folder))
+                (void)m_katalog.load(QStringLiteral("qt_") + m_language, m_folder);
+        });
+        return m_katalog.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    const QString m_folder;
+    const QString m_language;
+    mutable std::once_flag m_read;
+    mutable QTranslator m_katalog;
+};
 
 struct Catalogues {
     QString language;
@@ -64,15 +104,11 @@ void useLanguage(const QString& language) {
 
     // Qt's own texts (the edit menu, the boxes' buttons) come from the Qt
     // installation: Debian's qt6-translations-l10n, or translations\ beside
-    // frakcik.exe on Windows, where windeployqt merges the catalogues into
-    // qt_<language>.qm. Without either they stay in English.
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
-        qt->load(QStringLiteral("qt_") + language, folder)) {
-        QCoreApplication::installTranslator(qt.get());
-        c.qt = std::move(qt);
-    }
+    // frakcik.exe on Windows. Without either they stay in English.
+    auto qt =
+        std::make_unique<KatalogQt>(QLibraryInfo::path(QLibraryInfo::TranslationsPath), language);
+    QCoreApplication::installTranslator(qt.get());
+    c.qt = std::move(qt);
 }
 
 QString installTranslations() {

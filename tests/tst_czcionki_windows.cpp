@@ -7,6 +7,8 @@
 #include "TestMain.h"
 #include "platform/CzcionkiWindows.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 
 class TestCzcionkiWindows : public QObject {
@@ -16,6 +18,8 @@ private slots:
     void windowsFormFace();
     void formTakesTheFaceBeforeItsLabelsAreSized();
     void inheritedAndOtherFacesStay();
+    void twinsDrawTheFormsFaces_data();
+    void twinsDrawTheFormsFaces();
 };
 
 void TestCzcionkiWindows::windowsFormFace_data() {
@@ -81,6 +85,44 @@ void TestCzcionkiWindows::inheritedAndOtherFacesStay() {
     QCOMPARE(child.font().family(), QStringLiteral("Courier New"));
     QCOMPARE(own.font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(own.font().pointSize(), 12);
+}
+
+void TestCzcionkiWindows::twinsDrawTheFormsFaces_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("captions") << "MS Sans Serif" << 8 << false << "Liberation Sans";
+    QTest::newRow("signs") << "MS Sans Serif" << 10 << false << "Liberation Sans";
+    QTest::newRow("program's name") << "MS Sans Serif" << 10 << true << "Liberation Sans";
+    QTest::newRow("whole parts") << "Courier New" << 20 << false << "Liberation Mono";
+    QTest::newRow("numerators") << "Courier New" << 8 << false << "Liberation Mono";
+}
+
+// Away from Windows, where the form's faces are not installed, their metric
+// twins draw them, in every size and weight the form has, while each font
+// keeps the name the form gives it; the operand edits' unshaped fonts too.
+void TestCzcionkiWindows::twinsDrawTheFormsFaces() {
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, twin);
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(face, Qt::CaseInsensitive))
+        QSKIP("the Windows face itself is installed");
+    if (!installed.contains(twin, Qt::CaseInsensitive))
+        QSKIP("fonts-liberation is not installed");
+    QFont font(face, points);
+    font.setBold(bold);
+    QFont unshaped = font;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    for (const QFont& f : {font, unshaped}) {
+        QCOMPARE(f.family(), face);
+        const QFontInfo drawn(f);
+        QCOMPARE(drawn.family(), twin);
+        QCOMPARE(drawn.bold(), bold);
+        QCOMPARE(drawn.pointSize(), points);
+    }
 }
 
 FRAKCIK_TEST_MAIN(TestCzcionkiWindows)

@@ -103,6 +103,7 @@ private slots:
     void combiningAccentsTypeQuickly();
     void ordinaryTextsLookAsShaped_data();
     void ordinaryTextsLookAsShaped();
+    void anEditOfItsOwnIsUnshaped();
     void openerMissingOrFailing();
 
 private:
@@ -486,6 +487,23 @@ void TestZleDane::ordinaryTextsLookAsShaped() {
         QVERIFY2(equal == same, qPrintable(e->objectName() + u' ' + font.family()));
     }
     QVERIFY(!fonts.isEmpty());
+}
+
+// An edit made outside the form, which gives it no font, is unshaped before
+// it is first shown or measured, and stays so under a font of its own.
+void TestZleDane::anEditOfItsOwnIsUnshaped() {
+    QWidget panel;
+    panel.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    Edit edit(&panel);
+    const auto unshaped = [&] {
+        return bool(edit.font().styleStrategy() & QFont::PreferNoShaping);
+    };
+    edit.ensurePolished();
+    QVERIFY(unshaped());
+    QCOMPARE(edit.font().pointSize(), 8);
+    edit.setFont(QFont(QStringLiteral("Courier New"), 20));
+    QVERIFY(unshaped());
+    QCOMPARE(edit.font().pointSize(), 20);
 }
 
 // Help and the links with no opener on the PATH, then with one that fails,
