@@ -6,16 +6,10 @@
 #include "rachunek/Wyjatki.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
-
-#ifndef Q_OS_WIN
-#include <qpa/qplatformfontdatabase.h>
-#endif
 
 namespace platform {
 namespace {
@@ -126,28 +120,8 @@ void handleCurrentException() noexcept {
 }
 
 void installFontSubstitutes() {
-    const std::pair<QString, QString> twins[] = {
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
-    };
-#ifndef Q_OS_WIN
-    const QStringList installed = QFontDatabase::families();
-#endif
-    for (const auto& [face, twin] : twins) {
-#ifndef Q_OS_WIN
-        // The twin answers to the face's name in Qt's own list of fonts, so a
-        // font of that name is found at once, under the name the form gives
-        // it. As a substitute the twin was found only after Qt had failed to
-        // find the name, and had asked fontconfig for the fallback fonts of
-        // the name and of the twin: a twentieth of all the work of a start.
-        if (!installed.contains(face, Qt::CaseInsensitive) &&
-            installed.contains(twin, Qt::CaseInsensitive)) {
-            QPlatformFontDatabase::registerAliasToFontFamily(twin, face);
-            continue;
-        }
-#endif
-        QFont::insertSubstitution(face, twin);
-    }
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     installWindowsFormFace();
 }
 

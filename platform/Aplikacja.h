@@ -56,9 +56,7 @@ template <class F> void guarded(F&& body) noexcept {
 }
 
 // Makes the face names of the program's fonts resolve to their metric twins
-// from fonts-liberation where the Windows fonts are not installed: on Linux
-// the twin takes the face's name as a second name of its own, elsewhere it
-// stands in as a substitute.
+// from fonts-liberation where the Windows fonts are not installed.
 void installFontSubstitutes();
 
 } // namespace platform

@@ -6,12 +6,11 @@
 set -euo pipefail
 
 # What building and running the program needs (./run.sh): the compiler and
-# CMake, Qt with its platform interface, its translation tools and its own
-# texts, the form's fonts,
+# CMake, Qt with its translation tools and its own texts, the form's fonts,
 # the plug-in for Wayland desktops, the desktop's opener (help and links) and
 # xdpyinfo, with which run.sh asks the X display first.
 frakcik_program_packages=(
-    g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation
+    g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-wayland xdg-utils x11-utils
 )
