@@ -4,6 +4,8 @@
 // that can stand without the window: tests build one from loose widgets and
 // drive it through a fake of TOtoczenie.
 
+#include "rachunek/Dzialanie.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,7 +36,8 @@ public:
     virtual void ZapisOperandu() {}
 };
 
-enum class TDzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
+// The window's name for the program's one operation type.
+using TDzialanie = rachunek::Dzialanie;
 
 // One operation page: its two panels, its operand edits (C, L, M of the first
 // operand, then of the second; the reduction page has only L1 and M1, the
