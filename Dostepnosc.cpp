@@ -2,14 +2,13 @@
 #include "Dostepnosc.h"
 
 #include "Ulamkowy.h"
+#include "rachunek/Znaki.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 namespace dostepnosc {
@@ -170,36 +169,21 @@ void Oglos(QLabel& raport, const QString& tekst) {
     ogloszenie->hide();
 }
 
-QString Slowo(const QString& znak) {
-    const char* slowa[][2] = {
-        {"+", QT_TRANSLATE_NOOP("Dostepnosc", "plus")},
-        {"-", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
-        {"−", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
-        {"x", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
-        {"·", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
-        {":", QT_TRANSLATE_NOOP("Dostepnosc", "podzielić przez")},
-        {"=", QT_TRANSLATE_NOOP("Dostepnosc", "równa się")},
+QString ZdanieObliczen(const rachunek::Obliczenie& o) {
+    const auto czytany = [](const rachunek::Ulamek& u) {
+        const QString tekst = TUlamek::Podpowiedz(u.Calosc, u.Licznik, u.Mianownik);
+        return tekst.isEmpty() ? QStringLiteral("0") : tekst;
     };
-    for (const auto& [z, s] : slowa)
-        if (znak == QString::fromUtf8(z))
-            return QCoreApplication::translate("Dostepnosc", s);
-    return znak;
-}
-
-QString ZdanieObliczen(const QWidget& panelWyniku) {
-    std::vector<const QWidget*> drawn;
-    for (const QObject* child : panelWyniku.children())
-        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden())
-            drawn.push_back(static_cast<const QWidget*>(child));
-    std::stable_sort(drawn.begin(), drawn.end(), [](const QWidget* a, const QWidget* b) {
-        return a->geometry().left() < b->geometry().left();
-    });
+    std::vector<rachunek::Ulamek> u = o.ulamki();
+    // The reduction's page draws its fraction and the result alone.
+    if (o.dzialanie == rachunek::Dzialanie::Skracanie)
+        u = {u.front(), u.back()};
     QStringList words;
-    for (const QWidget* w : drawn) {
-        if (qobject_cast<const TUlamek*>(w))
-            words << w->accessibleName(); // the value as the fraction itself is read
-        else if (const auto* label = qobject_cast<const QLabel*>(w))
-            words << Slowo(label->text());
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (i > 0)
+            words << rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i) - 1),
+                                     rachunek::Styl::Mowa);
+        words << czytany(u[i]);
     }
     return words.join(u' ');
 }

@@ -7,6 +7,7 @@
 // below, in the order named.
 
 #include "rachunek/Kroki.h"
+#include "rachunek/Obliczenie.h"
 
 class TUlamek;
 
@@ -15,6 +16,12 @@ using rachunek::NWW;
 
 // What the control holds, as plain numbers.
 rachunek::Ulamek Wartosc(const TUlamek& u);
+
+// Writes a step of a worked calculation into its target controls (T2 for the
+// second fraction of a pair) exactly as the step routine of its kind writes
+// its result; the division's pair as its copy of the dividend and Odwroc
+// write it.
+void ZapiszKrok(const rachunek::Krok& krok, TUlamek& T, TUlamek* T2 = nullptr);
 
 // T := S as an improper fraction: T.L, T.M, T.C (0).
 void DoNiewlasciwego(TUlamek& S, TUlamek& T);

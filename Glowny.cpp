@@ -293,13 +293,20 @@ const TStronaDzialania* TGlowna::activePage() const {
     return index >= 0 && index < int(m_strony.size()) ? &m_strony[index] : nullptr;
 }
 
-const TStronaDzialania* TGlowna::completedPage() const {
+std::optional<TDzialanie> TGlowna::PokazaneDzialanie() const {
+    if (const TStronaDzialania* strona = activePage())
+        return strona->dzialanie;
+    return std::nullopt;
+}
+
+const rachunek::Obliczenie* TGlowna::obliczenieStrony() const {
     // In the input state the edits may hold other numbers than the result
     // shows: only what the pupil sees is copied.
     const TStronaDzialania* strona = activePage();
-    return strona && m_obliczone.at(ui->Strony->currentIndex()) && !strona->wynik->isHidden()
-               ? strona
-               : nullptr;
+    if (!strona || strona->wynik->isHidden())
+        return nullptr;
+    const std::optional<rachunek::Obliczenie>& o = m_obliczenia.at(ui->Strony->currentIndex());
+    return o ? &*o : nullptr;
 }
 
 bool TGlowna::backToInput() {
@@ -322,19 +329,20 @@ void TGlowna::NoweClick() {
 
 void TGlowna::calculate(int index) {
     m_liczona = index;
-    if (Oblicz(m_strony.at(index), *this)) {
-        m_obliczone.at(index) = true;
+    rachunek::Obliczenie obliczenie;
+    if (Oblicz(m_strony.at(index), *this, &obliczenie)) {
         // No control takes the focus after a calculation, so a reader is
         // told the whole worked calculation and the time it took.
-        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(*m_strony.at(index).wynik) +
+        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
                                            QStringLiteral(". ") + ui->Raport->text());
+        m_obliczenia.at(index) = std::move(obliczenie);
     }
 }
 
 void TGlowna::ZapisOperandu() {
     // A copy must not join new operands to older steps, nor give the steps
     // of a calculation that an error cut short.
-    m_obliczone.at(m_liczona) = false;
+    m_obliczenia.at(m_liczona).reset();
 }
 
 void TGlowna::DodajClick() {
@@ -400,16 +408,14 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const TStronaDzialania* strona = completedPage()) {
-        const TUlamek& wynik =
-            strona->dzialanie == TDzialanie::Skracanie ? *strona->ulamki[1] : *strona->ulamki[8];
-        QGuiApplication::clipboard()->setText(LiniaWyniku(wynik), QClipboard::Clipboard);
-    }
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+        QGuiApplication::clipboard()->setText(LiniaWyniku(obliczenie->kroki.back().wynik),
+                                              QClipboard::Clipboard);
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const TStronaDzialania* strona = completedPage())
-        QGuiApplication::clipboard()->setText(LiniaObliczen(*strona), QClipboard::Clipboard);
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+        QGuiApplication::clipboard()->setText(LiniaObliczen(*obliczenie), QClipboard::Clipboard);
 }
 
 // ---- information page and help ----

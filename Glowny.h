@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Edit;
 class QKeyEvent;
@@ -61,6 +62,8 @@ public:
     QTimer* Czas() const { return m_czas; }
     // The operation page with index 0 to 4 of Strony.
     const TStronaDzialania& Strona(int index) const { return m_strony.at(index); }
+    // The operation of the page on show; none on the information page.
+    std::optional<TDzialanie> PokazaneDzialanie() const;
 
     // What a calculation needs of the window.
     void WyczyscAktywnaKontrolke() override;
@@ -91,15 +94,14 @@ private:
     void calculate(int index);
     // The active page's description, or null on the information page.
     const TStronaDzialania* activePage() const;
-    // The active page while it shows its result panel and its fraction
-    // controls hold one completed calculation, else null: only that is
-    // copied.
-    const TStronaDzialania* completedPage() const;
+    // The active page's completed calculation while the page shows it on its
+    // result panel, else null: only that is copied.
+    const rachunek::Obliczenie* obliczenieStrony() const;
 
     std::unique_ptr<Ui::TGlowna> ui;
     QTimer* m_czas;
     std::array<TStronaDzialania, 5> m_strony;
-    // Per page: its fraction controls hold one completed calculation.
-    std::array<bool, 5> m_obliczone{};
+    // Per page: the completed calculation its fraction controls hold.
+    std::array<std::optional<rachunek::Obliczenie>, 5> m_obliczenia;
     int m_liczona = 0; // the page whose command runs
 };

@@ -3,7 +3,6 @@
 
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
-#include "rachunek/Kroki.h"
 #include "rachunek/StrToInt.h"
 
 #include <QCoreApplication>
@@ -115,40 +114,18 @@ std::optional<std::array<std::int32_t, 6>> zapiszOperandy(const TStronaDzialania
     return poEdycjach(r);
 }
 
-void lancuch(const TStronaDzialania& s) {
-    if (s.dzialanie == TDzialanie::Skracanie) {
-        Skroc(u(s, 1), u(s, 2));
-        WylaczCalosci(u(s, 2), u(s, 2));
-        return;
+// The worked chain into the page's controls, step by step: each step's
+// fractions go to the next controls (a pair to two), the reduction's both
+// steps to control 2.
+void zapiszKroki(const TStronaDzialania& s, const rachunek::Obliczenie& o) {
+    const bool redukcja = s.dzialanie == TDzialanie::Skracanie;
+    int numer = redukcja ? 2 : 3;
+    for (const rachunek::Krok& k : o.kroki) {
+        const bool para = rachunek::dajePare(k.rodzaj);
+        ZapiszKrok(k, u(s, numer), para ? &u(s, numer + 1) : nullptr);
+        if (!redukcja)
+            numer += para ? 2 : 1;
     }
-    DoNiewlasciwego(u(s, 1), u(s, 3));
-    DoNiewlasciwego(u(s, 2), u(s, 4));
-    switch (s.dzialanie) {
-    case TDzialanie::Dodawanie:
-        SprowadzDoWspolnego(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        DodajLiczniki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Odejmowanie:
-        SprowadzDoWspolnego(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        OdejmijLiczniki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Mnozenie:
-        SkrocNaKrzyz(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        PomnozUlamki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Dzielenie:
-        // Division multiplies by the reciprocal: the dividend is copied as it
-        // stands (its whole part, always 0 here, is left alone).
-        u(s, 5).SetLicznik(u(s, 3).Licznik());
-        u(s, 5).SetMianownik(u(s, 3).Mianownik());
-        Odwroc(u(s, 4), u(s, 6));
-        PomnozUlamki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Skracanie:
-        break;
-    }
-    Skroc(u(s, 7), u(s, 8));
-    WylaczCalosci(u(s, 8), u(s, 9));
 }
 
 } // namespace
@@ -203,7 +180,7 @@ QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     return QCoreApplication::translate("TGlowna", "Operacja zajęła: %1 ms.").arg(czas);
 }
 
-bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
+bool Oblicz(const TStronaDzialania& s, TOtoczenie& o, rachunek::Obliczenie* obliczenie) {
     o.WyczyscAktywnaKontrolke();
     if (zeroTest(s, o))
         return false; // the exit check has already told the pupil
@@ -217,8 +194,16 @@ bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
         return false;
     }
 
+    const std::array<std::int32_t, 6>& v = *wartosci;
     const std::uint32_t przed = o.Zegar();
-    lancuch(s);
+    rachunek::Obliczenie wynik =
+        rachunek::oblicz(s.dzialanie, {v[C1], v[L1], v[M1]}, {v[C2], v[L2], v[M2]});
+    zapiszKroki(s, wynik);
+    const std::optional<rachunek::BladKroku> blad = wynik.blad;
+    if (obliczenie)
+        *obliczenie = std::move(wynik);
+    if (blad)
+        blad->zglos();
     o.UkryjPanel(*s.dane);
     o.PokazPanel(*s.wynik);
     const std::uint32_t po = o.Zegar();

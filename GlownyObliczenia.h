@@ -5,6 +5,7 @@
 // drive it through a fake of TOtoczenie.
 
 #include "rachunek/Dzialanie.h"
+#include "rachunek/Obliczenie.h"
 
 #include <QString>
 #include <array>
@@ -52,11 +53,17 @@ struct TStronaDzialania {
 };
 
 // Runs the page's command: the focus check, the zero test, the six operand
-// writes, the step chain, the panel switch and the status text. Raises the
-// conversion, division and overflow errors to its caller. True when the
-// calculation ran to its end; false when the zero test stopped it, an
-// operand was negative or the subtraction was refused.
-bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
+// writes, the step chain, the panel switch and the status text. The chain is
+// worked once by rachunek::oblicz and its steps written into controls 3 to 9
+// (the reduction: 2) in the order of the step routines; a step that fails
+// writes nothing, and its error is raised after the steps before it were
+// written. Raises the conversion, division and overflow errors to its
+// caller. True when the calculation ran to its end; false when the zero test
+// stopped it, an operand was negative or the subtraction was refused. Where
+// the chain was worked, `obliczenie` (if given) receives it, also when a step
+// failed.
+bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie,
+            rachunek::Obliczenie* obliczenie = nullptr);
 
 // Why a page's operands give no calculation.
 enum class TOdmowa {
