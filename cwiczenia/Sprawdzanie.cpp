@@ -3,6 +3,7 @@
 
 #include "Liczby.h"
 #include "Teksty.h"
+#include "rachunek/Obliczenie.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -47,40 +48,42 @@ Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzi
     const auto zla = [](const Liczba& x) { return x.c < 0 || x.l <= 0 || x.m <= 0; };
     if (zla(z.x) || (z.dzialanie != Dzialanie::Skracanie && zla(z.y)))
         throw std::invalid_argument("an exercise needs positive numerators and denominators");
-    a = addChecked(mulChecked(z.x.c, z.x.m), z.x.l);
-    b = z.x.m;
-    c = z.dzialanie == Dzialanie::Skracanie ? 1 : addChecked(mulChecked(z.y.c, z.y.m), z.y.l);
-    d = z.dzialanie == Dzialanie::Skracanie ? 1 : z.y.m;
-    switch (z.dzialanie) {
-    case Dzialanie::Dodawanie:
-    case Dzialanie::Odejmowanie: {
-        m_lcm = nww(b, d);
-        const std::int32_t n1 = mulChecked(a, divChecked(m_lcm, b));
-        const std::int32_t n2 = mulChecked(c, divChecked(m_lcm, d));
-        m_P = z.dzialanie == Dzialanie::Dodawanie ? addChecked(n1, n2) : subChecked(n1, n2);
-        m_Q = m_lcm;
-        if (m_P < 0)
-            throw std::invalid_argument("a subtraction with a negative result");
-        break;
-    }
-    case Dzialanie::Mnozenie: {
-        const std::int32_t g1 = nwd(a, d), g2 = nwd(c, b);
-        m_P = mulChecked(divChecked(a, g1), divChecked(c, g2));
-        m_Q = mulChecked(divChecked(b, g2), divChecked(d, g1));
-        break;
-    }
-    case Dzialanie::Dzielenie:
-        m_P = mulChecked(a, d);
-        m_Q = mulChecked(b, c);
-        break;
-    case Dzialanie::Skracanie:
-        if (z.x.c != 0)
-            throw std::invalid_argument("the reduction takes a fraction without a whole part");
-        m_P = a;
-        m_Q = b;
-        break;
-    }
-    std::tie(m_r, m_q) = najprostszy(m_P, m_Q);
+    if (z.dzialanie == Dzialanie::Skracanie && z.x.c != 0)
+        throw std::invalid_argument("the reduction takes a fraction without a whole part");
+    // The right chain is the main window's, worked once by the core.
+    const rachunek::Obliczenie o =
+        rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+    if (o.blad)
+        o.blad->zglos();
+    const auto wynik = [&o](rachunek::RodzajKroku r) {
+        for (const rachunek::Krok& k : o.kroki)
+            if (k.rodzaj == r)
+                return k.wynik;
+        return rachunek::Ulamek{};
+    };
+    using R = rachunek::RodzajKroku;
+    const bool redukcja = z.dzialanie == Dzialanie::Skracanie;
+    const rachunek::Ulamek x =
+        redukcja ? rachunek::Ulamek{0, z.x.l, z.x.m} : wynik(R::Niewlasciwy1);
+    const rachunek::Ulamek y = redukcja ? rachunek::Ulamek{0, 1, 1} : wynik(R::Niewlasciwy2);
+    a = x.Licznik;
+    b = x.Mianownik;
+    c = y.Licznik;
+    d = y.Mianownik;
+    if (dodawanie(z.dzialanie))
+        m_lcm = wynik(R::WspolnyMianownik).Mianownik;
+    const rachunek::Ulamek polaczony =
+        redukcja ? x
+                 : wynik(z.dzialanie == Dzialanie::Dodawanie     ? R::Suma
+                         : z.dzialanie == Dzialanie::Odejmowanie ? R::Roznica
+                                                                 : R::Iloczyn);
+    m_P = polaczony.Licznik;
+    m_Q = polaczony.Mianownik;
+    if (m_P < 0)
+        throw std::invalid_argument("a subtraction with a negative result");
+    const rachunek::Ulamek skrocony = wynik(R::Skrocenie);
+    m_r = skrocony.Licznik;
+    m_q = skrocony.Mianownik;
 }
 
 // ---- the right entries ----
