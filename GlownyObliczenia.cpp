@@ -39,17 +39,17 @@ struct Operand {
 };
 
 std::vector<Operand> operandy(const TStronaDzialania& s) {
-    std::vector<Operand> list;
+    std::vector<Operand> lista;
     for (const Edycja c : {C1, C2}) {
         const int numer = c == C1 ? 1 : 2;
         if (s.edycje[c])
-            list.push_back({c, numer, &TUlamek::SetCalosc});
+            lista.push_back({c, numer, &TUlamek::SetCalosc});
         if (s.edycje[c + 1])
-            list.push_back({Edycja(c + 1), numer, &TUlamek::SetLicznik});
+            lista.push_back({Edycja(c + 1), numer, &TUlamek::SetLicznik});
         if (s.edycje[c + 2])
-            list.push_back({Edycja(c + 2), numer, &TUlamek::SetMianownik});
+            lista.push_back({Edycja(c + 2), numer, &TUlamek::SetMianownik});
     }
-    return list;
+    return lista;
 }
 
 // The operand texts read once, in order, up to the first that does not
@@ -65,17 +65,17 @@ Odczyt odczytaj(const TStronaDzialania& s, const TOtoczenie& o) {
     Odczyt r;
     r.lista = operandy(s);
     for (const Operand& op : r.lista) {
-        const QString text = o.TekstEdycji(*s.edycje[op.edycja]);
-        const std::optional<std::int32_t> value = rachunek::TryStrToInt(text);
-        if (!value) {
-            r.niezamieniony = text;
+        const QString tekst = o.TekstEdycji(*s.edycje[op.edycja]);
+        const std::optional<std::int32_t> wartosc = rachunek::TryStrToInt(tekst);
+        if (!wartosc) {
+            r.niezamieniony = tekst;
             break;
         }
-        if (*value < 0) {
+        if (*wartosc < 0) {
             r.ujemna = true;
             break;
         }
-        r.wartosci.push_back(*value);
+        r.wartosci.push_back(*wartosc);
     }
     return r;
 }
@@ -131,8 +131,8 @@ void zapiszKroki(const TStronaDzialania& s, const rachunek::Obliczenie& o) {
 } // namespace
 
 bool TekstZera(const QString& tekst) {
-    const std::optional<std::int32_t> value = rachunek::TryStrToInt(tekst);
-    return value && *value == 0;
+    const std::optional<std::int32_t> wartosc = rachunek::TryStrToInt(tekst);
+    return wartosc && *wartosc == 0;
 }
 
 TOperandy CzytajOperandy(const TStronaDzialania& s, const TOtoczenie& o) {

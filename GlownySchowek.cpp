@@ -21,10 +21,10 @@ QString mieszana(const Ulamek& u) {
 } // namespace
 
 QString LiniaWyniku(const Ulamek& wynik) {
-    QString line = QString::number(wynik.Calosc);
+    QString linia = QString::number(wynik.Calosc);
     if (wynik.Licznik != 0)
-        line += u' ' + ulamek(wynik);
-    return line;
+        linia += u' ' + ulamek(wynik);
+    return linia;
 }
 
 QString LiniaObliczen(const rachunek::Obliczenie& o) {
@@ -33,15 +33,15 @@ QString LiniaObliczen(const rachunek::Obliczenie& o) {
     // The reduction's page shows its fraction and the result alone.
     if (o.dzialanie == rachunek::Dzialanie::Skracanie)
         return ulamek(u.front()) + rowna + mieszana(u.back());
-    QString line;
+    QString linia;
     for (std::size_t i = 0; i < u.size(); ++i) {
         const bool ostatni = i + 1 == u.size();
-        line += i < 2 || ostatni ? mieszana(u[i]) : ulamek(u[i]);
+        linia += i < 2 || ostatni ? mieszana(u[i]) : ulamek(u[i]);
         if (!ostatni)
-            line += u' ' +
-                    rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i)),
-                                    rachunek::Styl::Formularz) +
-                    u' ';
+            linia += u' ' +
+                     rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i)),
+                                     rachunek::Styl::Formularz) +
+                     u' ';
     }
-    return line;
+    return linia;
 }
