@@ -67,7 +67,6 @@ struct Obliczenie {
     std::vector<Krok> kroki; // the steps reached, in order
     std::optional<BladKroku> blad;
 
-    bool pelne() const { return !blad; }
     // Every fraction of the chain in the order the main window draws them:
     // the operands (the reduction: x alone), then each step's fractions.
     std::vector<Ulamek> ulamki() const;
