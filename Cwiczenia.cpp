@@ -222,7 +222,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_znakZadania->setAlignment(Qt::AlignCenter);
     m_y = new TUlamek(this);
     m_y->setGeometry(94, 42, 66, 32);
-    m_rowna = new QLabel(QStringLiteral("="), this);
+    m_rowna = new QLabel(znakCwiczen(rachunek::Znak::Rowna), this);
     m_rowna->setGeometry(162, 50, 12, 13);
 
     m_pasek = new QWidget(this);
