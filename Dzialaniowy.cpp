@@ -17,42 +17,44 @@ rachunek::Ulamek Wartosc(const TUlamek& u) {
     return {u.Calosc(), u.Licznik(), u.Mianownik()};
 }
 
-void ZapiszKrok(const rachunek::Krok& k, TUlamek& T, TUlamek* T2) {
-    using R = rachunek::RodzajKroku;
+void ZapiszKrok(const rachunek::Krok& k, TUlamek& T) {
+    const rachunek::Ulamek& u = k.wynik;
+    switch (k.rodzaj) {
+    case rachunek::RodzajKroku::Niewlasciwy1:
+    case rachunek::RodzajKroku::Niewlasciwy2:
+        zapiszUlamek(T, u);
+        T.SetCalosc(u.Calosc);
+        break;
+    case rachunek::RodzajKroku::Calosci:
+        T.SetLicznik(u.Licznik);
+        T.SetCalosc(u.Calosc);
+        T.SetMianownik(u.Mianownik);
+        break;
+    default: // Suma, Roznica, Iloczyn, Skrocenie
+        zapiszUlamek(T, u);
+        break;
+    }
+}
+
+void ZapiszPare(const rachunek::Krok& k, TUlamek& A2, TUlamek& B2) {
     const rachunek::Ulamek& a = k.wynik;
     const rachunek::Ulamek& b = k.drugi;
     switch (k.rodzaj) {
-    case R::Niewlasciwy1:
-    case R::Niewlasciwy2:
-        zapiszUlamek(T, a);
-        T.SetCalosc(a.Calosc);
+    case rachunek::RodzajKroku::NaKrzyz:
+        A2.SetLicznik(a.Licznik);
+        B2.SetMianownik(b.Mianownik);
+        B2.SetLicznik(b.Licznik);
+        A2.SetMianownik(a.Mianownik);
         break;
-    case R::WspolnyMianownik:
-        T.SetLicznik(a.Licznik);
-        T2->SetLicznik(b.Licznik);
-        T.SetMianownik(a.Mianownik);
-        T2->SetMianownik(b.Mianownik);
+    case rachunek::RodzajKroku::Odwrocenie:
+        zapiszUlamek(A2, a);
+        zapiszUlamek(B2, b);
         break;
-    case R::NaKrzyz:
-        T.SetLicznik(a.Licznik);
-        T2->SetMianownik(b.Mianownik);
-        T2->SetLicznik(b.Licznik);
-        T.SetMianownik(a.Mianownik);
-        break;
-    case R::Odwrocenie:
-        zapiszUlamek(T, a);
-        zapiszUlamek(*T2, b);
-        break;
-    case R::Suma:
-    case R::Roznica:
-    case R::Iloczyn:
-    case R::Skrocenie:
-        zapiszUlamek(T, a);
-        break;
-    case R::Calosci:
-        T.SetLicznik(a.Licznik);
-        T.SetCalosc(a.Calosc);
-        T.SetMianownik(a.Mianownik);
+    default: // WspolnyMianownik
+        A2.SetLicznik(a.Licznik);
+        B2.SetLicznik(b.Licznik);
+        A2.SetMianownik(a.Mianownik);
+        B2.SetMianownik(b.Mianownik);
         break;
     }
 }
@@ -63,7 +65,7 @@ void DoNiewlasciwego(TUlamek& S, TUlamek& T) {
 
 void SprowadzDoWspolnego(TUlamek& A, TUlamek& B, TUlamek& A2, TUlamek& B2) {
     const rachunek::Para p = rachunek::SprowadzDoWspolnego(Wartosc(A), Wartosc(B));
-    ZapiszKrok({rachunek::RodzajKroku::WspolnyMianownik, p.a, p.b}, A2, &B2);
+    ZapiszPare({rachunek::RodzajKroku::WspolnyMianownik, p.a, p.b}, A2, B2);
 }
 
 void DodajLiczniki(TUlamek& A, TUlamek& B, TUlamek& T) {
@@ -85,7 +87,7 @@ void WylaczCalosci(TUlamek& S, TUlamek& T) {
 
 void SkrocNaKrzyz(TUlamek& A, TUlamek& B, TUlamek& A2, TUlamek& B2) {
     const rachunek::Para p = rachunek::SkrocNaKrzyz(Wartosc(A), Wartosc(B));
-    ZapiszKrok({rachunek::RodzajKroku::NaKrzyz, p.a, p.b}, A2, &B2);
+    ZapiszPare({rachunek::RodzajKroku::NaKrzyz, p.a, p.b}, A2, B2);
 }
 
 void PomnozUlamki(TUlamek& A, TUlamek& B, TUlamek& T) {

@@ -122,7 +122,10 @@ void zapiszKroki(const TStronaDzialania& s, const rachunek::Obliczenie& o) {
     int numer = redukcja ? 2 : 3;
     for (const rachunek::Krok& k : o.kroki) {
         const bool para = rachunek::dajePare(k.rodzaj);
-        ZapiszKrok(k, u(s, numer), para ? &u(s, numer + 1) : nullptr);
+        if (para)
+            ZapiszPare(k, u(s, numer), u(s, numer + 1));
+        else
+            ZapiszKrok(k, u(s, numer));
         if (!redukcja)
             numer += para ? 2 : 1;
     }
