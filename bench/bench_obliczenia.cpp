@@ -16,6 +16,7 @@
 //             controls 1 and 2, and the step chain written into the others;
 //   panele    the rest: input panel hidden, result panel shown, status text.
 
+#include "Dzialaniowy.h"
 #include "Glowny.h"
 #include "GlownySchowek.h"
 #include "Ulamkowy.h"
@@ -114,8 +115,8 @@ void run(benchmark::State& state, const Case& c) {
     QString error;
     if (!lastBox.isEmpty())
         error = QStringLiteral("box: ") + lastBox;
-    else if (!strona.wynik->isVisible() || LiniaWyniku(wynik) != QLatin1String(c.result))
-        error = QStringLiteral("result ") + LiniaWyniku(wynik);
+    else if (!strona.wynik->isVisible() || LiniaWyniku(Wartosc(wynik)) != QLatin1String(c.result))
+        error = QStringLiteral("result ") + LiniaWyniku(Wartosc(wynik));
     if (!error.isEmpty()) {
         failed = true;
         state.SkipWithError(qPrintable(error));

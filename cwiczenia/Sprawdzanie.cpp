@@ -4,6 +4,7 @@
 #include "Dokladne.h"
 #include "Teksty.h"
 #include "rachunek/Arytmetyka.h"
+#include "rachunek/Obliczenie.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -169,39 +170,39 @@ Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzi
     for (int k = 0; k < liczba(); ++k)
         m_granica[k] = waski(std::max(r.kratka[k], Szeroka{kRozmiarUcznia}));
     m_mianownikDo = waski(r.mianownik);
-    // Every number below is one of the chain's, within the sizes just checked.
-    const bool dwie = z.dzialanie != Dzialanie::Skracanie;
-    a = waski(niewlasciwy(z.x));
-    b = z.x.m;
-    c = dwie ? waski(niewlasciwy(z.y)) : 1;
-    d = dwie ? z.y.m : 1;
-    switch (z.dzialanie) {
-    case Dzialanie::Dodawanie:
-    case Dzialanie::Odejmowanie: {
-        m_lcm = waski(Szeroka(b) / nwd(b, d) * d);
-        const Szeroka n1 = licznikPo(a, b, m_lcm), n2 = licznikPo(c, d, m_lcm);
-        m_P = waski(z.dzialanie == Dzialanie::Dodawanie ? n1 + n2 : n1 - n2);
-        m_Q = m_lcm;
-        break;
-    }
-    case Dzialanie::Mnozenie: {
-        const Szeroka g1 = nwd(a, d), g2 = nwd(c, b);
-        m_P = waski(a / g1 * (c / g2));
-        m_Q = waski(b / g2 * (d / g1));
-        break;
-    }
-    case Dzialanie::Dzielenie:
-        m_P = waski(Szeroka(a) * d);
-        m_Q = waski(Szeroka(b) * c);
-        break;
-    case Dzialanie::Skracanie:
-        m_P = a;
-        m_Q = b;
-        break;
-    }
-    const auto [p, q] = najprostszy(m_P, m_Q);
-    m_r = waski(p);
-    m_q = waski(q);
+    // The right chain is the main window's, worked once by the core; every
+    // number of it is within the sizes just checked.
+    const rachunek::Obliczenie o =
+        rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+    if (o.blad)
+        o.blad->zglos();
+    const auto wynik = [&o](rachunek::RodzajKroku rodzaj) {
+        for (const rachunek::Krok& k : o.kroki)
+            if (k.rodzaj == rodzaj)
+                return k.wynik;
+        return rachunek::Ulamek{};
+    };
+    using R = rachunek::RodzajKroku;
+    const bool redukcja = z.dzialanie == Dzialanie::Skracanie;
+    const rachunek::Ulamek x =
+        redukcja ? rachunek::Ulamek{0, z.x.l, z.x.m} : wynik(R::Niewlasciwy1);
+    const rachunek::Ulamek y = redukcja ? rachunek::Ulamek{0, 1, 1} : wynik(R::Niewlasciwy2);
+    a = x.Licznik;
+    b = x.Mianownik;
+    c = y.Licznik;
+    d = y.Mianownik;
+    if (dodawanie(z.dzialanie))
+        m_lcm = wynik(R::WspolnyMianownik).Mianownik;
+    const rachunek::Ulamek polaczony =
+        redukcja ? x
+                 : wynik(z.dzialanie == Dzialanie::Dodawanie     ? R::Suma
+                         : z.dzialanie == Dzialanie::Odejmowanie ? R::Roznica
+                                                                 : R::Iloczyn);
+    m_P = polaczony.Licznik;
+    m_Q = polaczony.Mianownik;
+    const rachunek::Ulamek skrocony = wynik(R::Skrocenie);
+    m_r = skrocony.Licznik;
+    m_q = skrocony.Mianownik;
 }
 
 // ---- the right entries ----

@@ -4,12 +4,14 @@
 // pupil fills in for it. Plain numbers, no widgets: the practice window, the
 // checker and the worksheets share these.
 
+#include "rachunek/Dzialanie.h"
+
 #include <cstdint>
 
 namespace cwiczenia {
 
-enum class Dzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
-inline constexpr int kDzialan = 5;
+using Dzialanie = rachunek::Dzialanie;
+using rachunek::kDzialan;
 inline constexpr int kPoziomow = 5;
 
 // A mixed number C L/M as the pupil types it (the reduction's fraction has

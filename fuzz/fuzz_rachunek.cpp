@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     Czytnik in{data, size};
-    const wyrocznia::Op op = wyrocznia::Op(in.bajt() % 5);
+    const wyrocznia::Dzialanie op = wyrocznia::Dzialanie(in.bajt() % 5);
     wyrocznia::Trojka a, b;
     a.c = in.liczba();
     a.l = in.liczba();

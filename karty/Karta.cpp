@@ -2,6 +2,7 @@
 #include "Karta.h"
 
 #include "cwiczenia/Generator.h"
+#include "rachunek/Znaki.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -30,39 +31,11 @@ std::uint64_t ziarno(const Wybor& w) {
 }
 
 std::vector<Ulamek> lancuch(const cwiczenia::Zadanie& z) {
-    const Ulamek x{z.x.c, z.x.l, z.x.m};
-    const Ulamek y{z.y.c, z.y.l, z.y.m};
-    if (z.dzialanie == Dzialanie::Skracanie) {
-        const Ulamek skrocony = rachunek::Skroc(x);
-        return {x, skrocony, rachunek::WylaczCalosci(skrocony)};
-    }
-    const Ulamek a = rachunek::DoNiewlasciwego(x);
-    const Ulamek b = rachunek::DoNiewlasciwego(y);
-    rachunek::Para para;
-    Ulamek polaczony;
-    switch (z.dzialanie) {
-    case Dzialanie::Dodawanie:
-        para = rachunek::SprowadzDoWspolnego(a, b);
-        polaczony = rachunek::DodajLiczniki(para.a, para.b);
-        break;
-    case Dzialanie::Odejmowanie:
-        para = rachunek::SprowadzDoWspolnego(a, b);
-        polaczony = rachunek::OdejmijLiczniki(para.a, para.b);
-        break;
-    case Dzialanie::Mnozenie:
-        para = rachunek::SkrocNaKrzyz(a, b);
-        polaczony = rachunek::PomnozUlamki(para.a, para.b);
-        break;
-    case Dzialanie::Dzielenie:
-        // The dividend as it stands, times the divisor turned over.
-        para = {Ulamek{0, a.Licznik, a.Mianownik}, rachunek::Odwroc(b)};
-        polaczony = rachunek::PomnozUlamki(para.a, para.b);
-        break;
-    case Dzialanie::Skracanie:
-        break;
-    }
-    const Ulamek skrocony = rachunek::Skroc(polaczony);
-    return {x, y, a, b, para.a, para.b, polaczony, skrocony, rachunek::WylaczCalosci(skrocony)};
+    const rachunek::Obliczenie o =
+        rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+    if (o.blad)
+        o.blad->zglos();
+    return o.ulamki();
 }
 
 std::vector<Pozycja> karta(const Wybor& w) {
@@ -78,23 +51,7 @@ std::vector<Pozycja> karta(const Wybor& w) {
 }
 
 QString znak(Dzialanie d, int i) {
-    const QString rowna = QStringLiteral("=");
-    if (d == Dzialanie::Skracanie || i % 2 == 1 || i >= 6)
-        return rowna;
-    switch (d) {
-    case Dzialanie::Dodawanie:
-        return QStringLiteral("+");
-    case Dzialanie::Odejmowanie:
-        return QStringLiteral("-");
-    case Dzialanie::Mnozenie:
-        return QStringLiteral("x");
-    case Dzialanie::Dzielenie:
-        // From the pair turned over on, a division multiplies.
-        return i < 4 ? QStringLiteral(":") : QStringLiteral("x");
-    case Dzialanie::Skracanie:
-        break;
-    }
-    return rowna;
+    return rachunek::tekst(rachunek::znakMiedzy(d, i), rachunek::Styl::Formularz);
 }
 
 bool jestKrokiem(Dzialanie d, int i) {

@@ -5,7 +5,7 @@
 // writer draws what this gives, and the tests compare the PDF against it.
 
 #include "cwiczenia/Zadanie.h"
-#include "rachunek/Kroki.h"
+#include "rachunek/Obliczenie.h"
 
 #include <QString>
 #include <cstdint>
@@ -56,7 +56,8 @@ struct Pozycja {
 // i mod 5.
 std::vector<Pozycja> karta(const Wybor& w);
 
-// The worked chain of one exercise, step by step on the core's routines.
+// The worked chain of one exercise, as rachunek::oblicz reaches it; raises
+// the error of a step that fails.
 std::vector<rachunek::Ulamek> lancuch(const cwiczenia::Zadanie& z);
 
 // The sign drawn between fractions i and i + 1 of a chain of operation d:

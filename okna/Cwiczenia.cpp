@@ -13,6 +13,7 @@
 #include "platform/StalyRozmiar.h"
 #include "rachunek/StrToInt.h"
 #include "rachunek/Wyjatki.h"
+#include "rachunek/Znaki.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QStyle>
 #include <array>
 #include <optional>
@@ -84,35 +84,30 @@ void ustawUlamek(TUlamek& u, std::int32_t c, std::int32_t l, std::int32_t m) {
 // The operation of the main window's shown page; from the information page,
 // addition.
 Dzialanie pokazaneDzialanie(const TGlowna& glowna) {
-    const auto* strony = glowna.findChild<QStackedWidget*>(QStringLiteral("Strony"));
-    const int indeks = strony ? strony->currentIndex() : 0;
-    return indeks >= 0 && indeks < cwiczenia::kDzialan ? Dzialanie(indeks) : Dzialanie::Dodawanie;
+    return glowna.PokazaneDzialanie().value_or(Dzialanie::Dodawanie);
 }
 
-// The signs between the slots of each operation; the division's "·" follows
-// the copy of its first fraction.
+// A sign as the practice window draws it.
+QString znakCwiczen(rachunek::Znak z) {
+    return rachunek::tekst(z, rachunek::Styl::Cwiczenia);
+}
+
+// The signs between the slots of each operation: a slot holds fraction k + 2
+// of the main window's chain (the reduction's, k + 1), and the division's
+// slot of the divisor turned over follows the copy of its first fraction.
 QStringList znaki(Dzialanie d) {
-    switch (d) {
-    case Dzialanie::Dodawanie:
-        return {QStringLiteral("+"), QStringLiteral("="), QStringLiteral("+"),
-                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
-    case Dzialanie::Odejmowanie:
-        return {QStringLiteral("−"), QStringLiteral("="), QStringLiteral("−"),
-                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
-    case Dzialanie::Mnozenie:
-        return {QStringLiteral("·"), QStringLiteral("="), QStringLiteral("·"),
-                QStringLiteral("="), QStringLiteral("="), QStringLiteral("=")};
-    case Dzialanie::Dzielenie:
-        return {QStringLiteral(":"), QStringLiteral("="), QStringLiteral("="), QStringLiteral("="),
-                QStringLiteral("=")};
-    case Dzialanie::Skracanie:
-        break;
+    const cwiczenia::Kratki k = cwiczenia::kratki(d);
+    QStringList z;
+    int ulamek = d == Dzialanie::Skracanie ? 1 : 2;
+    for (int i = 0; i + 1 < k.liczba; ++i) {
+        z << znakCwiczen(rachunek::znakMiedzy(d, ulamek));
+        ulamek += d == Dzialanie::Dzielenie && k.krok[i + 1] == Krok::Odwrocony ? 2 : 1;
     }
-    return {QStringLiteral("=")};
+    return z;
 }
 
-QString znakDzialania(Dzialanie d) {
-    return d == Dzialanie::Skracanie ? QString() : znaki(d).first();
+QString znakZadania(Dzialanie d) {
+    return d == Dzialanie::Skracanie ? QString() : znakCwiczen(rachunek::znakDzialania(d));
 }
 
 // The operand limits of "Moje zadanie": numbers a pupil works on paper.
@@ -257,7 +252,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_y = new TUlamek(this);
     m_y->setObjectName(QStringLiteral("DrugaLiczba"));
     m_y->setFixedSize(66, kWysokoscUlamka);
-    m_rowna = new QLabel(QStringLiteral("="), this);
+    m_rowna = new QLabel(znakCwiczen(rachunek::Znak::Rowna), this);
     m_rowna->setObjectName(QStringLiteral("Rowna"));
     m_rowna->setFixedSize(12, kWysokoscZnaku);
 
@@ -407,7 +402,7 @@ void TCwiczenia::budujKratki() {
             miejsce.setRetainSizeWhenHidden(true);
             m_kopia->setSizePolicy(miejsce);
             m_ukladKratek->addWidget(m_kopia);
-            znak(QStringLiteral("·"));
+            znak(znakCwiczen(rachunek::znakMiedzy(m_dzialanie, 4)));
         }
         auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
         m_ukladKratek->addWidget(s);
@@ -473,7 +468,7 @@ void TCwiczenia::zacznij(Nowe nowe) {
     ustawUlamek(*m_x, z.x.c, z.x.l, z.x.m);
     ustawUlamek(*m_y, z.y.c, z.y.l, z.y.m);
     m_y->setVisible(dwie);
-    m_znakZadania->setText(znakDzialania(z.dzialanie));
+    m_znakZadania->setText(znakZadania(z.dzialanie));
     m_znakZadania->setVisible(dwie);
     for (TKratka* k : m_kratki)
         k->wyczysc();
@@ -492,7 +487,8 @@ void TCwiczenia::zacznij(Nowe nowe) {
 QString TCwiczenia::zdanieZadania() const {
     if (m_spr->zadanie().dzialanie == Dzialanie::Skracanie)
         return m_x->accessibleName();
-    return m_x->accessibleName() + u' ' + dostepnosc::Slowo(m_znakZadania->text()) + u' ' +
+    const rachunek::Znak z = rachunek::znakDzialania(m_spr->zadanie().dzialanie);
+    return m_x->accessibleName() + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
            m_y->accessibleName();
 }
 

@@ -2,14 +2,13 @@
 #include "Dostepnosc.h"
 
 #include "Ulamkowy.h"
+#include "rachunek/Znaki.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 namespace dostepnosc {
@@ -26,7 +25,7 @@ class DostepnaEdycja : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:
-    explicit DostepnaEdycja(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit DostepnaEdycja(QLineEdit* pole) : QAccessibleWidget(pole, QAccessible::EditableText) {}
 
     QLineEdit* edycja() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -51,70 +50,70 @@ public:
     }
 
     // Text.
-    QString text(int start, int end) const override {
-        return edycja()->text().mid(start, end - start);
+    QString text(int poczatek, int koniec) const override {
+        return edycja()->text().mid(poczatek, koniec - poczatek);
     }
     int characterCount() const override { return int(edycja()->text().size()); }
     int cursorPosition() const override { return edycja()->cursorPosition(); }
-    void setCursorPosition(int position) override { edycja()->setCursorPosition(position); }
-    QString attributes(int offset, int* start, int* end) const override {
-        Q_UNUSED(offset);
-        *start = 0;
-        *end = characterCount();
+    void setCursorPosition(int pozycja) override { edycja()->setCursorPosition(pozycja); }
+    QString attributes(int pozycja, int* poczatek, int* koniec) const override {
+        Q_UNUSED(pozycja);
+        *poczatek = 0;
+        *koniec = characterCount();
         return QString();
     }
     int selectionCount() const override { return edycja()->hasSelectedText() ? 1 : 0; }
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index == 0 && edycja()->hasSelectedText()) {
-            *start = edycja()->selectionStart();
-            *end = edycja()->selectionEnd();
+    void selection(int indeks, int* poczatek, int* koniec) const override {
+        *poczatek = *koniec = 0;
+        if (indeks == 0 && edycja()->hasSelectedText()) {
+            *poczatek = edycja()->selectionStart();
+            *koniec = edycja()->selectionEnd();
         }
     }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0)
+    void addSelection(int poczatek, int koniec) override { setSelection(0, poczatek, koniec); }
+    void removeSelection(int indeks) override {
+        if (indeks == 0)
             edycja()->deselect();
     }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0)
-            edycja()->setSelection(start, end - start);
+    void setSelection(int indeks, int poczatek, int koniec) override {
+        if (indeks == 0)
+            edycja()->setSelection(poczatek, koniec - poczatek);
     }
-    QRect characterRect(int offset) const override {
+    QRect characterRect(int pozycja) const override {
         // From the caret's place, by the widths of the characters between.
-        const QFontMetrics fm(edycja()->font());
+        const QFontMetrics miary(edycja()->font());
         const QString tekst = edycja()->text();
-        const QRect caret = edycja()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = caret.center().x() + fm.horizontalAdvance(tekst.left(offset)) -
-                      fm.horizontalAdvance(tekst.left(edycja()->cursorPosition()));
-        const int w = offset < tekst.size() ? fm.horizontalAdvance(tekst.at(offset)) : 0;
-        const QRect local(x, caret.top(), w, caret.height());
-        return QRect(edycja()->mapToGlobal(local.topLeft()), local.size());
+        const QRect kursor = edycja()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = kursor.center().x() + miary.horizontalAdvance(tekst.left(pozycja)) -
+                      miary.horizontalAdvance(tekst.left(edycja()->cursorPosition()));
+        const int w = pozycja < tekst.size() ? miary.horizontalAdvance(tekst.at(pozycja)) : 0;
+        const QRect miejsce(x, kursor.top(), w, kursor.height());
+        return QRect(edycja()->mapToGlobal(miejsce.topLeft()), miejsce.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
         return edycja()->cursorPositionAt(edycja()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int start, int end) override {
-        edycja()->setCursorPosition(end);
-        edycja()->setCursorPosition(start);
+    void scrollToSubstring(int poczatek, int koniec) override {
+        edycja()->setCursorPosition(koniec);
+        edycja()->setCursorPosition(poczatek);
     }
 
     // Editable text, as Qt's own line edit does it.
-    void deleteText(int start, int end) override {
-        edycja()->setText(edycja()->text().remove(start, end - start));
+    void deleteText(int poczatek, int koniec) override {
+        edycja()->setText(edycja()->text().remove(poczatek, koniec - poczatek));
     }
-    void insertText(int offset, const QString& tekst) override {
-        edycja()->setText(edycja()->text().insert(offset, tekst));
+    void insertText(int pozycja, const QString& tekst) override {
+        edycja()->setText(edycja()->text().insert(pozycja, tekst));
     }
-    void replaceText(int start, int end, const QString& tekst) override {
-        edycja()->setText(edycja()->text().replace(start, end - start, tekst));
+    void replaceText(int poczatek, int koniec, const QString& tekst) override {
+        edycja()->setText(edycja()->text().replace(poczatek, koniec - poczatek, tekst));
     }
 };
 
 // The status line, read by its text, as the window's status bar.
 class PasekStanu : public QAccessibleWidget {
 public:
-    explicit PasekStanu(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    explicit PasekStanu(QLabel* etykieta) : QAccessibleWidget(etykieta, QAccessible::StatusBar) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return static_cast<QLabel*>(widget())->text();
@@ -127,22 +126,22 @@ public:
 // panel for a control of an inactive window and says nothing when it takes
 // the focus. The program's plain frames are its panels. The window itself,
 // a plain widget, would be a "filler".
-QAccessibleInterface* role(const QString& klasa, QObject* object) {
-    if (!object || !object->isWidgetType())
+QAccessibleInterface* role(const QString& klasa, QObject* obiekt) {
+    if (!obiekt || !obiekt->isWidgetType())
         return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
+    auto* kontrolka = static_cast<QWidget*>(obiekt);
     if (klasa == QLatin1String("QFrame"))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new QAccessibleWidget(kontrolka, QAccessible::Grouping);
     if (klasa == QLatin1String("TGlowna"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(kontrolka, QAccessible::Window);
     if (klasa == QLatin1String("Edit"))
-        return new DostepnaEdycja(static_cast<QLineEdit*>(widget));
+        return new DostepnaEdycja(static_cast<QLineEdit*>(kontrolka));
     // The main window's status line and the practice window's summary line.
-    if (klasa == QLatin1String("QLabel") && (object->objectName() == QLatin1String("Raport") ||
-                                             object->objectName() == QLatin1String("Podsumowanie")))
-        return new PasekStanu(static_cast<QLabel*>(widget));
-    if (klasa == QLatin1String("QWidget") && object->objectName() == QLatin1String(kOgloszenie))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (klasa == QLatin1String("QLabel") && (obiekt->objectName() == QLatin1String("Raport") ||
+                                             obiekt->objectName() == QLatin1String("Podsumowanie")))
+        return new PasekStanu(static_cast<QLabel*>(kontrolka));
+    if (klasa == QLatin1String("QWidget") && obiekt->objectName() == QLatin1String(kOgloszenie))
+        return new QAccessibleWidget(kontrolka, QAccessible::Notification);
     return nullptr;
 }
 
@@ -170,38 +169,23 @@ void Oglos(QLabel& raport, const QString& tekst) {
     ogloszenie->hide();
 }
 
-QString Slowo(const QString& znak) {
-    const char* slowa[][2] = {
-        {"+", QT_TRANSLATE_NOOP("Dostepnosc", "plus")},
-        {"-", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
-        {"−", QT_TRANSLATE_NOOP("Dostepnosc", "minus")},
-        {"x", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
-        {"·", QT_TRANSLATE_NOOP("Dostepnosc", "razy")},
-        {":", QT_TRANSLATE_NOOP("Dostepnosc", "podzielić przez")},
-        {"=", QT_TRANSLATE_NOOP("Dostepnosc", "równa się")},
+QString ZdanieObliczen(const rachunek::Obliczenie& o) {
+    const auto czytany = [](const rachunek::Ulamek& u) {
+        const QString tekst = TUlamek::Podpowiedz(u.Calosc, u.Licznik, u.Mianownik);
+        return tekst.isEmpty() ? QStringLiteral("0") : tekst;
     };
-    for (const auto& [z, s] : slowa)
-        if (znak == QString::fromUtf8(z))
-            return QCoreApplication::translate("Dostepnosc", s);
-    return znak;
-}
-
-QString ZdanieObliczen(const QWidget& panelWyniku) {
-    std::vector<const QWidget*> drawn;
-    for (const QObject* child : panelWyniku.children())
-        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden())
-            drawn.push_back(static_cast<const QWidget*>(child));
-    std::stable_sort(drawn.begin(), drawn.end(), [](const QWidget* a, const QWidget* b) {
-        return a->geometry().left() < b->geometry().left();
-    });
-    QStringList words;
-    for (const QWidget* w : drawn) {
-        if (qobject_cast<const TUlamek*>(w))
-            words << w->accessibleName(); // the value as the fraction itself is read
-        else if (const auto* label = qobject_cast<const QLabel*>(w))
-            words << Slowo(label->text());
+    std::vector<rachunek::Ulamek> u = o.ulamki();
+    // The reduction's page draws its fraction and the result alone.
+    if (o.dzialanie == rachunek::Dzialanie::Skracanie)
+        u = {u.front(), u.back()};
+    QStringList slowa;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (i > 0)
+            slowa << rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i) - 1),
+                                     rachunek::Styl::Mowa);
+        slowa << czytany(u[i]);
     }
-    return words.join(u' ');
+    return slowa.join(u' ');
 }
 
 } // namespace dostepnosc

@@ -5,9 +5,10 @@
 // under roles and interfaces a reader understands, and spoken announcements
 // of what a key or a click has just shown.
 
+#include "rachunek/Obliczenie.h"
+
 class QLabel;
 class QString;
-class QWidget;
 
 namespace dostepnosc {
 
@@ -22,14 +23,9 @@ void ZainstalujRole();
 // line Orca reads it without the word "notification".
 void Oglos(QLabel& raport, const QString& tekst);
 
-// A drawn sign as a reader says it in the program's language: "+" and "−"
-// as "plus" and "minus", "x" and "·" as "razy", ":" as "podzielić przez",
-// "=" as "równa się"; any other text as it stands.
-QString Slowo(const QString& znak);
-
-// The worked calculation drawn on a result panel as one sentence in the
-// program's language: every fraction as it is written ("12 8/16") and every
-// sign as a word, from left to right as the panel draws them.
-QString ZdanieObliczen(const QWidget& panelWyniku);
+// A completed calculation as one sentence in the program's language: every
+// fraction as its control is read ("12 8/16", "0" for nothing drawn) and
+// every sign as a word, in the order the result panel draws them.
+QString ZdanieObliczen(const rachunek::Obliczenie& obliczenie);
 
 } // namespace dostepnosc

@@ -17,49 +17,81 @@ rachunek::Ulamek Wartosc(const TUlamek& u) {
     return {u.Calosc(), u.Licznik(), u.Mianownik()};
 }
 
+void ZapiszKrok(const rachunek::Krok& k, TUlamek& T) {
+    const rachunek::Ulamek& u = k.wynik;
+    switch (k.rodzaj) {
+    case rachunek::RodzajKroku::Niewlasciwy1:
+    case rachunek::RodzajKroku::Niewlasciwy2:
+        zapiszUlamek(T, u);
+        T.SetCalosc(u.Calosc);
+        break;
+    case rachunek::RodzajKroku::Calosci:
+        T.SetLicznik(u.Licznik);
+        T.SetCalosc(u.Calosc);
+        T.SetMianownik(u.Mianownik);
+        break;
+    default: // Suma, Roznica, Iloczyn, Skrocenie
+        zapiszUlamek(T, u);
+        break;
+    }
+}
+
+void ZapiszPare(const rachunek::Krok& k, TUlamek& A2, TUlamek& B2) {
+    const rachunek::Ulamek& a = k.wynik;
+    const rachunek::Ulamek& b = k.drugi;
+    switch (k.rodzaj) {
+    case rachunek::RodzajKroku::NaKrzyz:
+        A2.SetLicznik(a.Licznik);
+        B2.SetMianownik(b.Mianownik);
+        B2.SetLicznik(b.Licznik);
+        A2.SetMianownik(a.Mianownik);
+        break;
+    case rachunek::RodzajKroku::Odwrocenie:
+        zapiszUlamek(A2, a);
+        zapiszUlamek(B2, b);
+        break;
+    default: // WspolnyMianownik
+        A2.SetLicznik(a.Licznik);
+        B2.SetLicznik(b.Licznik);
+        A2.SetMianownik(a.Mianownik);
+        B2.SetMianownik(b.Mianownik);
+        break;
+    }
+}
+
 void DoNiewlasciwego(TUlamek& S, TUlamek& T) {
-    const rachunek::Ulamek wynik = rachunek::DoNiewlasciwego(Wartosc(S));
-    zapiszUlamek(T, wynik);
-    T.SetCalosc(wynik.Calosc);
+    ZapiszKrok({rachunek::RodzajKroku::Niewlasciwy1, rachunek::DoNiewlasciwego(Wartosc(S))}, T);
 }
 
 void SprowadzDoWspolnego(TUlamek& A, TUlamek& B, TUlamek& A2, TUlamek& B2) {
-    const rachunek::Para wynik = rachunek::SprowadzDoWspolnego(Wartosc(A), Wartosc(B));
-    A2.SetLicznik(wynik.a.Licznik);
-    B2.SetLicznik(wynik.b.Licznik);
-    A2.SetMianownik(wynik.a.Mianownik);
-    B2.SetMianownik(wynik.b.Mianownik);
+    const rachunek::Para p = rachunek::SprowadzDoWspolnego(Wartosc(A), Wartosc(B));
+    ZapiszPare({rachunek::RodzajKroku::WspolnyMianownik, p.a, p.b}, A2, B2);
 }
 
 void DodajLiczniki(TUlamek& A, TUlamek& B, TUlamek& T) {
-    zapiszUlamek(T, rachunek::DodajLiczniki(Wartosc(A), Wartosc(B)));
+    ZapiszKrok({rachunek::RodzajKroku::Suma, rachunek::DodajLiczniki(Wartosc(A), Wartosc(B))}, T);
 }
 
 void OdejmijLiczniki(TUlamek& A, TUlamek& B, TUlamek& T) {
-    zapiszUlamek(T, rachunek::OdejmijLiczniki(Wartosc(A), Wartosc(B)));
+    ZapiszKrok({rachunek::RodzajKroku::Roznica, rachunek::OdejmijLiczniki(Wartosc(A), Wartosc(B))},
+               T);
 }
 
 void Skroc(TUlamek& S, TUlamek& T) {
-    zapiszUlamek(T, rachunek::Skroc(Wartosc(S)));
+    ZapiszKrok({rachunek::RodzajKroku::Skrocenie, rachunek::Skroc(Wartosc(S))}, T);
 }
 
 void WylaczCalosci(TUlamek& S, TUlamek& T) {
-    const rachunek::Ulamek wynik = rachunek::WylaczCalosci(Wartosc(S));
-    T.SetLicznik(wynik.Licznik);
-    T.SetCalosc(wynik.Calosc);
-    T.SetMianownik(wynik.Mianownik);
+    ZapiszKrok({rachunek::RodzajKroku::Calosci, rachunek::WylaczCalosci(Wartosc(S))}, T);
 }
 
 void SkrocNaKrzyz(TUlamek& A, TUlamek& B, TUlamek& A2, TUlamek& B2) {
-    const rachunek::Para wynik = rachunek::SkrocNaKrzyz(Wartosc(A), Wartosc(B));
-    A2.SetLicznik(wynik.a.Licznik);
-    B2.SetMianownik(wynik.b.Mianownik);
-    B2.SetLicznik(wynik.b.Licznik);
-    A2.SetMianownik(wynik.a.Mianownik);
+    const rachunek::Para p = rachunek::SkrocNaKrzyz(Wartosc(A), Wartosc(B));
+    ZapiszPare({rachunek::RodzajKroku::NaKrzyz, p.a, p.b}, A2, B2);
 }
 
 void PomnozUlamki(TUlamek& A, TUlamek& B, TUlamek& T) {
-    zapiszUlamek(T, rachunek::PomnozUlamki(Wartosc(A), Wartosc(B)));
+    ZapiszKrok({rachunek::RodzajKroku::Iloczyn, rachunek::PomnozUlamki(Wartosc(A), Wartosc(B))}, T);
 }
 
 void Odwroc(TUlamek& S, TUlamek& T) {

@@ -7,6 +7,7 @@
 // below, in the order named.
 
 #include "rachunek/Kroki.h"
+#include "rachunek/Obliczenie.h"
 
 class TUlamek;
 
@@ -15,6 +16,13 @@ using rachunek::NWW;
 
 // What the control holds, as plain numbers.
 rachunek::Ulamek Wartosc(const TUlamek& u);
+
+// Write a step of a worked calculation into its target controls exactly as
+// the step routine of its kind writes its result: ZapiszKrok a step of one
+// fraction, ZapiszPare one of a pair (the division's as its copy of the
+// dividend and Odwroc write it).
+void ZapiszKrok(const rachunek::Krok& krok, TUlamek& T);
+void ZapiszPare(const rachunek::Krok& krok, TUlamek& A2, TUlamek& B2);
 
 // T := S as an improper fraction: T.L, T.M, T.C (0).
 void DoNiewlasciwego(TUlamek& S, TUlamek& T);

@@ -34,28 +34,29 @@ namespace {
 
 // Connects a button's click to a handler that runs inside the application's
 // error handling.
-template <class Handler> void onClick(QAbstractButton* button, TGlowna* window, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, window,
-                     [window, handler] { platform::guarded([&] { (window->*handler)(); }); });
+template <class Obsluga>
+void poKliknieciu(QAbstractButton* przycisk, TGlowna* okno, Obsluga obsluga) {
+    QObject::connect(przycisk, &QAbstractButton::clicked, okno,
+                     [okno, obsluga] { platform::guarded([&] { (okno->*obsluga)(); }); });
 }
 
 // The form's links are purple, and blue under the pointer: on a dark
 // desktop they would hardly show (#800080 on Adwaita's dark #323232 is 1.4 :
 // 1). There both take the desktop's own colours for links, followed and not
 // followed, made light enough to read against the panel.
-void readableLinks(const QWidget& panel, std::initializer_list<TOrvoURLLabel*> links) {
+void czytelneOdnosniki(const QWidget& panel, std::initializer_list<TOrvoURLLabel*> odnosniki) {
     const QPalette& p = panel.palette();
-    const QColor background = p.color(panel.backgroundRole());
-    if (!platform::isDark(background))
+    const QColor tlo = p.color(panel.backgroundRole());
+    if (!platform::isDark(tlo))
         return;
-    const QColor out = platform::readableOn(p.color(QPalette::LinkVisited), background);
-    const QColor over = platform::readableOn(p.color(QPalette::Link), background);
-    for (TOrvoURLLabel* link : links) {
-        link->setOutColor(out);
-        link->setOverColor(over);
-        QPalette lp = link->palette();
-        lp.setColor(QPalette::WindowText, out);
-        link->setPalette(lp);
+    const QColor poza = platform::readableOn(p.color(QPalette::LinkVisited), tlo);
+    const QColor nad = platform::readableOn(p.color(QPalette::Link), tlo);
+    for (TOrvoURLLabel* odnosnik : odnosniki) {
+        odnosnik->setOutColor(poza);
+        odnosnik->setOverColor(nad);
+        QPalette paleta = odnosnik->palette();
+        paleta.setColor(QPalette::WindowText, poza);
+        odnosnik->setPalette(paleta);
     }
 }
 
@@ -106,7 +107,7 @@ TGlowna::TGlowna(QWidget* parent)
         wynik->hide();
     }
     // The page container is read by the name of the page it shows.
-    ui->Strony->setAccessibleName(pageName(0));
+    ui->Strony->setAccessibleName(nazwaStrony(0));
 
     // The version is the project's own (CMakeLists.txt), never typed into a text.
     ui->wersja->setText(tr("Wersja %1").arg(QStringLiteral(FRAKCIK_WERSJA)));
@@ -115,22 +116,23 @@ TGlowna::TGlowna(QWidget* parent)
     ui->www->setURL(QString::fromUtf8(FRAKCIK_WWW));
     // The links are seen on the information page only: their colours are
     // worked out when it is first shown.
-    auto linksShown = std::make_shared<QMetaObject::Connection>();
-    *linksShown = connect(ui->Strony, &QStackedWidget::currentChanged, this, [this, linksShown] {
-        if (ui->Strony->currentWidget() != ui->Info)
-            return;
-        disconnect(*linksShown);
-        readableLinks(*ui->InfoPanel, {ui->mail, ui->www});
-    });
-    for (TOrvoURLLabel* link : {ui->mail, ui->www})
-        link->OnOpenFailed = [this, link] {
-            Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(link->URL()), tr("Błąd"));
+    auto odnosnikiPokazane = std::make_shared<QMetaObject::Connection>();
+    *odnosnikiPokazane = connect(ui->Strony, &QStackedWidget::currentChanged, this,
+                                 [this, odnosnikiPokazane] {
+                                     if (ui->Strony->currentWidget() != ui->Info)
+                                         return;
+                                     disconnect(*odnosnikiPokazane);
+                                     czytelneOdnosniki(*ui->InfoPanel, {ui->mail, ui->www});
+                                 });
+    for (TOrvoURLLabel* odnosnik : {ui->mail, ui->www})
+        odnosnik->OnOpenFailed = [this, odnosnik] {
+            Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(odnosnik->URL()), tr("Błąd"));
         };
     // Labels size themselves to their captions, so that none is cut where
     // a wider font stands in for the form's; each keeps its top-left corner.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label != ui->Raport && label != ui->Image1)
-            label->adjustSize();
+    for (QLabel* etykieta : findChildren<QLabel*>())
+        if (etykieta != ui->Raport && etykieta != ui->Image1)
+            etykieta->adjustSize();
 
     using D = TDzialanie;
     m_strony = {{
@@ -169,7 +171,7 @@ TGlowna::TGlowna(QWidget* parent)
          {ui->Skracanie1, ui->Skracanie2}},
     }};
 
-    bindHandlers();
+    przypnijZdarzenia();
 
     // Qt does not centre a new top-level window; the program opens in the
     // middle of the screen. A Wayland compositor places windows itself and
@@ -186,40 +188,42 @@ TGlowna::TGlowna(QWidget* parent)
 
 TGlowna::~TGlowna() = default;
 
-void TGlowna::bindHandlers() {
-    onClick(ui->PDodaj, this, &TGlowna::PDodajClick);
-    onClick(ui->POdejmij, this, &TGlowna::POdejmijClick);
-    onClick(ui->PMnoz, this, &TGlowna::PMnozClick);
-    onClick(ui->PDziel, this, &TGlowna::PDzielClick);
-    onClick(ui->PSkracanie, this, &TGlowna::PSkracanieClick);
-    onClick(ui->Nowe, this, &TGlowna::NoweClick);
-    onClick(ui->Dodaj, this, &TGlowna::DodajClick);
-    onClick(ui->Odejmij, this, &TGlowna::OdejmijClick);
-    onClick(ui->Mnoz, this, &TGlowna::MnozClick);
-    onClick(ui->Dziel, this, &TGlowna::DzielClick);
-    onClick(ui->SkrocTeraz, this, &TGlowna::SkrocTerazClick);
-    onClick(ui->KopiujWynik, this, &TGlowna::KopiujWynikClick);
-    onClick(ui->KopiujObliczenia, this, &TGlowna::KopiujObliczeniaClick);
-    onClick(ui->Informacje, this, &TGlowna::OdejmowanieInformacjeClick);
-    onClick(ui->Pomoc, this, &TGlowna::OdejmowaniePomocClick);
+void TGlowna::przypnijZdarzenia() {
+    poKliknieciu(ui->PDodaj, this, &TGlowna::PDodajClick);
+    poKliknieciu(ui->POdejmij, this, &TGlowna::POdejmijClick);
+    poKliknieciu(ui->PMnoz, this, &TGlowna::PMnozClick);
+    poKliknieciu(ui->PDziel, this, &TGlowna::PDzielClick);
+    poKliknieciu(ui->PSkracanie, this, &TGlowna::PSkracanieClick);
+    poKliknieciu(ui->Nowe, this, &TGlowna::NoweClick);
+    poKliknieciu(ui->Dodaj, this, &TGlowna::DodajClick);
+    poKliknieciu(ui->Odejmij, this, &TGlowna::OdejmijClick);
+    poKliknieciu(ui->Mnoz, this, &TGlowna::MnozClick);
+    poKliknieciu(ui->Dziel, this, &TGlowna::DzielClick);
+    poKliknieciu(ui->SkrocTeraz, this, &TGlowna::SkrocTerazClick);
+    poKliknieciu(ui->KopiujWynik, this, &TGlowna::KopiujWynikClick);
+    poKliknieciu(ui->KopiujObliczenia, this, &TGlowna::KopiujObliczeniaClick);
+    poKliknieciu(ui->Informacje, this, &TGlowna::OdejmowanieInformacjeClick);
+    poKliknieciu(ui->Pomoc, this, &TGlowna::OdejmowaniePomocClick);
     connect(m_czas, &QTimer::timeout, this, [this] { platform::guarded([this] { CzasTimer(); }); });
-    bindKeys();
+    przypnijKlawisze();
 
     for (const TStronaDzialania& strona : m_strony) {
-        for (QLineEdit* line : strona.edycje) {
-            auto* edit = static_cast<Edit*>(line);
-            if (!edit)
+        for (QLineEdit* linia : strona.edycje) {
+            auto* edycja = static_cast<Edit*>(linia);
+            if (!edycja)
                 continue;
-            edit->onKeyPress = [](const QKeyEvent& key) { return Skladnik1CKeyPress(key); };
+            edycja->onKeyPress = [](const QKeyEvent& klawisz) {
+                return Skladnik1CKeyPress(klawisz);
+            };
             // Whole parts may be 0; numerators and denominators may not.
-            const bool wholePart = edit->objectName().endsWith(u'C');
-            if (!wholePart)
-                edit->onExit = [this](Edit& e) { Skladnik1CExit(e); };
+            const bool calosc = edycja->objectName().endsWith(u'C');
+            if (!calosc)
+                edycja->onExit = [this](Edit& e) { Skladnik1CExit(e); };
         }
     }
 }
 
-void TGlowna::bindKeys() {
+void TGlowna::przypnijKlawisze() {
     // Each key belongs to its button, so that a screen reader announces it
     // with the button, and presses it as a click does: the same handler runs
     // after the button has shown itself pressed. A button's key acts only
@@ -227,9 +231,9 @@ void TGlowna::bindKeys() {
     // page, and only while its input panel is up.
     const std::array<QAbstractButton*, 5> oblicz = {ui->Dodaj, ui->Odejmij, ui->Mnoz, ui->Dziel,
                                                     ui->SkrocTeraz};
-    for (QAbstractButton* button : oblicz)
-        button->setShortcut(Qt::Key_Return);
-    const std::pair<QAbstractButton*, QKeySequence> keys[] = {
+    for (QAbstractButton* przycisk : oblicz)
+        przycisk->setShortcut(Qt::Key_Return);
+    const std::pair<QAbstractButton*, QKeySequence> klawisze[] = {
         {ui->Nowe, Qt::Key_Escape},
         {ui->Pomoc, Qt::Key_F1},
         {ui->PDodaj, Qt::CTRL | Qt::Key_1},
@@ -241,148 +245,156 @@ void TGlowna::bindKeys() {
         {ui->KopiujObliczenia, Qt::CTRL | Qt::SHIFT | Qt::Key_C},
         {ui->KopiujWynik, Qt::CTRL | Qt::SHIFT | Qt::Key_W},
     };
-    for (const auto& [button, key] : keys)
-        button->setShortcut(key);
+    for (const auto& [przycisk, klawisz] : klawisze)
+        przycisk->setShortcut(klawisz);
 
     // A button holds one key; the keypad's Enter does what Return does.
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
-    connect(enter, &QShortcut::activated, this, [oblicz] {
-        for (QAbstractButton* button : oblicz)
-            if (button->isVisible() && button->isEnabled())
-                button->animateClick();
+    auto* klawiszEnter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    connect(klawiszEnter, &QShortcut::activated, this, [oblicz] {
+        for (QAbstractButton* przycisk : oblicz)
+            if (przycisk->isVisible() && przycisk->isEnabled())
+                przycisk->animateClick();
     });
 }
 
 void TGlowna::FormCreate() {
     platform::randomize();
-    if (auto* app = platform::Aplikacja::instance())
-        app->setHintPause(app->hintPause() * 2);
+    if (auto* aplikacja = platform::Aplikacja::instance())
+        aplikacja->setHintPause(aplikacja->hintPause() * 2);
 }
 
 // ---- navigation ----
 
-bool TGlowna::showPage(int index) {
+bool TGlowna::pokazStrone(int indeks) {
     // As a page container does when its page changes: the focus leaves an
     // edit of the page being left for the container first, so that edit's
     // exit check runs now and Qt does not carry the focus into the new page.
     // The page already on show is not left: focus, caret and selection stay.
-    if (index == ui->Strony->currentIndex())
+    if (indeks == ui->Strony->currentIndex())
         return false;
     // Named first: a reader that follows the focus onto the container says
     // the new page's name.
-    ui->Strony->setAccessibleName(pageName(index));
-    QWidget* focus = QApplication::focusWidget();
-    const bool moved = focus && ui->Strony->currentWidget()->isAncestorOf(focus);
-    if (moved)
+    ui->Strony->setAccessibleName(nazwaStrony(indeks));
+    QWidget* fokus = QApplication::focusWidget();
+    const bool przeniesiony = fokus && ui->Strony->currentWidget()->isAncestorOf(fokus);
+    if (przeniesiony)
         ui->Strony->setFocus(Qt::OtherFocusReason);
-    ui->Strony->setCurrentIndex(index);
-    return moved;
+    ui->Strony->setCurrentIndex(indeks);
+    return przeniesiony;
 }
 
-void TGlowna::pageButton(int index) {
-    const bool focusMoved = showPage(index);
-    backToInput();
+void TGlowna::przyciskStrony(int indeks) {
+    const bool fokusPrzeniesiony = pokazStrone(indeks);
+    wrocDoDanych();
     m_czas->stop();
-    if (!focusMoved)
-        announcePage();
+    if (!fokusPrzeniesiony)
+        oglosStrone();
 }
 
-QString TGlowna::pageName(int index) const {
-    const QAbstractButton* buttons[] = {ui->PDodaj, ui->POdejmij,   ui->PMnoz,
-                                        ui->PDziel, ui->PSkracanie, ui->Informacje};
-    return buttons[index]->text();
+QString TGlowna::nazwaStrony(int indeks) const {
+    const QAbstractButton* przyciski[] = {ui->PDodaj, ui->POdejmij,   ui->PMnoz,
+                                          ui->PDziel, ui->PSkracanie, ui->Informacje};
+    return przyciski[indeks]->text();
 }
 
-void TGlowna::announcePage() {
-    dostepnosc::Oglos(*ui->Raport, pageName(ui->Strony->currentIndex()));
+void TGlowna::oglosStrone() {
+    dostepnosc::Oglos(*ui->Raport, nazwaStrony(ui->Strony->currentIndex()));
 }
 
 void TGlowna::PDodajClick() {
-    pageButton(0);
+    przyciskStrony(0);
 }
 void TGlowna::POdejmijClick() {
-    pageButton(1);
+    przyciskStrony(1);
 }
 void TGlowna::PMnozClick() {
-    pageButton(2);
+    przyciskStrony(2);
 }
 void TGlowna::PDzielClick() {
-    pageButton(3);
+    przyciskStrony(3);
 }
 void TGlowna::PSkracanieClick() {
-    pageButton(4);
+    przyciskStrony(4);
 }
 
-const TStronaDzialania* TGlowna::activePage() const {
-    const int index = ui->Strony->currentIndex();
-    return index >= 0 && index < int(m_strony.size()) ? &m_strony[index] : nullptr;
+const TStronaDzialania* TGlowna::aktywnaStrona() const {
+    const int indeks = ui->Strony->currentIndex();
+    return indeks >= 0 && indeks < int(m_strony.size()) ? &m_strony[indeks] : nullptr;
 }
 
-const TStronaDzialania* TGlowna::completedPage() const {
+std::optional<TDzialanie> TGlowna::PokazaneDzialanie() const {
+    if (const TStronaDzialania* strona = aktywnaStrona())
+        return strona->dzialanie;
+    return std::nullopt;
+}
+
+const rachunek::Obliczenie* TGlowna::obliczenieStrony() const {
     // In the input state the edits may hold other numbers than the result
     // shows: only what the pupil sees is copied.
-    const TStronaDzialania* strona = activePage();
-    return strona && m_obliczone.at(ui->Strony->currentIndex()) && !strona->wynik->isHidden()
-               ? strona
-               : nullptr;
+    const TStronaDzialania* strona = aktywnaStrona();
+    if (!strona || strona->wynik->isHidden())
+        return nullptr;
+    const std::optional<rachunek::Obliczenie>& o = m_obliczenia.at(ui->Strony->currentIndex());
+    return o ? &*o : nullptr;
 }
 
-bool TGlowna::backToInput() {
-    const TStronaDzialania* strona = activePage();
+bool TGlowna::wrocDoDanych() {
+    const TStronaDzialania* strona = aktywnaStrona();
     if (!strona)
         return false;
-    const bool wasResult = !strona->wynik->isHidden();
+    const bool bylWynik = !strona->wynik->isHidden();
     strona->dane->show();
     strona->wynik->hide();
-    return wasResult;
+    return bylWynik;
 }
 
 void TGlowna::NoweClick() {
     // Back from the result, a reader hears which page is ready for input.
-    if (backToInput())
-        announcePage();
+    if (wrocDoDanych())
+        oglosStrone();
 }
 
 // ---- calculations ----
 
-void TGlowna::calculate(int index) {
-    m_liczona = index;
-    if (Oblicz(m_strony.at(index), *this)) {
-        m_obliczone.at(index) = true;
+void TGlowna::licz(int indeks) {
+    m_liczona = indeks;
+    rachunek::Obliczenie obliczenie;
+    if (Oblicz(m_strony.at(indeks), *this, &obliczenie)) {
         // No control takes the focus after a calculation, so a reader is
         // told the whole worked calculation and the time it took.
-        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(*m_strony.at(index).wynik) +
+        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
                                            QStringLiteral(". ") + ui->Raport->text());
+        m_obliczenia.at(indeks) = std::move(obliczenie);
     }
 }
 
 void TGlowna::ZapisOperandu() {
     // A copy must not join new operands to older steps, nor give the steps
     // of a calculation that an error cut short.
-    m_obliczone.at(m_liczona) = false;
+    m_obliczenia.at(m_liczona).reset();
 }
 
 void TGlowna::DodajClick() {
-    calculate(0);
+    licz(0);
 }
 void TGlowna::OdejmijClick() {
-    calculate(1);
+    licz(1);
 }
 void TGlowna::MnozClick() {
-    calculate(2);
+    licz(2);
 }
 void TGlowna::DzielClick() {
-    calculate(3);
+    licz(3);
 }
 void TGlowna::SkrocTerazClick() {
-    calculate(4);
+    licz(4);
 }
 
 void TGlowna::WyczyscAktywnaKontrolke() {
     // The window itself takes the focus: the edit's exit check runs now, and
     // after a modal box Qt hands the focus back to the window, not to the
     // next control.
-    if (QWidget* focus = focusWidget(); focus && focus != this)
+    if (QWidget* fokus = focusWidget(); fokus && fokus != this)
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -408,8 +420,8 @@ void TGlowna::Komunikat(const QString& tekst, const QString& tytul) {
 
 // ---- operand edits ----
 
-bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& key) {
-    const int c = Edit::typedCharacter(key);
+bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& klawisz) {
+    const int c = Edit::typedCharacter(klawisz);
     if (c == Edit::kNoCharacter)
         return true; // Delete, the arrows, Home, End: the edit's own action
     return (c >= '0' && c <= '9') || c == 8;
@@ -425,25 +437,23 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const TStronaDzialania* strona = completedPage()) {
-        const TUlamek& wynik =
-            strona->dzialanie == TDzialanie::Skracanie ? *strona->ulamki[1] : *strona->ulamki[8];
-        QGuiApplication::clipboard()->setText(LiniaWyniku(wynik), QClipboard::Clipboard);
-    }
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+        QGuiApplication::clipboard()->setText(LiniaWyniku(obliczenie->kroki.back().wynik),
+                                              QClipboard::Clipboard);
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const TStronaDzialania* strona = completedPage())
-        QGuiApplication::clipboard()->setText(LiniaObliczen(*strona), QClipboard::Clipboard);
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+        QGuiApplication::clipboard()->setText(LiniaObliczen(*obliczenie), QClipboard::Clipboard);
 }
 
 // ---- information page and help ----
 
 void TGlowna::OdejmowanieInformacjeClick() {
-    const bool focusMoved = showPage(5);
+    const bool fokusPrzeniesiony = pokazStrone(5);
     NoweClick();
-    if (!focusMoved)
-        announcePage();
+    if (!fokusPrzeniesiony)
+        oglosStrone();
     // A running timer keeps its period: clicking again changes nothing.
     if (!m_czas->isActive())
         m_czas->start();
@@ -456,17 +466,17 @@ void TGlowna::CzasTimer() {
 
 void TGlowna::OdejmowaniePomocClick() {
     const QDir folder(platform::programFolder());
-    QString path = folder.filePath(QStringLiteral("Info.txt"));
+    QString sciezka = folder.filePath(QStringLiteral("Info.txt"));
     // A pupil reading English or Ukrainian gets the help in that language
     // where it was installed; Info.txt, in Polish, is there in every case.
-    if (const QString language = platform::language(); !language.isEmpty()) {
-        const QString own = folder.filePath(QStringLiteral("Info.%1.txt").arg(language));
-        if (QFileInfo(own).isFile())
-            path = own;
+    if (const QString jezyk = platform::language(); !jezyk.isEmpty()) {
+        const QString wlasny = folder.filePath(QStringLiteral("Info.%1.txt").arg(jezyk));
+        if (QFileInfo(wlasny).isFile())
+            sciezka = wlasny;
     }
-    if (QFileInfo(path).isFile())
-        platform::shellOpen(QUrl::fromLocalFile(path), this, [this, path] {
-            Komunikat(tr("Nie można otworzyć pliku %1 !").arg(QDir::toNativeSeparators(path)),
+    if (QFileInfo(sciezka).isFile())
+        platform::shellOpen(QUrl::fromLocalFile(sciezka), this, [this, sciezka] {
+            Komunikat(tr("Nie można otworzyć pliku %1 !").arg(QDir::toNativeSeparators(sciezka)),
                       tr("Błąd"));
         });
     else

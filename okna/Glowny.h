@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Edit;
 class QKeyEvent;
@@ -46,7 +47,7 @@ public:
     // The operand edits: digits and backspace only; a numerator or
     // denominator left holding a text of value 0 ("0", "00", "-0") is
     // reported.
-    static bool Skladnik1CKeyPress(const QKeyEvent& key);
+    static bool Skladnik1CKeyPress(const QKeyEvent& klawisz);
     void Skladnik1CExit(Edit& edycja);
 
     // The copy buttons.
@@ -60,7 +61,9 @@ public:
 
     QTimer* Czas() const { return m_czas; }
     // The operation page with index 0 to 4 of Strony.
-    const TStronaDzialania& Strona(int index) const { return m_strony.at(index); }
+    const TStronaDzialania& Strona(int indeks) const { return m_strony.at(indeks); }
+    // The operation of the page on show; none on the information page.
+    std::optional<TDzialanie> PokazaneDzialanie() const;
 
     // What a calculation needs of the window.
     void WyczyscAktywnaKontrolke() override;
@@ -73,33 +76,32 @@ public:
     void ZapisOperandu() override;
 
 private:
-    void bindHandlers();
-    void bindKeys();
+    void przypnijZdarzenia();
+    void przypnijKlawisze();
     // True when the focus left an edit of the page for the page container,
     // whose name, the new page's, a screen reader then reads by itself.
-    bool showPage(int index);
-    void pageButton(int index);
+    bool pokazStrone(int indeks);
+    void przyciskStrony(int indeks);
     // Page 0 to 5 by its button's caption.
-    QString pageName(int index) const;
+    QString nazwaStrony(int indeks) const;
     // Tells a screen reader the shown page's name. (Qt 6.4 sends the page
     // container's new name without its text, so a reader on the container
     // would not hear it either.)
-    void announcePage();
+    void oglosStrone();
     // The active operation page to its input state; true when it was
     // showing its result.
-    bool backToInput();
-    void calculate(int index);
+    bool wrocDoDanych();
+    void licz(int indeks);
     // The active page's description, or null on the information page.
-    const TStronaDzialania* activePage() const;
-    // The active page while it shows its result panel and its fraction
-    // controls hold one completed calculation, else null: only that is
-    // copied.
-    const TStronaDzialania* completedPage() const;
+    const TStronaDzialania* aktywnaStrona() const;
+    // The active page's completed calculation while the page shows it on its
+    // result panel, else null: only that is copied.
+    const rachunek::Obliczenie* obliczenieStrony() const;
 
     std::unique_ptr<Ui::TGlowna> ui;
     QTimer* m_czas;
     std::array<TStronaDzialania, 5> m_strony;
-    // Per page: its fraction controls hold one completed calculation.
-    std::array<bool, 5> m_obliczone{};
+    // Per page: the completed calculation its fraction controls hold.
+    std::array<std::optional<rachunek::Obliczenie>, 5> m_obliczenia;
     int m_liczona = 0; // the page whose command runs
 };

@@ -3,7 +3,6 @@
 
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
-#include "rachunek/Kroki.h"
 #include "rachunek/StrToInt.h"
 
 #include <QCoreApplication>
@@ -40,17 +39,17 @@ struct Operand {
 };
 
 std::vector<Operand> operandy(const TStronaDzialania& s) {
-    std::vector<Operand> list;
+    std::vector<Operand> lista;
     for (const Edycja c : {C1, C2}) {
         const int numer = c == C1 ? 1 : 2;
         if (s.edycje[c])
-            list.push_back({c, numer, &TUlamek::SetCalosc});
+            lista.push_back({c, numer, &TUlamek::SetCalosc});
         if (s.edycje[c + 1])
-            list.push_back({Edycja(c + 1), numer, &TUlamek::SetLicznik});
+            lista.push_back({Edycja(c + 1), numer, &TUlamek::SetLicznik});
         if (s.edycje[c + 2])
-            list.push_back({Edycja(c + 2), numer, &TUlamek::SetMianownik});
+            lista.push_back({Edycja(c + 2), numer, &TUlamek::SetMianownik});
     }
-    return list;
+    return lista;
 }
 
 // The operand texts read once, in order, up to the first that does not
@@ -66,17 +65,17 @@ Odczyt odczytaj(const TStronaDzialania& s, const TOtoczenie& o) {
     Odczyt r;
     r.lista = operandy(s);
     for (const Operand& op : r.lista) {
-        const QString text = o.TekstEdycji(*s.edycje[op.edycja]);
-        const std::optional<std::int32_t> value = rachunek::TryStrToInt(text);
-        if (!value) {
-            r.niezamieniony = text;
+        const QString tekst = o.TekstEdycji(*s.edycje[op.edycja]);
+        const std::optional<std::int32_t> wartosc = rachunek::TryStrToInt(tekst);
+        if (!wartosc) {
+            r.niezamieniony = tekst;
             break;
         }
-        if (*value < 0) {
+        if (*wartosc < 0) {
             r.ujemna = true;
             break;
         }
-        r.wartosci.push_back(*value);
+        r.wartosci.push_back(*wartosc);
     }
     return r;
 }
@@ -115,47 +114,28 @@ std::optional<std::array<std::int32_t, 6>> zapiszOperandy(const TStronaDzialania
     return poEdycjach(r);
 }
 
-void lancuch(const TStronaDzialania& s) {
-    if (s.dzialanie == TDzialanie::Skracanie) {
-        Skroc(u(s, 1), u(s, 2));
-        WylaczCalosci(u(s, 2), u(s, 2));
-        return;
+// The worked chain into the page's controls, step by step: each step's
+// fractions go to the next controls (a pair to two), the reduction's both
+// steps to control 2.
+void zapiszKroki(const TStronaDzialania& s, const rachunek::Obliczenie& o) {
+    const bool redukcja = s.dzialanie == TDzialanie::Skracanie;
+    int numer = redukcja ? 2 : 3;
+    for (const rachunek::Krok& k : o.kroki) {
+        const bool para = rachunek::dajePare(k.rodzaj);
+        if (para)
+            ZapiszPare(k, u(s, numer), u(s, numer + 1));
+        else
+            ZapiszKrok(k, u(s, numer));
+        if (!redukcja)
+            numer += para ? 2 : 1;
     }
-    DoNiewlasciwego(u(s, 1), u(s, 3));
-    DoNiewlasciwego(u(s, 2), u(s, 4));
-    switch (s.dzialanie) {
-    case TDzialanie::Dodawanie:
-        SprowadzDoWspolnego(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        DodajLiczniki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Odejmowanie:
-        SprowadzDoWspolnego(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        OdejmijLiczniki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Mnozenie:
-        SkrocNaKrzyz(u(s, 3), u(s, 4), u(s, 5), u(s, 6));
-        PomnozUlamki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Dzielenie:
-        // Division multiplies by the reciprocal: the dividend is copied as it
-        // stands (its whole part, always 0 here, is left alone).
-        u(s, 5).SetLicznik(u(s, 3).Licznik());
-        u(s, 5).SetMianownik(u(s, 3).Mianownik());
-        Odwroc(u(s, 4), u(s, 6));
-        PomnozUlamki(u(s, 5), u(s, 6), u(s, 7));
-        break;
-    case TDzialanie::Skracanie:
-        break;
-    }
-    Skroc(u(s, 7), u(s, 8));
-    WylaczCalosci(u(s, 8), u(s, 9));
 }
 
 } // namespace
 
 bool TekstZera(const QString& tekst) {
-    const std::optional<std::int32_t> value = rachunek::TryStrToInt(tekst);
-    return value && *value == 0;
+    const std::optional<std::int32_t> wartosc = rachunek::TryStrToInt(tekst);
+    return wartosc && *wartosc == 0;
 }
 
 TOperandy CzytajOperandy(const TStronaDzialania& s, const TOtoczenie& o) {
@@ -203,7 +183,7 @@ QString TekstRaportu(std::uint32_t przed, std::uint32_t po) {
     return QCoreApplication::translate("TGlowna", "Operacja zajęła: %1 ms.").arg(czas);
 }
 
-bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
+bool Oblicz(const TStronaDzialania& s, TOtoczenie& o, rachunek::Obliczenie* obliczenie) {
     o.WyczyscAktywnaKontrolke();
     if (zeroTest(s, o))
         return false; // the exit check has already told the pupil
@@ -217,8 +197,16 @@ bool Oblicz(const TStronaDzialania& s, TOtoczenie& o) {
         return false;
     }
 
+    const std::array<std::int32_t, 6>& v = *wartosci;
     const std::uint32_t przed = o.Zegar();
-    lancuch(s);
+    rachunek::Obliczenie wynik =
+        rachunek::oblicz(s.dzialanie, {v[C1], v[L1], v[M1]}, {v[C2], v[L2], v[M2]});
+    zapiszKroki(s, wynik);
+    const std::optional<rachunek::BladKroku> blad = wynik.blad;
+    if (obliczenie)
+        *obliczenie = std::move(wynik);
+    if (blad)
+        blad->zglos();
     o.UkryjPanel(*s.dane);
     o.PokazPanel(*s.wynik);
     const std::uint32_t po = o.Zegar();

@@ -4,6 +4,9 @@
 // that can stand without the window: tests build one from loose widgets and
 // drive it through a fake of TOtoczenie.
 
+#include "rachunek/Dzialanie.h"
+#include "rachunek/Obliczenie.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,7 +37,8 @@ public:
     virtual void ZapisOperandu() {}
 };
 
-enum class TDzialanie { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
+// The window's name for the program's one operation type.
+using TDzialanie = rachunek::Dzialanie;
 
 // One operation page: its two panels, its operand edits (C, L, M of the first
 // operand, then of the second; the reduction page has only L1 and M1, the
@@ -49,11 +53,17 @@ struct TStronaDzialania {
 };
 
 // Runs the page's command: the focus check, the zero test, the six operand
-// writes, the step chain, the panel switch and the status text. Raises the
-// conversion, division and overflow errors to its caller. True when the
-// calculation ran to its end; false when the zero test stopped it, an
-// operand was negative or the subtraction was refused.
-bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie);
+// writes, the step chain, the panel switch and the status text. The chain is
+// worked once by rachunek::oblicz and its steps written into controls 3 to 9
+// (the reduction: 2) in the order of the step routines; a step that fails
+// writes nothing, and its error is raised after the steps before it were
+// written. Raises the conversion, division and overflow errors to its
+// caller. True when the calculation ran to its end; false when the zero test
+// stopped it, an operand was negative or the subtraction was refused. Where
+// the chain was worked, `obliczenie` (if given) receives it, also when a step
+// failed.
+bool Oblicz(const TStronaDzialania& strona, TOtoczenie& otoczenie,
+            rachunek::Obliczenie* obliczenie = nullptr);
 
 // Why a page's operands give no calculation.
 enum class TOdmowa {

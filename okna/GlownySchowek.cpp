@@ -1,54 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GlownySchowek.h"
 
-#include "GlownyObliczenia.h"
-#include "Ulamkowy.h"
+#include "rachunek/Znaki.h"
+
+#include <vector>
 
 namespace {
 
-QString ulamek(const TUlamek& u) {
-    return QString::number(u.Licznik()) + u'/' + QString::number(u.Mianownik());
+using rachunek::Ulamek;
+
+QString ulamek(const Ulamek& u) {
+    return QString::number(u.Licznik) + u'/' + QString::number(u.Mianownik);
 }
 
-// Fractions 1, 2 and the result show all three values, 0 included.
-QString mieszana(const TUlamek& u) {
-    return QString::number(u.Calosc()) + u' ' + ulamek(u);
+// The operands and the result show all three values, 0 included.
+QString mieszana(const Ulamek& u) {
+    return QString::number(u.Calosc) + u' ' + ulamek(u);
 }
 
 } // namespace
 
-QString LiniaWyniku(const TUlamek& wynik) {
-    QString line = QString::number(wynik.Calosc());
-    if (wynik.Licznik() != 0)
-        line += u' ' + ulamek(wynik);
-    return line;
+QString LiniaWyniku(const Ulamek& wynik) {
+    QString linia = QString::number(wynik.Calosc);
+    if (wynik.Licznik != 0)
+        linia += u' ' + ulamek(wynik);
+    return linia;
 }
 
-QString LiniaObliczen(const TStronaDzialania& s) {
-    const auto u = [&](int numer) -> const TUlamek& { return *s.ulamki[numer - 1]; };
-    if (s.dzialanie == TDzialanie::Skracanie)
-        return ulamek(u(1)) + QStringLiteral(" = ") + mieszana(u(2));
-
-    QString op;
-    switch (s.dzialanie) {
-    case TDzialanie::Dodawanie:
-        op = QStringLiteral(" + ");
-        break;
-    case TDzialanie::Odejmowanie:
-        op = QStringLiteral(" - ");
-        break;
-    case TDzialanie::Mnozenie:
-    case TDzialanie::Skracanie:
-        op = QStringLiteral(" x ");
-        break;
-    case TDzialanie::Dzielenie:
-        op = QStringLiteral(" : ");
-        break;
+QString LiniaObliczen(const rachunek::Obliczenie& o) {
+    const std::vector<Ulamek> u = o.ulamki();
+    const QString rowna = QStringLiteral(" = ");
+    // The reduction's page shows its fraction and the result alone.
+    if (o.dzialanie == rachunek::Dzialanie::Skracanie)
+        return ulamek(u.front()) + rowna + mieszana(u.back());
+    QString linia;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        const bool ostatni = i + 1 == u.size();
+        linia += i < 2 || ostatni ? mieszana(u[i]) : ulamek(u[i]);
+        if (!ostatni)
+            linia += u' ' +
+                     rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i)),
+                                     rachunek::Styl::Formularz) +
+                     u' ';
     }
-    // From fraction 5 on, a division multiplies by the reciprocal.
-    const QString op3 = s.dzialanie == TDzialanie::Dzielenie ? QStringLiteral(" x ") : op;
-    const QString eq = QStringLiteral(" = ");
-    return mieszana(u(1)) + op + mieszana(u(2)) + eq + ulamek(u(3)) + op + ulamek(u(4)) + eq +
-           ulamek(u(5)) + op3 + ulamek(u(6)) + eq + ulamek(u(7)) + eq + ulamek(u(8)) + eq +
-           mieszana(u(9));
+    return linia;
 }

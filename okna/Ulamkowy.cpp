@@ -61,12 +61,12 @@ void TUlamek::SetMianownik(std::int32_t Value) {
 
 namespace {
 
-char16_t* cyfry(char16_t* out, std::int32_t value) {
-    char digits[12];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* c = digits; c != end; ++c)
-        *out++ = static_cast<char16_t>(*c);
-    return out;
+char16_t* cyfry(char16_t* cel, std::int32_t wartosc) {
+    char znakiCyfr[12];
+    const char* const koniec = std::to_chars(znakiCyfr, znakiCyfr + sizeof znakiCyfr, wartosc).ptr;
+    for (const char* c = znakiCyfr; c != koniec; ++c)
+        *cel++ = static_cast<char16_t>(*c);
+    return cel;
 }
 
 } // namespace
@@ -75,48 +75,48 @@ QString TUlamek::Podpowiedz(std::int32_t calosc, std::int32_t licznik, std::int3
     // Every step of a calculation rebuilds two or three hints, so the text is
     // put together in place and allocated once. The longest is
     // "-2147483648 -2147483648/-2147483648".
-    char16_t text[36];
-    char16_t* end = text;
+    char16_t tekst[36];
+    char16_t* koniec = tekst;
     if (calosc != 0)
-        end = cyfry(end, calosc);
+        koniec = cyfry(koniec, calosc);
     if (calosc != 0 && licznik != 0)
-        *end++ = u' ';
+        *koniec++ = u' ';
     if (licznik != 0) {
-        end = cyfry(end, licznik);
-        *end++ = u'/';
-        end = cyfry(end, mianownik);
+        koniec = cyfry(koniec, licznik);
+        *koniec++ = u'/';
+        koniec = cyfry(koniec, mianownik);
     }
-    if (end == text)
+    if (koniec == tekst)
         return QString();
-    return QString(reinterpret_cast<const QChar*>(text), end - text);
+    return QString(reinterpret_cast<const QChar*>(tekst), koniec - tekst);
 }
 
 void TUlamek::UstawPodpowiedz() {
-    const QString text = Podpowiedz(FCalosc, FLicznik, FMianownik);
+    const QString tekst = Podpowiedz(FCalosc, FLicznik, FMianownik);
     // Qt sends its change events even for the text a control already has;
     // a write that leaves the value's text as it was spares them.
-    if (const QString shown = toolTip(); shown != text) {
-        setToolTip(text);
-        followShownHint(shown, text);
+    if (const QString pokazany = toolTip(); pokazany != tekst) {
+        setToolTip(tekst);
+        nadazajZaPodpowiedzia(pokazany, tekst);
     }
     // A screen reader reads each step as the pupil would write it; where
     // the hint is empty the control draws "0", and that is what it hears.
-    const QString spoken = text.isEmpty() ? QStringLiteral("0") : text;
-    if (accessibleName() != spoken)
-        setAccessibleName(spoken);
+    const QString czytany = tekst.isEmpty() ? QStringLiteral("0") : tekst;
+    if (accessibleName() != czytany)
+        setAccessibleName(czytany);
 }
 
 bool TUlamek::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: // Qt shows the hint now, if there is one
         if (!toolTip().isEmpty()) {
-            m_hintAt = static_cast<QHelpEvent*>(event)->globalPos();
-            m_hintShown.start();
+            m_miejscePodpowiedzi = static_cast<QHelpEvent*>(event)->globalPos();
+            m_podpowiedzPokazana.start();
         }
         break;
     case QEvent::Leave: // Qt hides it
     case QEvent::Hide:
-        m_hintShown.invalidate();
+        m_podpowiedzPokazana.invalidate();
         break;
     default:
         break;
@@ -124,20 +124,21 @@ bool TUlamek::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TUlamek::followShownHint(const QString& shown, const QString& text) {
+void TUlamek::nadazajZaPodpowiedzia(const QString& pokazany, const QString& tekst) {
     // Qt leaves a hint on the screen as it was shown, and the information
     // page's fraction changes every second under a resting pointer: this
     // control's hint follows its value for as long as Qt would show it
     // (10 s for texts as short as these).
-    if (!m_hintShown.isValid() || !QToolTip::isVisible() || QToolTip::text() != shown)
+    if (!m_podpowiedzPokazana.isValid() || !QToolTip::isVisible() || QToolTip::text() != pokazany)
         return;
-    if (text.isEmpty()) {
+    if (tekst.isEmpty()) {
         QToolTip::hideText();
         return;
     }
-    const qint64 left = (toolTipDuration() > 0 ? toolTipDuration() : 10000) - m_hintShown.elapsed();
-    if (left > 0)
-        QToolTip::showText(m_hintAt, text, this, QRect(), int(left));
+    const qint64 zostalo =
+        (toolTipDuration() > 0 ? toolTipDuration() : 10000) - m_podpowiedzPokazana.elapsed();
+    if (zostalo > 0)
+        QToolTip::showText(m_miejscePodpowiedzi, tekst, this, QRect(), int(zostalo));
 }
 
 namespace {
@@ -148,54 +149,55 @@ namespace {
 // whatever the font engine has drawn before and on every platform; hinted
 // metrics depend on the glyphs already cached and moved "21" between 21 and
 // 22 pt from one run to the next.
-struct Extent {
-    qreal unitsPerEm = 0;
-    qreal advance = 0;
-    qreal left = 0, right = 0;
-    bool inked = false;
+struct Zasieg {
+    qreal jednostekNaEm = 0;
+    qreal przesuniecie = 0;
+    qreal lewo = 0, prawo = 0;
+    bool zTuszem = false;
 };
 
-Extent extent(const QFont& font, const QString& text) {
+Zasieg zasieg(const QFont& czcionka, const QString& tekst) {
     // Per face and character: the control draws digits and the minus sign.
-    struct Face {
-        QRawFont raw;
-        QHash<char16_t, Extent> glyphs;
+    struct Kroj {
+        QRawFont surowy;
+        QHash<char16_t, Zasieg> glify;
     };
-    static QHash<QString, Face> faces;
-    Face& face = faces[font.family()];
-    if (!face.raw.isValid()) {
-        QFont unhinted(font);
-        unhinted.setHintingPreference(QFont::PreferNoHinting);
-        face.raw = QRawFont::fromFont(unhinted);
-        face.raw.setPixelSize(face.raw.unitsPerEm()); // a pixel to a design unit
+    static QHash<QString, Kroj> kroje;
+    Kroj& kroj = kroje[czcionka.family()];
+    if (!kroj.surowy.isValid()) {
+        QFont bezHintingu(czcionka);
+        bezHintingu.setHintingPreference(QFont::PreferNoHinting);
+        kroj.surowy = QRawFont::fromFont(bezHintingu);
+        kroj.surowy.setPixelSize(kroj.surowy.unitsPerEm()); // a pixel to a design unit
     }
-    Extent all;
-    all.unitsPerEm = face.raw.unitsPerEm();
-    for (const QChar c : text) {
-        auto glyph = face.glyphs.find(c.unicode());
-        if (glyph == face.glyphs.end()) {
-            Extent g;
-            const QList<quint32> index = face.raw.glyphIndexesForString(QString(c));
-            if (!index.isEmpty()) {
-                g.advance = face.raw.advancesForGlyphIndexes(index, QRawFont::UseDesignMetrics)
-                                .value(0)
-                                .x();
-                const QRectF ink = face.raw.pathForGlyph(index.front()).boundingRect();
-                g.inked = !ink.isEmpty();
-                g.left = ink.left();
-                g.right = ink.right();
+    Zasieg razem;
+    razem.jednostekNaEm = kroj.surowy.unitsPerEm();
+    for (const QChar c : tekst) {
+        auto glif = kroj.glify.find(c.unicode());
+        if (glif == kroj.glify.end()) {
+            Zasieg g;
+            const QList<quint32> indeksy = kroj.surowy.glyphIndexesForString(QString(c));
+            if (!indeksy.isEmpty()) {
+                g.przesuniecie =
+                    kroj.surowy.advancesForGlyphIndexes(indeksy, QRawFont::UseDesignMetrics)
+                        .value(0)
+                        .x();
+                const QRectF tusz = kroj.surowy.pathForGlyph(indeksy.front()).boundingRect();
+                g.zTuszem = !tusz.isEmpty();
+                g.lewo = tusz.left();
+                g.prawo = tusz.right();
             }
-            glyph = face.glyphs.insert(c.unicode(), g);
+            glif = kroj.glify.insert(c.unicode(), g);
         }
-        if (glyph->inked) {
-            all.left = all.inked ? std::min(all.left, all.advance + glyph->left)
-                                 : all.advance + glyph->left;
-            all.right = std::max(all.right, all.advance + glyph->right);
-            all.inked = true;
+        if (glif->zTuszem) {
+            razem.lewo = razem.zTuszem ? std::min(razem.lewo, razem.przesuniecie + glif->lewo)
+                                       : razem.przesuniecie + glif->lewo;
+            razem.prawo = std::max(razem.prawo, razem.przesuniecie + glif->prawo);
+            razem.zTuszem = true;
         }
-        all.advance += glyph->advance;
+        razem.przesuniecie += glif->przesuniecie;
     }
-    return all;
+    return razem;
 }
 
 // How far the ink of a text may reach past either edge of its area: 1 pixel,
@@ -203,25 +205,26 @@ Extent extent(const QFont& font, const QString& text) {
 // step's control), and 1/64 px more, which keeps every text the control
 // draws clear of the bound: in the program's font none ends between 1.012
 // and 1.019 px past its area.
-constexpr qreal kOverhang = 1 + 1.0 / 64;
+constexpr qreal kNawis = 1 + 1.0 / 64;
 
-// The largest whole point size, at most `points`, at which `text` centred in
-// an area `width` pixels wide keeps its ink within kOverhang of both edges.
+// The largest whole point size, at most `punkty`, at which `tekst` centred in
+// an area `szerokosc` pixels wide keeps its ink within kNawis of both edges.
 // Measured in logical pixels, so a screen of any pixel ratio picks the same
-// size. Texts that fit at `points` keep it and are drawn as they always were.
-int pointSizeToFit(QFont font, const QString& text, int width, int points,
-                   const QPaintDevice* device) {
-    const Extent e = extent(font, text);
-    if (!e.inked || e.unitsPerEm <= 0)
-        return points;
-    for (int size = points; size > 1; --size) {
-        font.setPointSize(size);
+// size. Texts that fit at `punkty` keep it and are drawn as they always were.
+int rozmiarDoSzerokosci(QFont czcionka, const QString& tekst, int szerokosc, int punkty,
+                        const QPaintDevice* urzadzenie) {
+    const Zasieg e = zasieg(czcionka, tekst);
+    if (!e.zTuszem || e.jednostekNaEm <= 0)
+        return punkty;
+    for (int rozmiar = punkty; rozmiar > 1; --rozmiar) {
+        czcionka.setPointSize(rozmiar);
         // Points to whole pixels at the device's resolution, as Qt takes them.
-        const qreal scale = QFontInfo(QFont(font, device)).pixelSize() / e.unitsPerEm;
+        const qreal skala = QFontInfo(QFont(czcionka, urzadzenie)).pixelSize() / e.jednostekNaEm;
         // drawText starts a centred line at half the room it leaves.
-        const qreal origin = (width - e.advance * scale) / 2;
-        if (origin + e.left * scale >= -kOverhang && origin + e.right * scale <= width + kOverhang)
-            return size;
+        const qreal poczatek = (szerokosc - e.przesuniecie * skala) / 2;
+        if (poczatek + e.lewo * skala >= -kNawis &&
+            poczatek + e.prawo * skala <= szerokosc + kNawis)
+            return rozmiar;
     }
     return 1;
 }
@@ -234,46 +237,47 @@ void TUlamek::paintEvent(QPaintEvent*) {
         const int H = height();
         const int R = FLicznik != 0 ? W / 2 : W;
         const int X = FCalosc != 0 ? W / 2 : 0;
-        const QRect wholeArea(0, 0, R, H);
-        const QRect numeratorArea(X, 0, W - X, H / 2);
-        const QRect denominatorArea(X, H / 2, W - X, H - H / 2);
+        const QRect poleCalosci(0, 0, R, H);
+        const QRect poleLicznika(X, 0, W - X, H / 2);
+        const QRect poleMianownika(X, H / 2, W - X, H - H / 2);
 
-        QPainter painter(this);
+        QPainter malarz(this);
         // Digits and bar in one colour, so the bar shows on a dark palette too.
-        const QColor ink = palette().color(QPalette::WindowText);
-        painter.setPen(ink);
-        QFont font(QStringLiteral("Courier New"));
+        const QColor tusz = palette().color(QPalette::WindowText);
+        malarz.setPen(tusz);
+        QFont czcionka(QStringLiteral("Courier New"));
         // drawText clips each text to its own rectangle; the painter clips
         // everything to the control. A text too wide for its rectangle is
         // drawn smaller, so that no digit is cut off.
-        constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine;
+        constexpr int flagi = Qt::AlignCenter | Qt::TextSingleLine;
         if (!(FCalosc == 0 && FLicznik != 0)) {
-            const QString whole = QString::number(FCalosc);
-            font.setPointSize(pointSizeToFit(font, whole, wholeArea.width(), 22, this));
-            painter.setFont(font);
-            painter.drawText(wholeArea, flags, whole);
+            const QString calosc = QString::number(FCalosc);
+            czcionka.setPointSize(
+                rozmiarDoSzerokosci(czcionka, calosc, poleCalosci.width(), 22, this));
+            malarz.setFont(czcionka);
+            malarz.drawText(poleCalosci, flagi, calosc);
         }
 
         if (FLicznik == 0)
             return;
         // Numerator and denominator share one size, the smaller of the two.
-        const QString numerator = QString::number(FLicznik);
-        const QString denominator = QString::number(FMianownik);
-        font.setPointSize(
-            std::min(pointSizeToFit(font, numerator, numeratorArea.width(), 10, this),
-                     pointSizeToFit(font, denominator, denominatorArea.width(), 10, this)));
-        painter.setFont(font);
-        painter.drawText(numeratorArea, flags, numerator);
-        painter.drawText(denominatorArea, flags, denominator);
+        const QString licznik = QString::number(FLicznik);
+        const QString mianownik = QString::number(FMianownik);
+        czcionka.setPointSize(
+            std::min(rozmiarDoSzerokosci(czcionka, licznik, poleLicznika.width(), 10, this),
+                     rozmiarDoSzerokosci(czcionka, mianownik, poleMianownika.width(), 10, this)));
+        malarz.setFont(czcionka);
+        malarz.drawText(poleLicznika, flagi, licznik);
+        malarz.drawText(poleMianownika, flagi, mianownik);
 
         // The bar is the numerator area's bottom row, a sixth of its width
         // shorter at each end: columns L + D to Rn - D - 1. A one-pixel-high
         // rectangle gives that span exactly and scales on high-DPI screens.
-        const int L = numeratorArea.left();
-        const int Rn = L + numeratorArea.width();
+        const int L = poleLicznika.left();
+        const int Rn = L + poleLicznika.width();
         const int D = (Rn - L) / 6;
         const int Y = H / 2 - 1;
-        painter.fillRect(QRect(L + D, Y, Rn - 2 * D - L, 1), ink);
+        malarz.fillRect(QRect(L + D, Y, Rn - 2 * D - L, 1), tusz);
     });
 }
 

@@ -38,13 +38,13 @@ protected:
 
 private:
     void UstawPodpowiedz();
-    void followShownHint(const QString& shown, const QString& text);
+    void nadazajZaPodpowiedzia(const QString& shown, const QString& text);
 
     std::int32_t FCalosc = 0;
     std::int32_t FLicznik = 0;
     std::int32_t FMianownik = 0;
 
     // Where and since when Qt shows this control's hint, while it may.
-    QPoint m_hintAt;
-    QElapsedTimer m_hintShown;
+    QPoint m_miejscePodpowiedzi;
+    QElapsedTimer m_podpowiedzPokazana;
 };

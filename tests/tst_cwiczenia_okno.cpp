@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 using cwiczenia::Dzialanie;
 using cwiczenia::Wpis;
@@ -765,6 +766,48 @@ private slots:
             QVERIFY(o->rect().contains(pasek->geometry()));
         }
         QCOMPARE(o->size(), QSize(620, 188));
+    }
+
+    // The signs the window draws, from left to right: the task's, then those
+    // between the slots (the division's "·" follows the copy of its first
+    // fraction).
+    void znaki_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<QString>("zadanie");
+        QTest::addColumn<QString>("kratki");
+        QTest::newRow("addition") << 0 << "+ ="
+                                  << "+ = + = = =";
+        QTest::newRow("subtraction") << 1 << "− ="
+                                     << "− = − = = =";
+        QTest::newRow("multiplication") << 2 << "· ="
+                                        << "· = · = = =";
+        QTest::newRow("division") << 3 << ": ="
+                                  << ": = · = = =";
+        QTest::newRow("reduction") << 4 << "="
+                                   << "=";
+    }
+    void znaki() {
+        QFETCH(int, dzialanie);
+        QFETCH(QString, zadanie);
+        QFETCH(QString, kratki);
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        o->ustawDzialanie(Dzialanie(dzialanie));
+        const auto napisy = [](const QWidget* rodzic) {
+            std::vector<const QLabel*> etykiety;
+            for (const QLabel* l : rodzic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (!l->isHidden() && !l->text().isEmpty() && l->text().size() <= 2)
+                    etykiety.push_back(l);
+            std::sort(etykiety.begin(), etykiety.end(),
+                      [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+            QStringList t;
+            for (const QLabel* l : etykiety)
+                t << l->text();
+            return t.join(u' ');
+        };
+        QCOMPARE(napisy(o), zadanie);
+        QCOMPARE(napisy(o->kratki().front()->parentWidget()), kratki);
     }
 };
 

@@ -2,9 +2,12 @@
 // The arithmetic core alone, with no application object and no widget: each
 // step's chain run on plain values and judged step by step against the
 // 128-bit model (wyrocznia/SedziaRachunku.h), for random operands of every
-// operation, and the steps' rules where they are easy to get wrong.
+// operation, and the steps' rules where they are easy to get wrong. The
+// whole calculation worked at once (rachunek::oblicz) must reach the same
+// chain and end at the same step.
 
 #include "rachunek/Kroki.h"
+#include "rachunek/Obliczenie.h"
 #include "rachunek/Wyjatki.h"
 #include "wyrocznia/SedziaRachunku.h"
 
@@ -15,8 +18,8 @@
 
 namespace {
 
+using wyrocznia::Dzialanie;
 using wyrocznia::Koniec;
-using wyrocznia::Op;
 
 // Mostly small numbers, some at the limits of 32 bits or of their square
 // roots, some anywhere, a fifth of them negative. Draws use the generator's
@@ -64,6 +67,86 @@ template <class F> QString blad(F&& f) {
     return {};
 }
 
+// The model's name of the step of kind r.
+const char* nazwaKroku(rachunek::RodzajKroku r, bool redukcja) {
+    using R = rachunek::RodzajKroku;
+    switch (r) {
+    case R::Niewlasciwy1:
+        return "DoNiewlasciwego 1 to 3";
+    case R::Niewlasciwy2:
+        return "DoNiewlasciwego 2 to 4";
+    case R::WspolnyMianownik:
+        return "SprowadzDoWspolnego 3, 4 to 5, 6";
+    case R::NaKrzyz:
+        return "SkrocNaKrzyz 3, 4 to 5, 6";
+    case R::Odwrocenie:
+        return "division's copy of 3 to 5, Odwroc 4 to 6";
+    case R::Suma:
+        return "DodajLiczniki 5, 6 to 7";
+    case R::Roznica:
+        return "OdejmijLiczniki 5, 6 to 7";
+    case R::Iloczyn:
+        return "PomnozUlamki 5, 6 to 7";
+    case R::Skrocenie:
+        return redukcja ? "Skroc 1 to 2" : "Skroc 7 to 8";
+    case R::Calosci:
+        return redukcja ? "WylaczCalosci 2 to 2" : "WylaczCalosci 8 to 9";
+    }
+    return "?";
+}
+
+QString koniec(const wyrocznia::Werdykt& w) {
+    return w.koniec == Koniec::Wynik
+               ? QStringLiteral("completed")
+               : QStringLiteral("%1 at %2")
+                     .arg(QLatin1String(wyrocznia::nazwa(w.koniec)), QLatin1String(w.krok));
+}
+
+// Where rachunek::oblicz on a and b parts from the judged step-by-step chain
+// w: its ending and its fractions where the page's controls hold them. Empty
+// when they agree; the subtraction's comparison, which the window makes
+// before the chain, is not the calculation's.
+QString rozniOblicz(Dzialanie op, const wyrocznia::Trojka& a, const wyrocznia::Trojka& b,
+                    const wyrocznia::Werdykt& w) {
+    if (w.koniec == Koniec::Odmowa || qstrcmp(w.krok, "Wiekszy 1, 2") == 0)
+        return {};
+    const rachunek::Obliczenie o = rachunek::oblicz(op, wyrocznia::rdzen(a), wyrocznia::rdzen(b));
+    const bool redukcja = op == Dzialanie::Skracanie;
+    wyrocznia::Stan s{};
+    s[0] = a;
+    if (redukcja)
+        s[0].c = 0;
+    else
+        s[1] = b;
+    std::size_t numer = redukcja ? 1 : 2;
+    for (const rachunek::Krok& k : o.kroki) {
+        const bool para = rachunek::dajePare(k.rodzaj);
+        s[numer] = wyrocznia::trojka(k.wynik);
+        if (para)
+            s[numer + 1] = wyrocznia::trojka(k.drugi);
+        if (!redukcja)
+            numer += para ? 2 : 1;
+    }
+    QString got = QStringLiteral("completed");
+    if (o.blad) {
+        const Koniec k = o.blad->blad == rachunek::Blad::DzieleniePrzezZero
+                             ? Koniec::DzieleniePrzez0
+                             : Koniec::Przepelnienie;
+        const rachunek::RodzajKroku r = rachunek::rodzajeKrokow(op).at(std::size_t(o.blad->krok));
+        got = QStringLiteral("%1 at %2")
+                  .arg(QLatin1String(wyrocznia::nazwa(k)), QLatin1String(nazwaKroku(r, redukcja)));
+    }
+    if (got != koniec(w))
+        return QStringLiteral("oblicz ends %1, the steps %2").arg(got, koniec(w));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] != w.stan[i])
+            return QStringLiteral("oblicz gives %1 for control %2, the steps %3")
+                .arg(wyrocznia::tekst(s[i]))
+                .arg(i + 1)
+                .arg(wyrocznia::tekst(w.stan[i]));
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(wyrocznia::Trojka)
@@ -92,7 +175,7 @@ void TestRachunek::randomChains() {
     std::array<std::map<Koniec, int>, 5> endings;
     QStringList faults;
     for (int n = 0; n < kChains; ++n) {
-        const Op op = Op(n % 5);
+        const Dzialanie op = Dzialanie(n % 5);
         wyrocznia::Trojka a, b;
         // Whole parts are small more often: a large one overflows nearly every
         // calculation at its first step.
@@ -104,11 +187,12 @@ void TestRachunek::randomChains() {
         b.m = liczby.next();
         const wyrocznia::Werdykt w = wyrocznia::sedzia(op, a, b);
         ++endings[n % 5][w.koniec];
-        if (!w.blad.isEmpty() && faults.size() < 10)
+        const QString blad = w.blad.isEmpty() ? rozniOblicz(op, a, b, w) : w.blad;
+        if (!blad.isEmpty() && faults.size() < 10)
             faults << QStringLiteral("#%1 %2 of %3 and %4: %5")
                           .arg(n)
                           .arg(QLatin1String(kNazwy[n % 5]), wyrocznia::tekst(a),
-                               wyrocznia::tekst(b), w.blad);
+                               wyrocznia::tekst(b), blad);
     }
     for (int op = 0; op < 5; ++op) {
         QStringList counts;
@@ -124,7 +208,7 @@ void TestRachunek::randomChains() {
         QVERIFY2(endings[op][Koniec::DzieleniePrzez0] > 0, kNazwy[op]);
         QVERIFY2(endings[op][Koniec::Przepelnienie] > 0, kNazwy[op]);
     }
-    QVERIFY(endings[int(Op::Odejmowanie)][Koniec::Odmowa] > 0);
+    QVERIFY(endings[int(Dzialanie::Odejmowanie)][Koniec::Odmowa] > 0);
 }
 
 // Single steps on plain values, worked by hand: what each gives, or the error
@@ -215,8 +299,9 @@ void TestRachunek::decidedChains_data() {
     QTest::addColumn<int>("numer");
     QTest::addColumn<QString>("stan"); // the core's control `numer` afterwards
     using T = wyrocznia::Trojka;
-    const int add = int(Op::Dodawanie), sub = int(Op::Odejmowanie), mul = int(Op::Mnozenie),
-              div = int(Op::Dzielenie), red = int(Op::Skracanie);
+    const int add = int(Dzialanie::Dodawanie), sub = int(Dzialanie::Odejmowanie),
+              mul = int(Dzialanie::Mnozenie), div = int(Dzialanie::Dzielenie),
+              red = int(Dzialanie::Skracanie);
     constexpr std::int32_t kMin = INT32_MIN;
     // -1073741825 * 2 is checked before 2 is added back.
     QTest::newRow("C*M before L") << add << T{-1073741825, 2, 2} << T{0, 1, 2}
@@ -266,14 +351,11 @@ void TestRachunek::decidedChains() {
     QFETCH(QString, koniec);
     QFETCH(int, numer);
     QFETCH(QString, stan);
-    const wyrocznia::Werdykt w = wyrocznia::sedzia(Op(op), a, b);
+    const wyrocznia::Werdykt w = wyrocznia::sedzia(Dzialanie(op), a, b);
     QCOMPARE(w.blad, QString());
-    QCOMPARE(w.koniec == Koniec::Wynik
-                 ? QStringLiteral("completed")
-                 : QStringLiteral("%1 at %2")
-                       .arg(QLatin1String(wyrocznia::nazwa(w.koniec)), QLatin1String(w.krok)),
-             koniec);
+    QCOMPARE(::koniec(w), koniec);
     QCOMPARE(wyrocznia::tekst(w.stan[std::size_t(numer - 1)]), stan);
+    QCOMPARE(rozniOblicz(Dzialanie(op), a, b, w), QString());
 }
 
 QTEST_APPLESS_MAIN(TestRachunek)

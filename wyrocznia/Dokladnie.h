@@ -6,14 +6,15 @@
 // uses it.)
 
 #include "ModelKrokow.h"
+#include "rachunek/Dzialanie.h"
 
 #include <QString>
 #include <optional>
 
 namespace wyrocznia {
 
-// The operations, in the order of the program's pages.
-enum class Op { Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Skracanie };
+// The program's operation type, by name only: the models' logic is their own.
+using rachunek::Dzialanie;
 
 // An exact fraction in lowest terms with a positive denominator. Every value
 // here starts from 32-bit parts, so no product below leaves 128 bits: an
@@ -39,17 +40,17 @@ inline std::optional<Ulamek> wartosc(std::int32_t c, std::int32_t l, std::int32_
     return ulamek(Int128(c) * m + l, m);
 }
 
-inline std::optional<Ulamek> wynikDokladny(Op op, const Ulamek& a, const Ulamek& b) {
+inline std::optional<Ulamek> wynikDokladny(Dzialanie op, const Ulamek& a, const Ulamek& b) {
     switch (op) {
-    case Op::Dodawanie:
+    case Dzialanie::Dodawanie:
         return ulamek(a.n * b.d + b.n * a.d, a.d * b.d);
-    case Op::Odejmowanie:
+    case Dzialanie::Odejmowanie:
         return ulamek(a.n * b.d - b.n * a.d, a.d * b.d);
-    case Op::Mnozenie:
+    case Dzialanie::Mnozenie:
         return ulamek(a.n * b.n, a.d * b.d);
-    case Op::Dzielenie:
+    case Dzialanie::Dzielenie:
         return ulamek(a.n * b.d, a.d * b.n);
-    case Op::Skracanie:
+    case Dzialanie::Skracanie:
         return a;
     }
     return std::nullopt;
@@ -100,8 +101,8 @@ inline QString tekst(const Trojka& t) {
 // result, with |L| < |M| and L / M in lowest terms (so a numerator 0 comes
 // with a denominator of 1 or -1). Values are compared, not signs: NWD keeps
 // its own sign rules, and 6/-4 reduces to 3/-2.
-inline QString sprawdzWynik(Op op, const Trojka& x, const Trojka& y, const Trojka& last) {
-    const bool redukcja = op == Op::Skracanie;
+inline QString sprawdzWynik(Dzialanie op, const Trojka& x, const Trojka& y, const Trojka& last) {
+    const bool redukcja = op == Dzialanie::Skracanie;
     const std::optional<Ulamek> a = redukcja ? ulamek(x.l, x.m) : wartosc(x.c, x.l, x.m);
     const std::optional<Ulamek> b = redukcja ? a : wartosc(y.c, y.l, y.m);
     const std::optional<Ulamek> exact = a && b ? wynikDokladny(op, *a, *b) : std::nullopt;

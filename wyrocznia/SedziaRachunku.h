@@ -37,9 +37,9 @@ class Sedzia {
 public:
     // The operands a and b (the reduction reads a's numerator and denominator
     // only, as its page does).
-    Sedzia(Op op, const Trojka& a, const Trojka& b) : m_op(op), m_model(m_s) {
+    Sedzia(Dzialanie op, const Trojka& a, const Trojka& b) : m_op(op), m_model(m_s) {
         m_s[0] = m_k[0] = a;
-        if (op == Op::Skracanie)
+        if (op == Dzialanie::Skracanie)
             m_s[0].c = m_k[0].c = 0;
         else
             m_s[1] = m_k[1] = b;
@@ -58,7 +58,7 @@ public:
         // The steps do not judge their operands: a division by a number
         // whose denominator is 0 can run to its end (the window's zero test
         // keeps such numbers out), and has no exact value to compare.
-        const bool redukcja = m_op == Op::Skracanie;
+        const bool redukcja = m_op == Dzialanie::Skracanie;
         if (m_s[0].m == 0 || (!redukcja && m_s[1].m == 0))
             return {Koniec::Wynik, "completion", {}, m_k};
         return {Koniec::Wynik, "completion",
@@ -109,13 +109,13 @@ private:
 
     void lancuch() {
         using namespace rachunek;
-        if (m_op == Op::Skracanie) {
+        if (m_op == Dzialanie::Skracanie) {
             krok([&] { m_model.skroc(1, 2); }, [&] { k(2) = trojka(Skroc(rdzen(k(1)))); });
             krok([&] { m_model.wylaczCalosci(2, 2); },
                  [&] { k(2) = trojka(WylaczCalosci(rdzen(k(2)))); });
             return;
         }
-        if (m_op == Op::Odejmowanie) {
+        if (m_op == Dzialanie::Odejmowanie) {
             // Refused only when the first number is the smaller.
             bool model = false, core = false;
             krok([&] { model = m_model.wiekszy(2, 1); },
@@ -138,9 +138,9 @@ private:
             k(6) = trojka(p.b);
         };
         switch (m_op) {
-        case Op::Dodawanie:
-        case Op::Odejmowanie: {
-            const bool odejmij = m_op == Op::Odejmowanie;
+        case Dzialanie::Dodawanie:
+        case Dzialanie::Odejmowanie: {
+            const bool odejmij = m_op == Dzialanie::Odejmowanie;
             krok([&] { m_model.sprowadzDoWspolnego(); },
                  [&] { para(SprowadzDoWspolnego(rdzen(k(3)), rdzen(k(4)))); });
             krok([&] { m_model.licznikiRazem(odejmij); },
@@ -150,13 +150,13 @@ private:
                  });
             break;
         }
-        case Op::Mnozenie:
+        case Dzialanie::Mnozenie:
             krok([&] { m_model.skrocNaKrzyz(); },
                  [&] { para(SkrocNaKrzyz(rdzen(k(3)), rdzen(k(4)))); });
             krok([&] { m_model.pomnozUlamki(); },
                  [&] { k(7) = trojka(PomnozUlamki(rdzen(k(5)), rdzen(k(6)))); });
             break;
-        case Op::Dzielenie:
+        case Dzialanie::Dzielenie:
             krok([&] { m_model.kopiujIOdwroc(); },
                  [&] {
                      k(5) = {0, k(3).l, k(3).m};
@@ -165,7 +165,7 @@ private:
             krok([&] { m_model.pomnozUlamki(); },
                  [&] { k(7) = trojka(PomnozUlamki(rdzen(k(5)), rdzen(k(6)))); });
             break;
-        case Op::Skracanie:
+        case Dzialanie::Skracanie:
             break;
         }
         krok([&] { m_model.skroc(7, 8); }, [&] { k(8) = trojka(Skroc(rdzen(k(7)))); });
@@ -173,7 +173,7 @@ private:
              [&] { k(9) = trojka(WylaczCalosci(rdzen(k(8)))); });
     }
 
-    Op m_op;
+    Dzialanie m_op;
     Stan m_s{}; // the model's controls
     Stan m_k{}; // the core's
     Model m_model;
@@ -182,7 +182,7 @@ private:
 };
 
 // The chain of `op` on the operands a and b, judged.
-inline Werdykt sedzia(Op op, const Trojka& a, const Trojka& b) {
+inline Werdykt sedzia(Dzialanie op, const Trojka& a, const Trojka& b) {
     return Sedzia(op, a, b).osad();
 }
 

@@ -165,7 +165,7 @@ inline QString sprawdz(TDzialanie op, const Oczekiwanie& e, const Przebieg& p,
     if (e.koniec != Koniec::Wynik)
         return {};
 
-    return sprawdzWynik(Op(int(op)), e.stan[0], e.stan[1], po[op == TDzialanie::Skracanie ? 1 : 8]);
+    return sprawdzWynik(op, e.stan[0], e.stan[1], po[op == TDzialanie::Skracanie ? 1 : 8]);
 }
 
 inline QString sprawdz(TDzialanie op, const QStringList& texts, const Przebieg& p,
