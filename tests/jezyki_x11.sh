@@ -42,8 +42,9 @@ while read -r lang caption help; do
     done
     check "$lang: the zero numerator's box is captioned $caption" "$([ -n "$box" ]; echo $?)" \
         "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
-    [ -n "$box" ] && xdotool key --window "$box" Return
-    sleep 0.3
+    # Pomoc is clicked once the box has gone.
+    box_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$box"; }
+    [ -n "$box" ] && xdotool key --window "$box" Return && within 5 box_gone
     xdotool mousemove --window "$win" $(centre Pomoc) click 1
     for _ in $(seq 30); do
         [ -s "$work/opened" ] && break
