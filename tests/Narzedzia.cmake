@@ -151,7 +151,7 @@ frakcik_tool(XCB_DAMAGE "xcb and its DAMAGE extension (libxcb1-dev, libxcb-damag
              xcb_damage_found)
 
 # A private X server, as scripts/xvfb.sh starts it.
-set(FRAKCIK_XSERVER XVFB XAUTH XDPYINFO)
+set(FRAKCIK_XSERVER XVFB XAUTH XDPYINFO XPROP)
 
 # Every tool's name, for tests/narzedzia.sh.
 get_property(tools GLOBAL PROPERTY FRAKCIK_TOOLS)

@@ -103,6 +103,7 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 
 # From the command line: both windows, the practice window in front.
+xvfb_hold
 "$program" --cwiczenia >"$work/stdout2" 2>"$work/stderr2" &
 pid=$!
 xvfb_wait_window Frakcik >/dev/null

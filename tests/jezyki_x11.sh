@@ -19,6 +19,7 @@ opener_stand_in "$work"
 # LANG, the caption of the program's boxes, the help file.
 while read -r lang caption help; do
     : >"$work/opened"
+    xvfb_hold
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" PATH="$work/bin:$PATH" \
         "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!

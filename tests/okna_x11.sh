@@ -22,6 +22,7 @@ program="$work/bez_pomocy/frakcik"
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 
 start() {
+    xvfb_hold
     "$@" "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik) || {
