@@ -5,6 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 frakcik_install_missing "${frakcik_program_packages[@]}" "${frakcik_test_packages[@]}"
+# A plain configure (no FRAKCIK_REQUIRE_ALL_TESTS) with any one tool that
+# some tests need missing, and with all of them missing: configure only,
+# in temporary folders.
+tests/narzedzia.sh
+echo "== configure without each tool: ${SECONDS}s"
+
 frakcik_build_all
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -33,7 +39,8 @@ else
 fi
 
 # Every step above stops the script on a failure, so reaching here means all
-# of them passed: the two suites' tests, the four fuzz runs and the Wine test.
+# of them passed: the configure check, the two suites' tests, the four fuzz
+# runs and the Wine test.
 normal=$(ctest --test-dir build -N | awk '/Total Tests:/ {print $3}')
 sanitized=$(ctest --test-dir build-sanitize -N | awk '/Total Tests:/ {print $3}')
-echo "test.sh: $((normal + sanitized + 4 + windows)) passed, 0 failed"
+echo "test.sh: $((1 + normal + sanitized + 4 + windows)) passed, 0 failed"

@@ -14,12 +14,19 @@
 option(FRAKCIK_REQUIRE_ALL_TESTS
        "Stop the configure when a tool that some tests need is missing, instead of leaving them out"
        OFF)
+# Tools taken as missing although the machine has them, as on a machine
+# without them: a program is not looked for, a library's package not found.
+# tests/narzedzia.sh configures once with each tool here missing.
+set(FRAKCIK_MISSING_TOOLS "" CACHE STRING "Tools to take as missing (names of frakcik_tool below)")
 
 # frakcik_tool(NAME DESCRIPTION PROGRAM name... | FOUND variable)
 # Finds a program (NAME is then its path), or takes the result of a find
 # done beforehand; DESCRIPTION says what it is and which package brings it.
 function(frakcik_tool name description kind)
-    if(kind STREQUAL "PROGRAM")
+    set_property(GLOBAL APPEND PROPERTY FRAKCIK_TOOLS ${name})
+    if(name IN_LIST FRAKCIK_MISSING_TOOLS)
+        set(found FALSE)
+    elseif(kind STREQUAL "PROGRAM")
         find_program(FRAKCIK_TOOL_${name} NAMES ${ARGN} PATHS /usr/libexec /usr/lib/at-spi2-core)
         set(found "${FRAKCIK_TOOL_${name}}")
     elseif(kind STREQUAL "FOUND")
@@ -38,6 +45,16 @@ function(frakcik_tool name description kind)
     endif()
     set(FRAKCIK_TOOL_DESCRIPTION_${name} "${description}" PARENT_SCOPE)
 endfunction()
+
+# frakcik_find_package(TOOL PACKAGE ARGS...): find_package(PACKAGE ARGS...),
+# unless TOOL is taken as missing: then the package is not found, and no
+# target of it exists, as on a machine without it.
+macro(frakcik_find_package tool package)
+    if(${tool} IN_LIST FRAKCIK_MISSING_TOOLS)
+        set(CMAKE_DISABLE_FIND_PACKAGE_${package} ON)
+    endif()
+    find_package(${package} ${ARGN})
+endmacro()
 
 # frakcik_needs(RESULT TOOL...): RESULT is true when every tool is there;
 # otherwise the configure says that RESULT's tests are left out, and why.
@@ -84,7 +101,7 @@ frakcik_tool(POPPLER "pdftotext, pdfimages and pdftoppm (poppler-utils)" PROGRAM
 frakcik_tool(PYTHON3 "Python 3 (python3)" PROGRAM python3)
 # Debian's own python3, whatever else is first on PATH, as the test runs it.
 set(pyatspi_found FALSE)
-if(EXISTS /usr/bin/python3)
+if(EXISTS /usr/bin/python3 AND NOT PYATSPI IN_LIST FRAKCIK_MISSING_TOOLS)
     execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
                     RESULT_VARIABLE pyatspi_status OUTPUT_QUIET ERROR_QUIET)
     if(pyatspi_status EQUAL 0)
@@ -93,7 +110,8 @@ if(EXISTS /usr/bin/python3)
 endif()
 frakcik_tool(PYATSPI "Python's pyatspi (python3-pyatspi)" FOUND pyatspi_found)
 # GTK's theme, for the dark desktop.
-find_package(Qt6QGtk3ThemePlugin CONFIG QUIET PATHS ${Qt6Gui_DIR} NO_DEFAULT_PATH)
+frakcik_find_package(GTK3_THEME Qt6QGtk3ThemePlugin CONFIG QUIET PATHS ${Qt6Gui_DIR}
+                     NO_DEFAULT_PATH)
 frakcik_tool(GTK3_THEME "Qt's GTK theme (qt6-gtk-platformtheme)" FOUND
              Qt6QGtk3ThemePlugin_FOUND)
 # The installed tree and the Debian package.
@@ -107,10 +125,12 @@ frakcik_tool(DPKG_SHLIBDEPS "dpkg-shlibdeps (dpkg-dev)" PROGRAM dpkg-shlibdeps)
 frakcik_tool(WESTON "weston (weston)" PROGRAM weston)
 frakcik_tool(WL_PASTE "wl-paste (wl-clipboard)" PROGRAM wl-paste)
 frakcik_tool(WAYLAND_SCANNER "wayland-scanner (libwayland-bin)" PROGRAM wayland-scanner)
-find_package(PkgConfig QUIET)
+frakcik_find_package(PKG_CONFIG PkgConfig QUIET)
 frakcik_tool(PKG_CONFIG "pkg-config (pkg-config)" FOUND PKG_CONFIG_FOUND)
-if(PKG_CONFIG_FOUND)
+if(PKG_CONFIG_FOUND AND NOT WAYLAND_CLIENT IN_LIST FRAKCIK_MISSING_TOOLS)
     pkg_check_modules(WAYLAND_CLIENT QUIET IMPORTED_TARGET wayland-client)
+endif()
+if(PKG_CONFIG_FOUND AND NOT WAYLAND_PROTOCOLS IN_LIST FRAKCIK_MISSING_TOOLS)
     pkg_check_modules(WAYLAND_PROTOCOLS QUIET wayland-protocols)
 endif()
 frakcik_tool(WAYLAND_CLIENT "the Wayland client library (libwayland-dev)" FOUND
@@ -118,9 +138,9 @@ frakcik_tool(WAYLAND_CLIENT "the Wayland client library (libwayland-dev)" FOUND
 frakcik_tool(WAYLAND_PROTOCOLS "the Wayland protocols (wayland-protocols)" FOUND
              WAYLAND_PROTOCOLS_FOUND)
 # The timings.
-find_package(benchmark QUIET)
+frakcik_find_package(BENCHMARK benchmark QUIET)
 frakcik_tool(BENCHMARK "Google Benchmark (libbenchmark-dev)" FOUND benchmark_FOUND)
-find_package(X11 QUIET COMPONENTS xcb)
+frakcik_find_package(XCB_DAMAGE X11 QUIET COMPONENTS xcb)
 find_path(XCB_DAMAGE_INCLUDE xcb/damage.h)
 find_library(XCB_DAMAGE_LIB xcb-damage)
 set(xcb_damage_found FALSE)
@@ -131,4 +151,8 @@ frakcik_tool(XCB_DAMAGE "xcb and its DAMAGE extension (libxcb1-dev, libxcb-damag
              xcb_damage_found)
 
 # A private X server, as scripts/xvfb.sh starts it.
-set(FRAKCIK_XSERVER XVFB XAUTH XDPYINFO)
+set(FRAKCIK_XSERVER XVFB XAUTH XDPYINFO XPROP)
+
+# Every tool's name, for tests/narzedzia.sh.
+get_property(tools GLOBAL PROPERTY FRAKCIK_TOOLS)
+set(FRAKCIK_TOOLS_SEEN "${tools}" CACHE INTERNAL "The tools that some tests need")

@@ -30,6 +30,10 @@ type_() { xdotool type --delay 30 "$1"; }
 says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static" || $2 == "status bar") &&
     ($3 == t || $6 == t) {
     found = 1 } END { exit !found }' "$work/tree"; }
+# Whether slot $1's edits are showing (empty for the pupil to fill: 0), or
+# gone, the slot taken and drawn as a fraction (1).
+slot_taken() { awk -F'\t' -v n="licznik kroku $1" -v taken="$2" '$2 == "text" && $3 == n {
+    found = 1; showing = $4 } END { exit !(found && showing == !taken) }' "$work/tree"; }
 
 keys F2
 cw=$(xvfb_wait_window "Ćwiczenia")
@@ -41,10 +45,12 @@ check "the practice window is 620 x 188" "$([ "$width" = 620 ] && [ "$height" = 
     "${width}x${height}"
 xdotool windowfocus --sync "$cw"
 
-# The main window's operands, 12 8/16 + 6 6/2, as the pupil's own task; then
-# every slot by keyboard, Tab between the edits, Return to check.
+# The main window's operands, 12 8/16 + 6 6/2, as the pupil's own task (every
+# slot empty, the first one too); then every slot by keyboard, Tab between
+# the edits, Return to check.
 keys ctrl+m
-sleep 0.5
+eventually slot_taken 1 0
+check "Moje zadanie empties every slot" $? "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
 slot() {
     local first=1 part
     for part in "$@"; do
@@ -53,11 +59,17 @@ slot() {
         type_ "$part"
     done
     keys Return
-    # Return clicks "Sprawdź" 100 ms later, which moves the focus on: the
-    # next slot's typing waits for that.
-    sleep 0.5
 }
-slot 200 16
+# Slot $1 worked right: Return clicks "Sprawdź" 100 ms later, which takes the
+# slot and moves the focus on; the next slot's typing waits for that.
+right_slot() {
+    local k=$1
+    shift
+    slot "$@"
+    eventually slot_taken "$k" 1 ||
+        check "slot $k is taken" 1 "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
+}
+right_slot 1 200 16
 eventually says "Dobrze!"
 check "a right slot is told Dobrze!" $? "$(cut -f2,3,6 "$work/tree" | grep -v '^\s*$' | head -40)"
 slot 18 3
@@ -66,10 +78,12 @@ check "a slip gets the neutral line" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
 keys F3
 eventually says "6·2 + 6 = 18, więc 18/2"
 check "F3 shows the step with its why" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
-slot 200 16
-slot 144 16
-slot 344 16
-slot 43 2
+eventually slot_taken 2 1
+check "and takes its slot" $? "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
+right_slot 3 200 16
+right_slot 4 144 16
+right_slot 5 344 16
+right_slot 6 43 2
 slot 21 1 2
 eventually says "Kroki: 7, za pierwszym razem: 6, pokazane: 1."
 check "the exercise ends with its summary line" $? "$(cut -f1-3,6 "$work/tree" | grep -v '	label	[-+=0-9 /]*$' | tail -30)"
@@ -89,6 +103,7 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 
 # From the command line: both windows, the practice window in front.
+xvfb_hold
 "$program" --cwiczenia >"$work/stdout2" 2>"$work/stderr2" &
 pid=$!
 xvfb_wait_window Frakcik >/dev/null
@@ -97,9 +112,12 @@ cw=$(xvfb_wait_window "Ćwiczenia")
 check "--cwiczenia opens the main window and the practice window" \
     "$([ $main -eq 0 ] && [ -n "$cw" ]; echo $?)" "main $main, practice '$cw'"
 # No window manager runs: the window that holds the keyboard focus.
-sleep 0.5
-active=$(xdotool getwindowfocus getwindowname 2>/dev/null)
-check "the practice window is in front" "$([ "$active" = "Ćwiczenia" ]; echo $?)" "$active"
+in_front() {
+    active=$(xdotool getwindowfocus getwindowname 2>/dev/null)
+    [ "$active" = "Ćwiczenia" ]
+}
+within 5 in_front
+check "the practice window is in front" $? "$active"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=

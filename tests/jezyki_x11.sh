@@ -19,6 +19,7 @@ opener_stand_in "$work"
 # LANG, the caption of the program's boxes, the help file.
 while read -r lang caption help; do
     : >"$work/opened"
+    xvfb_hold
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" PATH="$work/bin:$PATH" \
         "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
@@ -42,8 +43,9 @@ while read -r lang caption help; do
     done
     check "$lang: the zero numerator's box is captioned $caption" "$([ -n "$box" ]; echo $?)" \
         "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
-    [ -n "$box" ] && xdotool key --window "$box" Return
-    sleep 0.3
+    # Pomoc is clicked once the box has gone.
+    box_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$box"; }
+    [ -n "$box" ] && xdotool key --window "$box" Return && within 5 box_gone
     xdotool mousemove --window "$win" $(centre Pomoc) click 1
     for _ in $(seq 30); do
         [ -s "$work/opened" ] && break

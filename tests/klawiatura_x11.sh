@@ -22,7 +22,12 @@ opener_stand_in "$work"
 PATH="$work/bin:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
     >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; }
+win=$(xvfb_wait_window Frakcik) || {
+    echo "FAIL!  : no Frakcik window"
+    kill -0 "$pid" 2>/dev/null || echo "the program has ended"
+    cat "$work/stderr" "$XVFB_DIR/log"
+    exit 1
+}
 xdotool windowfocus --sync "$win"
 
 # Real key presses (XTEST) into the focused window.

@@ -22,6 +22,7 @@ program="$work/bez_pomocy/frakcik"
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 
 start() {
+    xvfb_hold
     "$@" "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik) || {
@@ -68,9 +69,12 @@ close_box() {
 box_titled() {
     local name=$1 expected=$2 id title
     id=$(box) || { check "$name" 1 "no box appeared"; return; }
-    sleep 0.3
-    title=$(net_wm_name "$id")
-    check "$name" "$([ "$title" = "$expected" ]; echo $?)" "_NET_WM_NAME is \"$title\""
+    titled() {
+        title=$(net_wm_name "$id")
+        [ "$title" = "$expected" ]
+    }
+    within 5 titled
+    check "$name" $? "_NET_WM_NAME is \"$title\""
     close_box "$id"
 }
 # Replaces the text of the edit named $1 with $2 (at most three characters
@@ -101,9 +105,8 @@ fi
 keys 5
 click $(centre Dodaj)
 click $(centre KopiujObliczenia)
-line=$(clipboard)
-check "the caret stayed in the numerator: 0 then 5 make 5/16" \
-    "$([[ "$line" == "12 5/16 + 6 6/2 = "* ]]; echo $?)" "$line"
+within 5 clipboard_begins "12 5/16 + 6 6/2 = "
+check "the caret stayed in the numerator: 0 then 5 make 5/16" $? "$line"
 
 # The pupil's boxes are captioned "Błąd", the standard error box "Frakcik".
 click $(centre Nowe)
@@ -133,14 +136,19 @@ type_into Skladnik2L 1
 type_into Skladnik2M 3
 click $(centre Dodaj)
 # Dodawanie1, 60 x 32: its whole part in its columns 0 to 29, its bar on its
-# row 15 from column 35 to 54.
-import -window "$win" -crop "$(area Dodawanie1)" +repage -depth 8 txt:- >"$work/ulamek.txt"
-# Each pixel as "x y r g b".
-awk '$1 !~ /^#/ {split($1, xy, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",");
-                 print xy[1], xy[2], c[1], c[2], c[3]}' "$work/ulamek.txt" >"$work/ulamek.rgb"
+# row 15 from column 35 to 54; looked at once the result panel shows, its bar
+# drawn.
 pixel() { awk -v x="$1" -v y="$2" '$1 == x && $2 == y {print $3, $4, $5}' "$work/ulamek.rgb"; }
-background=$(pixel 2 2)
-bar=$(pixel 45 15)
+result_drawn() {
+    import -window "$win" -crop "$(area Dodawanie1)" +repage -depth 8 txt:- >"$work/ulamek.txt"
+    # Each pixel as "x y r g b".
+    awk '$1 !~ /^#/ {split($1, xy, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",");
+                     print xy[1], xy[2], c[1], c[2], c[3]}' "$work/ulamek.txt" >"$work/ulamek.rgb"
+    background=$(pixel 2 2)
+    bar=$(pixel 45 15)
+    [ -n "$bar" ] && [ "$bar" != "$background" ]
+}
+within 5 result_drawn
 # The whole part's brightest pixel: the core of a stroke, in the digits' colour.
 digits=$(awk '$1 < 30 {s = $3 + $4 + $5; if (s > m) {m = s; c = $3 " " $4 " " $5}} END {print c}' \
     "$work/ulamek.rgb")
@@ -172,11 +180,21 @@ link_contrast() {
                            if (k > best) { best = k; ink = px[i] } }
                        printf "%.2f %s %s\n", best, ink, bg }'
 }
+# The page is looked at once the link's place shows something new, and again
+# once the pointer has changed the link's colour.
+panel=$(link_contrast)
+page_shown() {
+    read -r out_contrast out_ink background < <(link_contrast)
+    [ "$out_contrast $out_ink $background" != "$panel" ]
+}
+hovered() {
+    read -r over_contrast over_ink _ < <(link_contrast)
+    [ "$over_ink" != "$out_ink" ]
+}
 click 358 124
-read -r out_contrast out_ink background < <(link_contrast)
+within 5 page_shown
 xdotool mousemove --window "$win" 380 62
-sleep 0.3
-read -r over_contrast over_ink _ < <(link_contrast)
+within 5 hovered
 check "under the dark theme both link colours read at 4.5 : 1 or more ($out_ink, $over_ink on $background)" \
     "$(awk -v a="${out_contrast:-0}" -v b="${over_contrast:-0}" 'BEGIN {exit !(a >= 4.5 && b >= 4.5)}' &&
        [ "$out_ink" != "$over_ink" ]; echo $?)" "contrast $out_contrast, under the pointer $over_contrast"

@@ -131,6 +131,7 @@ orca_test() {
 
 # The program, its window given the focus.
 start_program() {
+    xvfb_hold
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik) || return 1

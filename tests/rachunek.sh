@@ -26,13 +26,11 @@ calculation_checks() {
     xdotool key --window "$win" End a 5 Home Delete 2>/dev/null
     sleep 0.2
     click $(centre Dodaj)
-    after=$(pixel 150 93)
-    check "${label}Oblicz shows the result panel" "$([ "$before" != "$after" ]; echo $?)" \
-        "$before -> $after"
+    within 5 panel_changed
+    check "${label}Oblicz shows the result panel" $? "$before -> $after"
     click $(centre KopiujObliczenia)
-    line=$(clipboard)
-    check "${label}a letter is dropped and Delete works" \
-        "$([[ "$line" == "25 8/16 + 6 6/2 = "* ]]; echo $?)" "$line"
+    within 5 clipboard_begins "25 8/16 + 6 6/2 = "
+    check "${label}a letter is dropped and Delete works" $? "$line"
 
     # The worked line of the default addition on the X clipboard.
     click $(centre Nowe)
@@ -41,7 +39,12 @@ calculation_checks() {
     click $(centre Dodaj)
     $after_result
     click $(centre KopiujObliczenia)
-    line=$(clipboard)
-    check "${label}Kopiuj obliczenia leaves the worked line on the X clipboard" \
-        "$([ -n "$default_line" ] && [ "$line" = "$default_line" ]; echo $?)" "$line"
+    [ -n "$default_line" ] && within 5 clipboard_is "$default_line"
+    check "${label}Kopiuj obliczenia leaves the worked line on the X clipboard" $? "$line"
+}
+
+# The pixel that the result panel covers, in $after, is no longer $before.
+panel_changed() {
+    after=$(pixel 150 93)
+    [ "$before" != "$after" ]
 }

@@ -45,61 +45,74 @@ xdotool key --window "$win" End BackSpace BackSpace 1 Tab End BackSpace BackSpac
 sleep 0.2
 click 244 72 # Oblicz
 click 52 124 # Kopiuj wynik
-line=$(clipboard)
-check "1 1/2 - 1 2/4 copies the result 0" "$([ "$line" = 0 ]; echo $?)" "$line"
+within 5 clipboard_is 0
+check "1 1/2 - 1 2/4 copies the result 0" $? "$line"
 click 155 124 # Kopiuj obliczenia
-line=$(clipboard)
-expected="1 1/2 - 1 2/4 = 3/2 - 6/4 = 6/4 - 6/4 = 0/4 = 0/1 = 0 0/1"
-check "and the worked line ends in 0 0/1" "$([ "$line" = "$expected" ]; echo $?)" "$line"
+within 5 clipboard_is "1 1/2 - 1 2/4 = 3/2 - 6/4 = 6/4 - 6/4 = 0/4 = 0/1 = 0 0/1"
+check "and the worked line ends in 0 0/1" $? "$line"
 # Back in the input fields nothing is copied: the clipboard keeps its text.
+# xclip holds it until another program takes the clipboard, or the test ends.
 click 258 124 # Jeszcze raz
-printf 'coś innego' | xclip -selection clipboard -loops 1 # gone once read
-sleep 0.2
+printf 'coś innego' | xclip -selection clipboard -quiet 2>/dev/null &
+holder=$!
+within 5 clipboard_is "coś innego"
+check "xclip holds the clipboard" $? "$line"
 click 52 124
 line=$(clipboard)
 check "after Jeszcze raz Kopiuj wynik leaves the clipboard alone" \
     "$([ "$line" = "coś innego" ]; echo $?)" "$line"
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
 
 # Help opens Info.txt beside the program.
 click $(centre Pomoc)
-sleep 0.5
 help="$(dirname "$program")/Info.txt"
-check "Pomoc asks the opener for Info.txt" \
-    "$(grep -qxF "file://$help" "$work/opened"; echo $?)" "$(cat "$work/opened")"
+within 5 grep -qxF "file://$help" "$work/opened"
+check "Pomoc asks the opener for Info.txt" $? "$(cat "$work/opened")"
 
 # The information page: its two links, and the fraction ticking once a
 # second while the page is shown.
 click $(centre Informacje)
 click $(centre mail)
 click $(centre www)
-sleep 0.5
-check "the mail link asks the opener for its mailto: target" \
-    "$(grep -q '^mailto:' "$work/opened"; echo $?)" "$(cat "$work/opened")"
-check "the web link asks the opener for its page" \
-    "$(grep -q '^https\?://' "$work/opened"; echo $?)" "$(cat "$work/opened")"
+within 5 grep -q '^mailto:' "$work/opened"
+check "the mail link asks the opener for its mailto: target" $? "$(cat "$work/opened")"
+within 5 grep -q '^https\?://' "$work/opened"
+check "the web link asks the opener for its page" $? "$(cat "$work/opened")"
 
+# The fraction ticks while the page is shown: two changes seen within 10 s
+# (tst_informacje checks the timer's 1 s interval; a busy machine may draw
+# a tick late, so the count of a few seconds says nothing here).
 changes=0
 last=$(fraction)
-for _ in $(seq 16); do
-    sleep 0.25
+ticked() {
+    local now
     now=$(fraction)
     [ "$now" != "$last" ] && changes=$((changes + 1))
     last=$now
-done
-check "the small fraction changes about once a second (3 to 5 times in 4 s)" \
-    "$([ "$changes" -ge 3 ] && [ "$changes" -le 5 ]; echo $?)" "$changes changes"
+    [ "$changes" -ge 2 ]
+}
+within 10 ticked
+check "the small fraction changes while the page is shown" $? "$changes changes in 10 s"
 
 # Away from the page it stops: coming back shows the last fraction until
 # the next tick. A tick may fall between the last look and the page button,
-# so this gets three tries.
+# so this gets three tries. Each page is waited for by its look: the
+# fraction's place shows something else on the other page.
+differs() {
+    now=$(fraction)
+    [ "$now" != "$1" ]
+}
 stopped=1
 for _ in 1 2 3; do
     before=$(fraction)
     click $(centre PDodaj)
-    sleep 2.5
+    within 5 differs "$before" || continue
+    other=$now
+    sleep 2.5 # two ticks, had the fraction gone on ticking
     click $(centre Informacje)
-    after=$(fraction)
-    if [ "$before" = "$after" ]; then stopped=0; break; fi
+    within 5 differs "$other" || continue
+    if [ "$before" = "$now" ]; then stopped=0; break; fi
 done
 check "the fraction does not change while another page is shown" "$stopped" "changed every time"
 

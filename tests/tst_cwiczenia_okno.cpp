@@ -74,14 +74,24 @@ void wpisz(TCwiczenia* o, int k, const Wpis& w) {
         wpisz(o, k, {QString::number(w.l), QString::number(w.m)});
 }
 
+// Whether a button of either window is shown pressed: its key pressed it,
+// and its click is still to come.
+bool wcisniety() {
+    const QList<QWidget*> all = QApplication::allWidgets();
+    return std::any_of(all.begin(), all.end(), [](QWidget* w) {
+        const auto* b = qobject_cast<QAbstractButton*>(w);
+        return b && b->isDown();
+    });
+}
+
 // A key pressed where the focus is. A button's key shows the button pressed
 // for a moment (100 ms) before the click, as in the main window; this waits
-// for it.
+// for the click.
 void klawisz(QKeySequence key) {
     QWidget* f = QApplication::focusWidget();
     QVERIFY(f);
     QTest::keySequence(f, key);
-    QTest::qWait(150);
+    QTRY_VERIFY(!wcisniety());
 }
 
 // Every empty slot worked right and checked with Return, from inside it.
@@ -213,7 +223,8 @@ private slots:
         QApplication::setActiveWindow(&c.w);
         const int inna = (dzialanie + 2) % 5;
         QTest::keyClick(&c.w, Qt::Key(Qt::Key_1 + inna), Qt::ControlModifier);
-        QTest::qWait(150);
+        QTRY_VERIFY(!wcisniety());
+        QCOMPARE(c.strony()->currentIndex(), inna);
         QCOMPARE(c.f2(), o);
         QCOMPARE(int(o->dzialanie()), inna);
         QCOMPARE(int(o->sprawdzanie()->zadanie().dzialanie), inna);

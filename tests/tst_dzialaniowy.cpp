@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step routines: their results, what each writes and leaves, their
-// division and overflow errors, and the exact comparison.
+// division and overflow errors, and the exact comparison. NWD and NWW are
+// the core's own: tst_rachunek has their rows, and the rows here are those it
+// has not.
 
 #include "Dzialaniowy.h"
 #include "TestMain.h"
+#include "Trojka.h"
 #include "Ulamkowy.h"
 #include "rachunek/Wyjatki.h"
 
@@ -15,25 +18,6 @@ namespace {
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kUnset = 77; // what a target holds before a step
-
-struct Triple {
-    int c, l, m;
-    bool operator==(const Triple&) const = default;
-};
-
-char* toString(const Triple& t) {
-    return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m)));
-}
-
-Triple of(const TUlamek& u) {
-    return {u.Calosc(), u.Licznik(), u.Mianownik()};
-}
-
-void set(TUlamek& u, Triple t) {
-    u.SetCalosc(t.c);
-    u.SetLicznik(t.l);
-    u.SetMianownik(t.m);
-}
 
 enum class Error { None, DivByZero, Overflow };
 
@@ -62,7 +46,6 @@ struct Step {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Triple)
 Q_DECLARE_METATYPE(Error)
 
 class TestDzialaniowy : public QObject {
@@ -92,12 +75,9 @@ void TestDzialaniowy::nwd_data() {
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("result");
     QTest::newRow("8, 12") << 8 << 12 << 4;
-    QTest::newRow("12, 8") << 12 << 8 << 4;
     QTest::newRow("coprime") << 999 << 1001 << 1;
     QTest::newRow("344, 16") << 344 << 16 << 8;
-    QTest::newRow("4, -6 keeps the divisor's sign") << 4 << -6 << -2;
     QTest::newRow("-4, 6") << -4 << 6 << 2;
-    QTest::newRow("-3, 0 starts from 0 mod -3") << -3 << 0 << -3;
     QTest::newRow("0, 5: every number divides 0") << 0 << 5 << 5;
     QTest::newRow("0, -4") << 0 << -4 << -4;
     QTest::newRow("negative numerator") << -6 << 4 << -2;
@@ -116,10 +96,7 @@ void TestDzialaniowy::nwdErrors_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<Error>("error");
-    QTest::newRow("both 0") << 0 << 0 << Error::DivByZero;
     QTest::newRow("positive a, b 0") << 7 << 0 << Error::DivByZero;
-    // -1 mod MIN is -1, then MIN mod -1: the machine division would trap.
-    QTest::newRow("most negative over -1") << kMin << -1 << Error::Overflow;
 }
 
 void TestDzialaniowy::nwdErrors() {
@@ -133,11 +110,7 @@ void TestDzialaniowy::nww_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("result");
-    QTest::newRow("1, 1") << 1 << 1 << 1;
     QTest::newRow("1, -1") << 1 << -1 << 1;
-    QTest::newRow("2, 2") << 2 << 2 << 2;
-    QTest::newRow("4, 6") << 4 << 6 << 12;
-    QTest::newRow("-4, 6 is positive") << -4 << 6 << 12;
     QTest::newRow("4, -6") << 4 << -6 << 12;
     QTest::newRow("16, 2") << 16 << 2 << 16;
     QTest::newRow("999, 1001") << 999 << 1001 << 999999;

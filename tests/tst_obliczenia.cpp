@@ -5,6 +5,7 @@
 // status text.
 
 #include "TestMain.h"
+#include "Trojka.h"
 #include "platform/Komunikaty.h"
 #include "rachunek/Wyjatki.h"
 #include "wyrocznia/StronaTestowa.h"
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Triple {
-    int c, l, m;
-    bool operator==(const Triple&) const = default;
-};
-
-char* toString(const Triple& t) {
-    return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(t.c).arg(t.l).arg(t.m)));
-}
-
-Triple of(const TUlamek& u) {
-    return {u.Calosc(), u.Licznik(), u.Mianownik()};
-}
 
 using Triples = std::vector<Triple>;
 
@@ -53,11 +41,8 @@ QString runGuarded(StronaTestowa& p, FakeOtoczenie& o) {
 // writes shows.
 void mark(StronaTestowa& p) {
     for (TUlamek* u : p.ulamki)
-        if (u) {
-            u->SetCalosc(55);
-            u->SetLicznik(55);
-            u->SetMianownik(55);
-        }
+        if (u)
+            set(*u, {55, 55, 55});
 }
 
 const QString kRefusal =

@@ -8,6 +8,7 @@
 # whose helpers (check, click, point, at, centre, alive, frame_colour,
 # wait_size, wait_frame, given_state, toplevel_of, program_said) and main
 # window ($left, $top) it uses.
+. "$here/cwiczenia_piksele.sh"
 
 # The practice window's frame: 620 x 188 and Qt's frame around it.
 practice_size="626 221"
@@ -57,22 +58,23 @@ practice_checks() {
     # to the denominator, Return checks. The edits stay after a wrong
     # entry, with the focus in the denominator: Shift+Tab back to the
     # numerator (its text and the caret as they were), which is typed anew.
+    # Each look waits for what the key changes (cwiczenia_piksele.sh).
     keys ctrl+m
-    empty=$(slot_white)
+    within 5 slot_emptied
     blank=$(message_line)
     type_ 100
     keys Tab
     type_ 16
     keys Return
+    within 5 line_changed
     wrong=$(slot_white)
-    wrong_line=$(message_line)
     check "a wrong 100/16 in the first slot is not taken: its edits stay, a line tells why" \
         "$([ "$empty" -gt 600 ] && [ "$wrong" -gt 600 ] && [ "$wrong_line" != "$blank" ]; echo $?)" \
         "white pixels: empty $empty, after 100/16 $wrong; message line $blank -> $wrong_line"
     keys shift+Tab End BackSpace BackSpace BackSpace
     type_ 200
     keys Return
-    right=$(slot_white)
+    within 5 slot_taken
     right_line=$(message_line)
     check "200/16 in the first slot is taken: redrawn as a fraction, with another line" \
         "$([ "$right" -lt 100 ] && [ "$right_line" != "$wrong_line" ]; echo $?)" \

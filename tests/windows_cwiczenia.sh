@@ -4,6 +4,7 @@
 # `frakcik.exe --cwiczenia` with one slot checked, and a worksheet written
 # from cmd by frakcik-karta.exe. Sourced by windows_wine.sh, whose helpers
 # (check, close_program, xvfb_wait_window) and prefix it uses.
+. "$here/cwiczenia_piksele.sh"
 
 # The practice window's entry in the Start-menu folder $2: a shortcut to
 # frakcik.exe with --cwiczenia. Wine's C locale is English, so the
@@ -41,7 +42,7 @@ practice_type() {
 # the first slot, the first fraction made improper, is checked: a slip
 # leaves its edits for another try, 200/16 is redrawn as a fraction.
 practice_window_checks() {
-    local label=$1 program=$2 empty wrong right wrong_line right_line
+    local label=$1 program=$2 empty wrong right blank wrong_line right_line
     wine "$program" --cwiczenia >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     xvfb_wait_window Frakcik >/dev/null
@@ -52,18 +53,19 @@ practice_window_checks() {
     size=$(xwininfo -id "$cw" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
     check "$label: the practice window's client area is 620 x 188" \
         "$([ "$size" = 620x188 ]; echo $?)" "$size"
+    # Each look waits for what the click changes (cwiczenia_piksele.sh).
     practice_click 360 19 # Moje zadanie
-    empty=$(slot_white)
+    within 10 slot_emptied
+    blank=$(message_line)
     practice_type 32 94 1 0 0
     practice_type 32 117 1 6
     practice_click 458 19 # Sprawdź
+    within 10 line_changed
     wrong=$(slot_white)
-    wrong_line=$(message_line)
     practice_type 32 94 2 0 0
     practice_type 32 117 1 6
     practice_click 458 19
-    sleep 0.3
-    right=$(slot_white)
+    within 10 slot_taken
     right_line=$(message_line)
     check "$label: a wrong first slot keeps its edits" \
         "$([ "$empty" -gt 600 ] && [ "$wrong" -gt 600 ]; echo $?)" \

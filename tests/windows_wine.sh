@@ -114,10 +114,12 @@ help_not_opened() {
     check "$label: with no program for .txt files, Pomoc shows a box" $? "no box"
     if [ -n "$box" ]; then
         xdotool key --window "$box" ctrl+c 2>/dev/null
-        sleep 0.5
-        text=$(clipboard)
-        check "$label: the box names the help file it could not open" \
-            "$(grep -qE '^Cannot open the file [A-Z]:\\.*\\Info(\.en)?\.txt!' <<<"$text"; echo $?)" "$text"
+        names_file() {
+            text=$(clipboard)
+            grep -qE '^Cannot open the file [A-Z]:\\.*\\Info(\.en)?\.txt!' <<<"$text"
+        }
+        within 5 names_file
+        check "$label: the box names the help file it could not open" $? "$text"
         xdotool key --window "$box" Return 2>/dev/null
     fi
     window_gone "Error"
