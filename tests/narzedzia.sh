@@ -36,9 +36,12 @@ configure() {
         >"$work/$name.log" 2>&1; then
         echo "PASS   : configure without $name"
         if [ "$name" = every-tool ]; then
+            # The documentation's link check needs bash, grep and sed alone,
+            # which every machine has: it stays in.
             local shell
             shell=$(find "$work/$name" -name CTestTestfile.cmake -exec grep -h '^add_test' {} + |
-                grep -E '\]=\] "([^"]*/)?bash"' | sed 's/^add_test(\[=\[\([^]]*\)\]=\].*/\1/')
+                grep -E '\]=\] "([^"]*/)?bash"' | sed 's/^add_test(\[=\[\([^]]*\)\]=\].*/\1/' |
+                grep -vxF -e linki -e linki_zepsute || true)
             if [ -n "$shell" ]; then
                 echo "FAIL!  : shell tests left in with every tool missing:" $shell
                 touch "$work/$name.failed"
