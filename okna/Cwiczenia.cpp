@@ -647,7 +647,7 @@ void TCwiczenia::MojeClick() {
     if (!m_glowna)
         return;
     const Dzialanie d = pokazaneDzialanie(*m_glowna);
-    const TStronaDzialania& s = m_glowna->Strona(int(d));
+    const TStronaDzialania& s = m_glowna->Strona(d);
     // The page's numbers by the main window's own rules, each refusal with
     // its message; the zero test's box is given here, where no exit check
     // has told it yet.

@@ -62,6 +62,10 @@ public:
     QTimer* Czas() const { return m_czas; }
     // The operation page with index 0 to 4 of Strony.
     const TStronaDzialania& Strona(int indeks) const { return m_strony.at(indeks); }
+    // The page of an operation: the pages stand in the operations' order.
+    const TStronaDzialania& Strona(TDzialanie d) const {
+        return m_strony.at(static_cast<std::size_t>(d));
+    }
     // The operation of the page on show; none on the information page.
     std::optional<TDzialanie> PokazaneDzialanie() const;
 

@@ -47,7 +47,7 @@ struct Okno : OknoTestowe {
             static const char* const przyciski[] = {"PDodaj", "POdejmij", "PMnoz", "PDziel",
                                                     "PSkracanie"};
             click(przyciski[int(d)]);
-            const TStronaDzialania& strona = w.Strona(int(d));
+            const TStronaDzialania& strona = w.Strona(d);
             const QStringList teksty = {"2", "2", "6", "1", "1", "4"};
             for (int e = 0; e < 6; ++e)
                 if (strona.edycje[e])
