@@ -7,8 +7,8 @@
 //   BM_Pdf       the whole PDF drawn into memory, pupils' pages and key;
 //   BM_Plik      the same written to a file beside its target and renamed.
 
-#include "karty/Karta.h"
 #include "PdfKarty.h"
+#include "karty/Karta.h"
 #include "platform/Aplikacja.h"
 
 #include <QBuffer>

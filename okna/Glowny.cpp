@@ -117,13 +117,13 @@ TGlowna::TGlowna(QWidget* parent)
     // The links are seen on the information page only: their colours are
     // worked out when it is first shown.
     auto odnosnikiPokazane = std::make_shared<QMetaObject::Connection>();
-    *odnosnikiPokazane = connect(ui->Strony, &QStackedWidget::currentChanged, this,
-                                 [this, odnosnikiPokazane] {
-                                     if (ui->Strony->currentWidget() != ui->Info)
-                                         return;
-                                     disconnect(*odnosnikiPokazane);
-                                     czytelneOdnosniki(*ui->InfoPanel, {ui->mail, ui->www});
-                                 });
+    *odnosnikiPokazane =
+        connect(ui->Strony, &QStackedWidget::currentChanged, this, [this, odnosnikiPokazane] {
+            if (ui->Strony->currentWidget() != ui->Info)
+                return;
+            disconnect(*odnosnikiPokazane);
+            czytelneOdnosniki(*ui->InfoPanel, {ui->mail, ui->www});
+        });
     for (TOrvoURLLabel* odnosnik : {ui->mail, ui->www})
         odnosnik->OnOpenFailed = [this, odnosnik] {
             Komunikat(tr("Nie można otworzyć odnośnika %1 !").arg(odnosnik->URL()), tr("Błąd"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WierszPolecen.h"
 
-#include "karty/Cytat.h"
 #include "PdfKarty.h"
+#include "karty/Cytat.h"
 #include "platform/Aplikacja.h"
 #include "platform/Jezyk.h"
 
@@ -110,8 +110,8 @@ void wypisz(std::FILE* strumien, const QString& tekst) {
     if (uchwyt != INVALID_HANDLE_VALUE && GetConsoleMode(uchwyt, &tryb)) {
         std::fflush(strumien);
         DWORD zapisane = 0;
-        WriteConsoleW(uchwyt, reinterpret_cast<const wchar_t*>(tekst.utf16()),
-                      DWORD(tekst.size()), &zapisane, nullptr);
+        WriteConsoleW(uchwyt, reinterpret_cast<const wchar_t*>(tekst.utf16()), DWORD(tekst.size()),
+                      &zapisane, nullptr);
         return;
     }
 #endif

@@ -498,8 +498,9 @@ private slots:
         QTest::newRow("the first bad text decides: conversion")
             << 0 << QStringList{"1", "a", "3", "1", "-1", "4"} << ""
             << "" << QStringLiteral("Frakcik: 'a' is not a valid integer value.");
-        QTest::newRow("00 is a zero too") << 0 << QStringList{"1", "1", "00", "1", "1", "4"} << ""
-                                          << "" << QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
+        QTest::newRow("00 is a zero too")
+            << 0 << QStringList{"1", "1", "00", "1", "1", "4"} << ""
+            << "" << QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
         QTest::newRow("too large") << 0 << QStringList{"1000", "1", "4", "0", "1", "3"} << ""
                                    << ""
                                    << QStringLiteral("Za duże na ćwiczenie: całości do 999, "
@@ -523,10 +524,10 @@ private slots:
         QTest::addColumn<QString>("zdanie");
         QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"}
                                   << "Zadanie: 12 8/16 plus 6 6/2.";
-        QTest::newRow("subtraction") << 1 << QStringList{"2", "1", "2", "0", "1", "3"}
-                                     << "Zadanie: 2 1/2 minus 1/3.";
-        QTest::newRow("multiplication") << 2 << QStringList{"0", "2", "3", "1", "1", "4"}
-                                        << "Zadanie: 2/3 razy 1 1/4.";
+        QTest::newRow("subtraction")
+            << 1 << QStringList{"2", "1", "2", "0", "1", "3"} << "Zadanie: 2 1/2 minus 1/3.";
+        QTest::newRow("multiplication")
+            << 2 << QStringList{"0", "2", "3", "1", "1", "4"} << "Zadanie: 2/3 razy 1 1/4.";
         QTest::newRow("division") << 3 << QStringList{"0", "3", "4", "0", "1", "2"}
                                   << "Zadanie: 3/4 podzielić przez 1/2.";
         QTest::newRow("reduction") << 4 << QStringList{"", "12", "16"} << "Zadanie: 12/16.";

@@ -6,10 +6,10 @@
 // The rectangles are the ones the window has always had at 620 x 188.
 
 #include "Cwiczenia.h"
+#include "KartaCwiczen.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
-#include "KartaCwiczen.h"
 #include "platform/Edit.h"
 
 #include <QLabel>

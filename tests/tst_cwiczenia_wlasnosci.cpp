@@ -5,8 +5,8 @@
 // named exactly, every number has at most four digits, and every level draws
 // across its whole range.
 
-#include "wyrocznia/ModelCwiczen.h"
 #include "cwiczenia/Generator.h"
+#include "wyrocznia/ModelCwiczen.h"
 
 #include <QTest>
 #include <algorithm>

@@ -4,14 +4,14 @@
 // the command line as a teacher's script meets it.
 
 #include "Cwiczenia.h"
+#include "KartaCwiczen.h"
+#include "OknoKarty.h"
 #include "OknoTestowe.h"
+#include "PdfKarty.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "karty/Cytat.h"
 #include "karty/Karta.h"
-#include "KartaCwiczen.h"
-#include "OknoKarty.h"
-#include "PdfKarty.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/Komunikaty.h"

@@ -520,7 +520,10 @@ void TestZleDane::openerMissingOrFailing() {
     const auto opener = [&](const char* folder, int status) {
         QFile f(dir.filePath(QStringLiteral("%1/xdg-open").arg(QLatin1String(folder))));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\nexit %2\n").arg(asked).arg(status).toUtf8());
+        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\nexit %2\n")
+                    .arg(asked)
+                    .arg(status)
+                    .toUtf8());
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     opener("failing", 4); // as xdg-open when no program takes the target
@@ -551,10 +554,11 @@ void TestZleDane::openerMissingOrFailing() {
         return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
     };
     // Each box names what could not be opened.
-    const QStringList failures{
-        QStringLiteral("Błąd: Nie można otworzyć pliku %1 !").arg(help),
-        QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !").arg(QString::fromUtf8(FRAKCIK_MAIL)),
-        QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !").arg(QString::fromUtf8(FRAKCIK_WWW))};
+    const QStringList failures{QStringLiteral("Błąd: Nie można otworzyć pliku %1 !").arg(help),
+                               QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                   .arg(QString::fromUtf8(FRAKCIK_MAIL)),
+                               QStringLiteral("Błąd: Nie można otworzyć odnośnika %1 !")
+                                   .arg(QString::fromUtf8(FRAKCIK_WWW))};
 
     // No opener at all: Qt finds none of its own either, and says so at once.
     qputenv("PATH", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
