@@ -51,13 +51,15 @@ xvfb_hold() {
         # ends.
         xprop -root -spy _FRAKCIK_HOLD >"$XVFB_DIR/hold" 2>&1 &
         local holder=$!
-        while kill -0 "$holder" 2>/dev/null; do
+        while kill -0 "$holder" 2>/dev/null && [ "$SECONDS" -le "$deadline" ]; do
             if grep -q '^_FRAKCIK_HOLD' "$XVFB_DIR/hold"; then
                 echo "$holder" >"$XVFB_DIR/holder"
                 return 0
             fi
             sleep 0.02
         done
+        # Past the deadline xprop may still be waiting for its connection.
+        kill "$holder" 2>/dev/null || true
         wait "$holder" 2>/dev/null || true
         sleep 0.05
     done

@@ -109,7 +109,10 @@ for _ in 1 2 3; do
     click $(centre PDodaj)
     within 5 differs "$before" || continue
     other=$now
-    sleep 2.5 # two ticks, had the fraction gone on ticking
+    # Not a wait for an effect: the fraction is out of sight on this page,
+    # so time has to pass (two ticks) for a fraction that went on ticking to
+    # show a change when its page comes back.
+    sleep 2.5
     click $(centre Informacje)
     within 5 differs "$other" || continue
     if [ "$before" = "$now" ]; then stopped=0; break; fi
