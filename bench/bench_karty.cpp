@@ -5,7 +5,8 @@
 // (offscreen). The figures:
 //   BM_Model     the sheet as numbers: the seed, the exercises, the chains;
 //   BM_Pdf       the whole PDF drawn into memory, pupils' pages and key;
-//   BM_Plik      the same written to a file beside its target and renamed.
+//   BM_Plik      the same written to a file beside its target and renamed;
+//   BM_Wersje    four versions of 40 exercises with their four keys, whole.
 
 #include "PdfKarty.h"
 #include "karty/Karta.h"
@@ -41,7 +42,7 @@ void BM_Pdf(benchmark::State& s) {
         {
             QPdfWriter pdf(&bufor);
             const karty::Wybor w = wybor(numer++ % 9999 + 1);
-            benchmark::DoNotOptimize(karty::rysuj(pdf, w, karty::karta(w)));
+            benchmark::DoNotOptimize(karty::rysuj(pdf, w, karty::wersje(w)));
         }
         bajty = bufor.size();
     }
@@ -57,11 +58,23 @@ void BM_Plik(benchmark::State& s) {
             s.SkipWithError("the file was not written");
 }
 
+void BM_Wersje(benchmark::State& s) {
+    int numer = 1;
+    qint64 bajty = 0;
+    for (auto _ : s) {
+        karty::Wybor w = wybor(numer++ % 9999 + 1);
+        w.wersje = karty::kNajwiecejWersji;
+        bajty = karty::pdf(w).size();
+    }
+    s.counters["bytes"] = double(bajty);
+}
+
 } // namespace
 
 BENCHMARK(BM_Model)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plik)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wersje)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -12,17 +12,37 @@ namespace karty {
 using cwiczenia::Dzialanie;
 using rachunek::Ulamek;
 
+namespace {
+
+// On paper the signs are those the pupils learn: "·", "−", ":".
+QString tekst(rachunek::Znak z) {
+    return rachunek::tekst(z, rachunek::Styl::Cwiczenia);
+}
+
+// An exercise already drawn at the same place in an earlier version is
+// drawn again, so many times at most: a level has far more exercises than
+// that, and a bound keeps the drawing finite whatever the tables hold.
+constexpr int kPowtorzen = 64;
+
+} // namespace
+
 Papier papierDomyslny() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Papier::Letter
                                                                               : Papier::A4;
 }
 
-std::uint64_t ziarno(const Wybor& w) {
+bool jednoDzialanie(const Wybor& w) {
+    return w.dzialanie.has_value();
+}
+
+std::uint64_t ziarno(const Wybor& w, int wersja) {
     const std::uint64_t rodzaj = w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
     const std::uint64_t papier = w.papier == Papier::Letter ? 1u : 0u;
+    const std::uint64_t powtorka = w.powtorka ? 1u : 0u;
     std::uint64_t z = std::uint64_t(std::uint32_t(w.numer)) << 32 |
                       std::uint64_t(std::uint16_t(w.liczba)) << 16 |
-                      std::uint64_t(std::uint8_t(w.poziom)) << 8 | rodzaj << 4 | papier;
+                      std::uint64_t(std::uint8_t(w.poziom)) << 8 | rodzaj << 4 | powtorka << 3 |
+                      (std::uint64_t(wersja) & 3u) << 1 | papier;
     // SplitMix64's output function (its increment added first).
     z += 0x9E3779B97F4A7C15u;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
@@ -30,32 +50,96 @@ std::uint64_t ziarno(const Wybor& w) {
     return z ^ (z >> 31);
 }
 
-std::vector<Ulamek> lancuch(const cwiczenia::Zadanie& z) {
-    const rachunek::Obliczenie o =
-        rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
-    if (o.blad)
-        o.blad->zglos();
-    return o.ulamki();
+bool jestPowtorka(const Wybor& w, int i) {
+    return w.powtorka && jednoDzialanie(w) && i >= w.liczba - liczbaPowtorek(w.liczba);
 }
 
-std::vector<Pozycja> karta(const Wybor& w) {
-    cwiczenia::Generator generator(ziarno(w));
+Dzialanie dzialanieZadania(const Wybor& w, int i) {
+    if (!w.dzialanie)
+        return Dzialanie(i % cwiczenia::kDzialan);
+    if (!jestPowtorka(w, i))
+        return *w.dzialanie;
+    // The other four kinds in the pages' order, from the first review
+    // exercise on.
+    const int k = i - (w.liczba - liczbaPowtorek(w.liczba));
+    const int inny = k % (cwiczenia::kDzialan - 1);
+    return Dzialanie(inny < int(*w.dzialanie) ? inny : inny + 1);
+}
+
+int poziomZadania(const Wybor& w, int i) {
+    return jestPowtorka(w, i) ? std::max(1, w.poziom - 1) : w.poziom;
+}
+
+rachunek::Obliczenie obliczenie(const cwiczenia::Zadanie& z, rachunek::Metoda m) {
+    rachunek::Obliczenie o =
+        rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m}, m);
+    if (o.blad)
+        o.blad->zglos();
+    return o;
+}
+
+std::vector<Ulamek> lancuch(const cwiczenia::Zadanie& z, rachunek::Metoda m) {
+    return obliczenie(z, m).ulamki();
+}
+
+namespace {
+
+std::vector<Pozycja> rysujWersje(const Wybor& w, int wersja,
+                                 const std::vector<std::vector<Pozycja>>& wczesniejsze) {
+    cwiczenia::Generator generator(ziarno(w, wersja));
     std::vector<Pozycja> pozycje;
     pozycje.reserve(std::size_t(w.liczba));
     for (int i = 0; i < w.liczba; ++i) {
-        const Dzialanie d = w.dzialanie ? *w.dzialanie : Dzialanie(i % cwiczenia::kDzialan);
-        const cwiczenia::Zadanie z = generator.zadanie(d, w.poziom);
-        pozycje.push_back({z, lancuch(z)});
+        const Dzialanie d = dzialanieZadania(w, i);
+        const int poziom = poziomZadania(w, i);
+        cwiczenia::Zadanie z = generator.zadanie(d, poziom);
+        const auto juzBylo = [&](const cwiczenia::Zadanie& zadanie) {
+            for (const auto& inna : wczesniejsze)
+                if (inna[std::size_t(i)].zadanie == zadanie)
+                    return true;
+            return false;
+        };
+        for (int proba = 0; proba < kPowtorzen && juzBylo(z); ++proba)
+            z = generator.zadanie(d, poziom);
+        rachunek::Obliczenie o = obliczenie(z, w.metoda);
+        std::vector<Ulamek> u = o.ulamki();
+        pozycje.push_back({z, std::move(o), std::move(u), jestPowtorka(w, i)});
     }
     return pozycje;
 }
 
-QString znak(Dzialanie d, int i) {
-    return rachunek::tekst(rachunek::znakMiedzy(d, i), rachunek::Styl::Formularz);
+} // namespace
+
+std::vector<std::vector<Pozycja>> wersje(const Wybor& w) {
+    std::vector<std::vector<Pozycja>> wynik;
+    const int n = std::clamp(w.wersje, 1, kNajwiecejWersji);
+    for (int v = 0; v < n; ++v)
+        wynik.push_back(rysujWersje(w, v, wynik));
+    return wynik;
 }
 
-bool jestKrokiem(Dzialanie d, int i) {
-    return i >= (d == Dzialanie::Skracanie ? 1 : 2);
+std::vector<Pozycja> karta(const Wybor& w, int wersja) {
+    Wybor wszystkie = w;
+    wszystkie.wersje = std::clamp(wersja, 0, kNajwiecejWersji - 1) + 1;
+    return wersje(wszystkie).back();
+}
+
+QString znakWParze(Dzialanie d, rachunek::RodzajKroku r) {
+    if (r == rachunek::RodzajKroku::NaKrzyz || r == rachunek::RodzajKroku::Odwrocenie)
+        return tekst(rachunek::Znak::Razy);
+    return tekst(rachunek::znakDzialania(d));
+}
+
+QString znakDzialania(Dzialanie d) {
+    return tekst(rachunek::znakDzialania(d));
+}
+
+QString znakRowna() {
+    return tekst(rachunek::Znak::Rowna);
+}
+
+QString literaWersji(int wersja) {
+    return QString(QChar(u'A' + wersja));
 }
 
 QString nazwaDzialania(std::optional<Dzialanie> d) {

@@ -4,6 +4,7 @@
 #include "PdfKarty.h"
 #include "platform/Komunikaty.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -80,6 +81,18 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     const QString lLiczba = QCoreApplication::translate("KartaPracy", "Liczba zadań:");
     const QString lNumer = QCoreApplication::translate("KartaPracy", "Numer karty:");
     const QString lPapier = QCoreApplication::translate("KartaPracy", "Papier:");
+    const QString lRodzaj = QCoreApplication::translate("KartaPracy", "Okienka:");
+    const QString lWersje = QCoreApplication::translate("KartaPracy", "Wersje:");
+    m_rodzaj = new QComboBox;
+    m_rodzaj->addItem(QCoreApplication::translate("KartaPracy", "na każdy krok"),
+                      int(Rodzaj::Kroki));
+    m_rodzaj->addItem(QCoreApplication::translate("KartaPracy", "tylko na wynik"),
+                      int(Rodzaj::Odpowiedzi));
+    m_rodzaj->setAccessibleName(lRodzaj);
+    m_wersje = pole(1, kNajwiecejWersji, 1, lWersje);
+    m_powtorka =
+        new QCheckBox(QCoreApplication::translate("KartaPracy", "Powtórka innych działań"));
+    m_powtorka->setAccessibleName(m_powtorka->text());
     m_poziom = pole(1, cwiczenia::kPoziomow, std::clamp(poziom, 1, cwiczenia::kPoziomow), lPoziom);
     m_liczba = pole(1, kNajwiecejZadan, 20, lLiczba);
     m_numer = pole(1, kNajwiekszyNumer, numer, lNumer);
@@ -92,6 +105,18 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     forma->addRow(lLiczba, m_liczba);
     forma->addRow(lNumer, m_numer);
     forma->addRow(lPapier, m_papier);
+    forma->addRow(lRodzaj, m_rodzaj);
+    forma->addRow(lWersje, m_wersje);
+    forma->addRow(QString(), m_powtorka);
+    // A review is of the other operations, so it needs one operation.
+    const auto tylkoJedno = [this] {
+        const bool jedno = jednoDzialanie(wybor());
+        if (!jedno)
+            m_powtorka->setChecked(false);
+        m_powtorka->setEnabled(jedno);
+    };
+    connect(m_dzialanie, &QComboBox::currentIndexChanged, this, tylkoJedno);
+    tylkoJedno();
     auto* przyciski = new QDialogButtonBox;
     przyciski->addButton(QCoreApplication::translate("KartaPracy", "Zapisz…"),
                          QDialogButtonBox::AcceptRole);
@@ -111,6 +136,9 @@ Wybor OknoKarty::wybor() const {
     w.liczba = m_liczba->value();
     w.numer = m_numer->value();
     w.papier = Papier(m_papier->currentData().toInt());
+    w.rodzaj = Rodzaj(m_rodzaj->currentData().toInt());
+    w.wersje = m_wersje->value();
+    w.powtorka = m_powtorka->isChecked();
     return w;
 }
 
@@ -120,6 +148,9 @@ void OknoKarty::ustaw(const Wybor& w) {
     m_liczba->setValue(w.liczba);
     m_numer->setValue(w.numer);
     m_papier->setCurrentIndex(w.papier == Papier::Letter ? 1 : 0);
+    m_rodzaj->setCurrentIndex(w.rodzaj == Rodzaj::Odpowiedzi ? 1 : 0);
+    m_wersje->setValue(w.wersje);
+    m_powtorka->setChecked(w.powtorka && m_powtorka->isEnabled());
 }
 
 QString proponowanaNazwa(std::int32_t numer) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's dialog for a worksheet: operation, level, count, number and
-// paper, then a save dialog with a suggested name. Nothing is written until
+// The teacher's dialog for a worksheet: operation, level, count, number,
+// paper, the kind of sheet, its versions and the review, then a save dialog
+// with a suggested name. Nothing is written until
 // the teacher picks a file.
 
 #include "karty/Karta.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QSpinBox;
 
@@ -28,6 +30,10 @@ public:
     QSpinBox* liczba() const { return m_liczba; }
     QSpinBox* numer() const { return m_numer; }
     QComboBox* papier() const { return m_papier; }
+    QComboBox* rodzaj() const { return m_rodzaj; }
+    QSpinBox* wersje() const { return m_wersje; }
+    // Open only while one operation is chosen.
+    QCheckBox* powtorka() const { return m_powtorka; }
 
 private:
     QComboBox* m_dzialanie;
@@ -35,6 +41,9 @@ private:
     QSpinBox* m_liczba;
     QSpinBox* m_numer;
     QComboBox* m_papier;
+    QComboBox* m_rodzaj;
+    QSpinBox* m_wersje;
+    QCheckBox* m_powtorka;
 };
 
 // The file name suggested for a sheet: "Karta pracy 1234.pdf", translated.

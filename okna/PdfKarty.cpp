@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PdfKarty.h"
 
+#include "UkladKarty.h"
 #include "Ulamkowy.h"
 
 #include <QBuffer>
@@ -16,193 +17,255 @@ namespace karty {
 namespace {
 
 using cwiczenia::Dzialanie;
+using namespace uklad;
 
-// The page in pixels of 1/96 inch, as the screen's fractions are measured:
-// the writer works at that resolution, so TUlamek picks its type sizes for
-// the paper exactly as it does on the screen.
-constexpr int kDpi = 96;
-constexpr qreal kMargines = 48;
-constexpr qreal kZnak = 16;     // the room for a sign between two fractions
-constexpr qreal kWysokosc = 32; // a fraction's height, as on the page
-constexpr qreal kOdstep = 16;   // between two rows
-constexpr qreal kNumer = 32;    // the exercise's number before its row
-constexpr qreal kStopka = 28;   // the page number's line
-
-// The widths of the main window's fractions: the operands and the result
-// hold a whole part, the steps between them do not.
-qreal szerokosc(Dzialanie d, int i, int n) {
-    if (d == Dzialanie::Skracanie && i == 0)
-        return 43;
-    return i == n - 1 || (d != Dzialanie::Skracanie && i < 2) ? 60 : 33;
-}
-
-QFont czcionka(int piksele, bool gruba = false) {
+QFont czcionka(qreal piksele, bool gruba = false, bool pochyla = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(piksele);
+    f.setPixelSize(int(piksele));
     f.setBold(gruba);
+    f.setItalic(pochyla);
     return f;
 }
 
+// The pages of one part of the sheet (a version's pupils' pages or its key):
+// which exercises each holds, and where each stands on it.
+struct Strona {
+    std::vector<int> zadania;
+    std::vector<qreal> y; // each exercise's top
+};
+
 class Rysownik {
 public:
-    Rysownik(QPdfWriter& pdf, const Wybor& w) : m_pdf(pdf), m_wybor(w) {
-        m_ulamek.setPalette(paletaJasna());
+    Rysownik(QPdfWriter& pdf, const Wybor& w, const std::vector<std::vector<Pozycja>>& wersje)
+        : m_pdf(pdf), m_wybor(w), m_wersje(wersje), m_rozmiary(wersje, &pdf) {
+        QPalette p;
+        p.setColor(QPalette::WindowText, Qt::black);
+        m_ulamek.setPalette(p);
     }
 
-    std::vector<Narysowany> rysuj(const std::vector<Pozycja>& pozycje) {
+    std::vector<Narysowany> rysuj() {
         m_painter.begin(&m_pdf);
         m_rozmiar = QSizeF(m_pdf.width(), m_pdf.height());
-        strony(pozycje, false);
-        m_pdf.newPage();
-        ++m_strona;
-        strony(pozycje, true);
+        const Styl zadania = stylZadan(m_wybor.rodzaj);
+        const Styl klucz = stylKlucza();
+        for (int v = 0; v < int(m_wersje.size()); ++v)
+            czesc(v, zadania);
+        for (int v = 0; v < int(m_wersje.size()); ++v)
+            czesc(v, klucz);
         m_painter.end();
         return m_narysowane;
     }
 
 private:
-    static QPalette paletaJasna() {
-        QPalette p;
-        p.setColor(QPalette::WindowText, Qt::black);
-        return p;
+    qreal szerokosc() const { return m_rozmiar.width() - 2 * kMargines; }
+
+    // The header's height: its lines, and on the first page the operation,
+    // the level and (for the pupil) what to do.
+    static qreal naglowek(const Styl& s, bool pierwsza) {
+        const qreal linie = s.klucz ? 28 : 56;
+        return pierwsza ? linie + (s.klucz ? 24 : 50) : linie;
     }
 
-    // The page numbers follow from the counts alone, so that every page can
-    // say how many there are as it is drawn.
-    int naStrone(bool klucz, bool pierwsza) const {
-        const qreal skala = klucz ? 1 : kSkalaZadan;
-        const qreal miejsce = m_rozmiar.height() - 2 * kMargines - kStopka - naglowek(pierwsza);
-        return std::max(1, int(miejsce / ((kWysokosc + kOdstep) * skala)));
+    // The pages follow from the layout alone, so that every page can say how
+    // many there are as it is drawn.
+    std::vector<Strona> strony(const std::vector<Pozycja>& pozycje, const Styl& s,
+                               std::vector<std::vector<Element>>& elementy) const {
+        std::vector<Strona> wynik(1);
+        qreal y = kMargines + naglowek(s, true);
+        const qreal dol = m_rozmiar.height() - kMargines;
+        elementy.resize(pozycje.size());
+        for (int i = 0; i < int(pozycje.size()); ++i) {
+            const int wiersze = uloz(pozycje[std::size_t(i)], i + 1, s, m_rozmiary, szerokosc(),
+                                     elementy[std::size_t(i)]);
+            const qreal h = s.miedzyZadaniami + wysokosc(s, wiersze);
+            if (y + h > dol && !wynik.back().zadania.empty()) {
+                wynik.emplace_back();
+                y = kMargines + naglowek(s, false);
+            }
+            wynik.back().zadania.push_back(i);
+            wynik.back().y.push_back(y + s.miedzyZadaniami);
+            y += h;
+        }
+        return wynik;
     }
-    int stronDla(int liczba, bool klucz) const {
-        const int pierwsza = naStrone(klucz, true);
-        if (liczba <= pierwsza)
-            return 1;
-        const int dalsze = naStrone(klucz, false);
-        return 1 + (liczba - pierwsza + dalsze - 1) / dalsze;
-    }
-    static qreal naglowek(bool pierwsza) { return pierwsza ? 96 : 40; }
 
-    void strony(const std::vector<Pozycja>& pozycje, bool klucz) {
-        const int n = int(pozycje.size());
-        const int wszystkich = stronDla(n, false) + stronDla(n, true);
-        const qreal skala = klucz ? 1 : kSkalaZadan;
-        int i = 0;
-        bool pierwsza = true;
-        while (i < n) {
-            if (!pierwsza) {
+    void czesc(int wersja, const Styl& s) {
+        const std::vector<Pozycja>& pozycje = m_wersje[std::size_t(wersja)];
+        std::vector<std::vector<Element>> elementy;
+        const std::vector<Strona> podzial = strony(pozycje, s, elementy);
+        for (int n = 0; n < int(podzial.size()); ++n) {
+            if (m_strona >= 0)
                 m_pdf.newPage();
-                ++m_strona;
+            ++m_strona;
+            tytul(wersja, s, n, int(podzial.size()));
+            const Strona& st = podzial[std::size_t(n)];
+            for (std::size_t k = 0; k < st.zadania.size(); ++k) {
+                const int i = st.zadania[k];
+                zadanie(wersja, i, pozycje[std::size_t(i)], elementy[std::size_t(i)], st.y[k], s);
             }
-            qreal y = kMargines + tytul(klucz, pierwsza);
-            const int ile = std::min(n - i, naStrone(klucz, pierwsza));
-            for (int k = 0; k < ile; ++k, ++i) {
-                wiersz(i, pozycje[std::size_t(i)], y, skala, klucz);
-                y += (kWysokosc + kOdstep) * skala;
-            }
-            stopka(wszystkich);
-            pierwsza = false;
         }
     }
 
-    // The sheet's title, and on the first page of each part its operation,
-    // level and (for the pupil) the name line; gives the height used.
-    qreal tytul(bool klucz, bool pierwsza) {
+    // The header of every page: the sheet, its version and the page; on the
+    // pupil's, the blanks for the name, the class and the date; on the first
+    // page the operation and level, and for the pupil what to do.
+    void tytul(int wersja, const Styl& s, int strona, int stron) {
         const QString numer = QString::number(m_wybor.numer);
-        const QString nazwa =
-            klucz ? QCoreApplication::translate("KartaPracy", "Odpowiedzi do karty pracy %1")
-                        .arg(numer)
-                  : QCoreApplication::translate("KartaPracy", "Karta pracy %1").arg(numer);
-        const qreal szer = m_rozmiar.width() - 2 * kMargines;
+        QString nazwa;
+        if (m_wersje.size() > 1)
+            nazwa =
+                (s.klucz ? QCoreApplication::translate("KartaPracy",
+                                                       "Odpowiedzi do karty pracy %1, wersja %2")
+                         : QCoreApplication::translate("KartaPracy", "Karta pracy %1, wersja %2"))
+                    .arg(numer, literaWersji(wersja));
+        else
+            nazwa =
+                (s.klucz ? QCoreApplication::translate("KartaPracy", "Odpowiedzi do karty pracy %1")
+                         : QCoreApplication::translate("KartaPracy", "Karta pracy %1"))
+                    .arg(numer);
+        const qreal szer = szerokosc();
         m_painter.setPen(Qt::black);
-        m_painter.setFont(czcionka(pierwsza ? 20 : 14, true));
-        m_painter.drawText(QRectF(kMargines, kMargines, szer, 28), Qt::AlignLeft | Qt::AlignTop,
+        m_painter.setFont(czcionka(16, true));
+        m_painter.drawText(QRectF(kMargines, kMargines, szer, 22), Qt::AlignLeft | Qt::AlignTop,
                            nazwa);
-        if (!pierwsza)
-            return naglowek(false);
+        m_painter.setFont(czcionka(12));
+        m_painter.drawText(
+            QRectF(kMargines, kMargines, szer, 22), Qt::AlignRight | Qt::AlignTop,
+            QCoreApplication::translate("KartaPracy", "strona %1 z %2").arg(strona + 1).arg(stron));
+        qreal y = kMargines + 28;
+        if (!s.klucz) {
+            // Three blanks on one line: the name takes the most room.
+            m_painter.setFont(czcionka(13));
+            const struct {
+                const char* etykieta;
+                qreal od, doKonca; // parts of the line
+            } kPola[] = {{QT_TRANSLATE_NOOP("KartaPracy", "Imię i nazwisko:"), 0, 0.56},
+                         {QT_TRANSLATE_NOOP("KartaPracy", "Klasa:"), 0.59, 0.74},
+                         {QT_TRANSLATE_NOOP("KartaPracy", "Data:"), 0.77, 1}};
+            for (const auto& p : kPola) {
+                const QString e = QCoreApplication::translate("KartaPracy", p.etykieta);
+                const qreal x = kMargines + p.od * szer;
+                m_painter.drawText(QRectF(x, y, szer, 20), Qt::AlignLeft, e);
+                const qreal od = x + m_painter.fontMetrics().horizontalAdvance(e) + 6;
+                m_painter.setPen(QPen(Qt::black, 0.75));
+                m_painter.drawLine(QPointF(od, y + 18),
+                                   QPointF(kMargines + p.doKonca * szer, y + 18));
+                m_painter.setPen(Qt::black);
+            }
+            y += 28;
+        }
+        if (strona != 0)
+            return;
         m_painter.setFont(czcionka(14));
-        m_painter.drawText(QRectF(kMargines, kMargines + 32, szer, 20), Qt::AlignLeft,
+        m_painter.drawText(QRectF(kMargines, y, szer, 20), Qt::AlignLeft,
                            QCoreApplication::translate("KartaPracy", "%1, poziom %2")
                                .arg(nazwaDzialania(m_wybor.dzialanie))
                                .arg(m_wybor.poziom));
-        if (!klucz) {
-            const QString imie = QCoreApplication::translate("KartaPracy", "Imię i nazwisko:");
-            const qreal y = kMargines + 58;
-            m_painter.drawText(QRectF(kMargines, y, szer, 20), Qt::AlignLeft, imie);
-            const qreal od = kMargines + m_painter.fontMetrics().horizontalAdvance(imie) + 8;
-            m_painter.drawLine(QPointF(od, y + 18), QPointF(kMargines + szer, y + 18));
-        }
-        return naglowek(true);
-    }
-
-    void stopka(int wszystkich) {
-        m_painter.setPen(Qt::black);
-        m_painter.setFont(czcionka(12));
-        const QRectF linia(kMargines, m_rozmiar.height() - kMargines - 16,
-                           m_rozmiar.width() - 2 * kMargines, 16);
+        if (s.klucz)
+            return;
+        m_painter.setFont(czcionka(14, true));
         m_painter.drawText(
-            linia, Qt::AlignHCenter | Qt::AlignBottom,
-            QCoreApplication::translate("KartaPracy", "Karta pracy %1, strona %2 z %3")
-                .arg(m_wybor.numer)
-                .arg(m_strona + 1)
-                .arg(wszystkich));
+            QRectF(kMargines, y + 24, szer, 20), Qt::AlignLeft,
+            s.rodzaj == Rodzaj::Kroki
+                ? QCoreApplication::translate("KartaPracy",
+                                              "Oblicz. Zapisz każdy krok w okienkach.")
+                : QCoreApplication::translate("KartaPracy", "Oblicz. Wpisz wynik w okienka."));
     }
 
-    // One exercise: its number, then its chain, the operands drawn and the
-    // steps drawn (the key) or left as boxes (the pupil's page).
-    void wiersz(int i, const Pozycja& p, qreal y, qreal skala, bool klucz) {
-        const Dzialanie d = p.zadanie.dzialanie;
-        const int n = int(p.lancuch.size());
-        m_painter.save();
-        m_painter.translate(kMargines, y);
-        m_painter.scale(skala, skala);
-        m_painter.setPen(Qt::black);
-        m_painter.setFont(czcionka(14));
-        m_painter.drawText(QRectF(0, 0, kNumer - 8, kWysokosc), Qt::AlignRight | Qt::AlignVCenter,
-                           QString::number(i + 1) + u'.');
-        qreal x = kNumer;
-        for (int k = 0; k < n; ++k) {
-            const qreal w = szerokosc(d, k, n);
-            const QRectF pole(x, 0, w, kWysokosc);
-            const QRectF naStronie(kMargines + x * skala, y, w * skala, kWysokosc * skala);
-            if (klucz || !jestKrokiem(d, k)) {
-                ulamek(p.lancuch[std::size_t(k)], pole);
-                m_narysowane.push_back({m_strona, naStronie, p.lancuch[std::size_t(k)], klucz});
-            } else {
-                m_painter.setPen(QPen(Qt::black, 0.75));
-                m_painter.drawRect(pole.adjusted(1, 1, -1, -1));
-                m_narysowane.push_back({m_strona, naStronie, std::nullopt, klucz});
-            }
-            x += w;
-            if (k + 1 < n) {
-                m_painter.setPen(Qt::black);
-                m_painter.setFont(czcionka(14));
-                m_painter.drawText(QRectF(x, 0, kZnak, kWysokosc), Qt::AlignCenter, znak(d, k));
-                x += kZnak;
-            }
+    void zadanie(int wersja, int i, const Pozycja& p, const std::vector<Element>& elementy, qreal y,
+                 const Styl& s) {
+        const QPointF poczatek(kMargines, y);
+        if (p.powtorka) {
+            // The review's mark, in the room above the exercise.
+            m_painter.setPen(Qt::black);
+            m_painter.setFont(czcionka(11, false, true));
+            m_painter.drawText(
+                QRectF(kMargines + s.numer, y - s.miedzyZadaniami, szerokosc(), s.miedzyZadaniami),
+                Qt::AlignLeft | Qt::AlignBottom,
+                QCoreApplication::translate("KartaPracy", "Powtórka"));
         }
-        m_painter.restore();
+        for (const Element& e : elementy) {
+            const QRectF pole = e.pole.translated(poczatek);
+            Narysowany n;
+            n.strona = m_strona;
+            n.prostokat = pole;
+            n.klucz = s.klucz;
+            n.co = e.co;
+            n.wersja = wersja;
+            n.zadanie = i;
+            n.wiersz = e.wiersz;
+            n.krok = e.krok;
+            switch (e.co) {
+            case Co::Znak:
+                m_painter.setPen(Qt::black);
+                if (&e == &elementy.front()) {
+                    m_painter.setFont(czcionka(s.czcionkaNumeru));
+                    m_painter.drawText(pole.adjusted(0, 0, -kLuz, 0),
+                                       Qt::AlignRight | Qt::AlignVCenter, e.znak);
+                } else {
+                    m_painter.setFont(czcionka(s.czcionkaZnaku));
+                    m_painter.drawText(pole, Qt::AlignCenter, e.znak);
+                }
+                n.znak = e.znak;
+                break;
+            case Co::Ulamek:
+                // In the middle of its line, which a box may make taller.
+                ulamek(e.wartosc,
+                       pole.topLeft() + QPointF(0, (pole.height() - kWysokoscUlamka * s.skala) / 2),
+                       e.szerokosc / s.skala, s.skala);
+                n.wartosc = e.wartosc;
+                break;
+            case Co::Pole:
+                puste(e.rodzaj, pole, n);
+                break;
+            }
+            m_narysowane.push_back(std::move(n));
+        }
+    }
+
+    // An empty box: a whole-part box where the kind has one, then the
+    // fraction's box with its bar, each as wide as the kind's digits need.
+    void puste(int rodzaj, const QRectF& pole, Narysowany& n) {
+        m_painter.setPen(QPen(Qt::black, 0.75));
+        m_painter.setBrush(Qt::NoBrush);
+        qreal x = pole.left() + kLuz;
+        const int c = m_rozmiary.cyfryCalosci(rodzaj);
+        if (c > 0) {
+            n.poleCalosci = QRectF(x, pole.top(), c * kCyfra + 2, pole.height());
+            m_painter.drawRect(n.poleCalosci);
+            x = n.poleCalosci.right() + 4;
+        }
+        n.poleUlamka =
+            QRectF(x, pole.top(), m_rozmiary.cyfryUlamka(rodzaj) * kCyfra + 2, pole.height());
+        m_painter.drawRect(n.poleUlamka);
+        const qreal srodek = n.poleUlamka.center().y();
+        m_painter.setPen(QPen(Qt::black, 1.25));
+        m_painter.drawLine(QPointF(n.poleUlamka.left() + 6, srodek),
+                           QPointF(n.poleUlamka.right() - 6, srodek));
     }
 
     // The fraction is drawn by the screen's own control, at the screen's
-    // size, into the painter as it stands (translated and scaled).
-    void ulamek(const rachunek::Ulamek& u, const QRectF& pole) {
-        m_ulamek.resize(int(pole.width()), int(pole.height()));
+    // size, into the painter scaled to the paper's.
+    void ulamek(const rachunek::Ulamek& u, const QPointF& gdzie, qreal szer, qreal skala) {
+        m_ulamek.resize(int(std::lround(szer)), int(kWysokoscUlamka));
         m_ulamek.SetCalosc(u.Calosc);
         m_ulamek.SetLicznik(u.Licznik);
         m_ulamek.SetMianownik(u.Mianownik);
         m_painter.save();
-        m_painter.translate(pole.topLeft());
+        m_painter.translate(gdzie);
+        m_painter.scale(skala, skala);
         m_ulamek.render(&m_painter, QPoint(), QRegion(), QWidget::DrawChildren);
         m_painter.restore();
     }
 
     QPdfWriter& m_pdf;
     const Wybor& m_wybor;
+    const std::vector<std::vector<Pozycja>>& m_wersje;
+    Rozmiary m_rozmiary;
     QPainter m_painter;
     TUlamek m_ulamek;
     QSizeF m_rozmiar;
-    int m_strona = 0;
+    int m_strona = -1;
     std::vector<Narysowany> m_narysowane;
 };
 
@@ -265,13 +328,14 @@ void ustawDate(QByteArray& pdf) {
 
 } // namespace
 
-std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w, const std::vector<Pozycja>& p) {
-    pdf.setResolution(kDpi);
+std::vector<Narysowany> rysuj(QPdfWriter& pdf, const Wybor& w,
+                              const std::vector<std::vector<Pozycja>>& wersje) {
+    pdf.setResolution(uklad::kDpi);
     pdf.setPageSize(QPageSize(w.papier == Papier::Letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QCoreApplication::translate("KartaPracy", "Karta pracy %1").arg(w.numer));
     pdf.setCreator(QStringLiteral("Frakcik"));
-    return Rysownik(pdf, w).rysuj(p);
+    return Rysownik(pdf, w, wersje).rysuj();
 }
 
 QByteArray pdf(const Wybor& w, std::vector<Narysowany>* narysowane) {
@@ -281,7 +345,7 @@ QByteArray pdf(const Wybor& w, std::vector<Narysowany>* narysowane) {
     {
         const StalaKolejnosc kolejnosc;
         QPdfWriter pdf(&bufor);
-        std::vector<Narysowany> wszystkie = rysuj(pdf, w, karta(w));
+        std::vector<Narysowany> wszystkie = rysuj(pdf, w, wersje(w));
         if (narysowane)
             *narysowane = std::move(wszystkie);
     } // the writer ends the document as it goes

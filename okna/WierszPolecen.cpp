@@ -32,11 +32,19 @@ const QString kPoziom = QStringLiteral("--poziom");
 const QString kLiczba = QStringLiteral("--liczba");
 const QString kNumer = QStringLiteral("--numer");
 const QString kPapier = QStringLiteral("--papier");
+const QString kRodzaj = QStringLiteral("--rodzaj");
+const QString kWersje = QStringLiteral("--wersje");
+const QString kPowtorka = QStringLiteral("--powtorka");
 const QString kNadpisz = QStringLiteral("--nadpisz");
 const QString kPomoc = QStringLiteral("--help");
 
 QStringList opcje() {
-    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier};
+    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje};
+}
+
+// The options that take no value.
+QStringList przelaczniki() {
+    return {kNadpisz, kPowtorka};
 }
 
 struct Nazwa {
@@ -123,7 +131,7 @@ void wypisz(std::FILE* strumien, const QString& tekst) {
 } // namespace
 
 bool dlaWierszaPolecen(int argc, char** argv) {
-    const QStringList nasze = opcje() << kNadpisz << kPomoc;
+    const QStringList nasze = opcje() + przelaczniki() << kPomoc;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0);
         if (nasze.contains(a))
@@ -135,6 +143,7 @@ bool dlaWierszaPolecen(int argc, char** argv) {
 std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
     Polecenie p;
     p.wybor.papier = papierDomyslny();
+    QString rodzajKarty = QStringLiteral("wszystkie"); // the kind as given, for the review's check
     QStringList podane;
     for (int i = 0; i < argumenty.size(); ++i) {
         QString opcja = argumenty[i];
@@ -147,7 +156,7 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             return Pomoc{};
         // Anything else, Qt's own options (-platform, -style, -reverse)
         // among them: the sheet's command line has no use for it.
-        if (!opcje().contains(opcja) && opcja != kNadpisz)
+        if (!opcje().contains(opcja) && !przelaczniki().contains(opcja))
             return Blad{QCoreApplication::translate("KartaPracy",
                                                     "Nieznana opcja „%1” (--help podaje opcje).")
                             .arg(widoczny(opcja))};
@@ -155,12 +164,12 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             return Blad{
                 QCoreApplication::translate("KartaPracy", "Opcja %1 podana dwa razy.").arg(opcja)};
         podane << opcja;
-        if (opcja == kNadpisz) {
+        if (przelaczniki().contains(opcja)) {
             if (wartosc)
                 return Blad{
                     QCoreApplication::translate("KartaPracy", "Opcja %1 nie przyjmuje wartości.")
                         .arg(opcja)};
-            p.nadpisz = true;
+            (opcja == kNadpisz ? p.nadpisz : p.wybor.powtorka) = true;
             continue;
         }
         if (!wartosc) {
@@ -194,6 +203,16 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                                 "skracanie albo wszystkie, a nie „%2”.")
                                 .arg(opcja, widoczny(v))};
             p.wybor.dzialanie = znaleziona->dzialanie;
+            rodzajKarty = v;
+        } else if (opcja == kRodzaj) {
+            if (v == QLatin1String("kroki"))
+                p.wybor.rodzaj = Rodzaj::Kroki;
+            else if (v == QLatin1String("odpowiedzi"))
+                p.wybor.rodzaj = Rodzaj::Odpowiedzi;
+            else
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy", "%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.")
+                                .arg(opcja, widoczny(v))};
         } else if (opcja == kPapier) {
             if (v == QLatin1String("a4"))
                 p.wybor.papier = Papier::A4;
@@ -207,12 +226,14 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             const int od = 1;
             const int doKonca = opcja == kPoziom   ? cwiczenia::kPoziomow
                                 : opcja == kLiczba ? kNajwiecejZadan
+                                : opcja == kWersje ? kNajwiecejWersji
                                                    : kNajwiekszyNumer;
             const std::optional<int> n = liczba(v, od, doKonca);
             if (!n)
                 return zakres(opcja, v, od, doKonca);
             (opcja == kPoziom   ? p.wybor.poziom
              : opcja == kLiczba ? p.wybor.liczba
+             : opcja == kWersje ? p.wybor.wersje
                                 : p.wybor.numer) = *n;
         }
     }
@@ -220,6 +241,11 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
         return Blad{QCoreApplication::translate(
             "KartaPracy",
             "Brak nazwy pliku: frakcik --karta-pracy PLIK.pdf (--help podaje opcje).")};
+    // The review is of the other operations: a sheet of one operation alone.
+    if (p.wybor.powtorka && !jednoDzialanie(p.wybor))
+        return Blad{QCoreApplication::translate("KartaPracy",
+                                                "%1 potrzebuje jednego działania (%2), a nie „%3”.")
+                        .arg(kPowtorka, kDzialanie, widoczny(rodzajKarty))};
     return p;
 }
 
@@ -239,13 +265,21 @@ QString pomoc() {
                "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
                "                 dają zawsze tę samą kartę\n"
                "  --papier P     a4 albo letter; domyślnie %3\n"
+               "  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko\n"
+               "                 na sam wynik); odpowiedzi zawsze mają każdy krok;\n"
+               "                 domyślnie kroki\n"
+               "  --wersje N     wersje od 1 do %4 (A, B, C, D): te same działania\n"
+               "                 w tych samych miejscach, inne liczby; domyślnie 1\n"
+               "  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza\n"
+               "                 pozostałe działania, poziom niżej\n"
                "  --nadpisz      zastępuje też plik tylko do odczytu\n"
                "  --help         ten opis\n"
                "\n"
                "Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).\n")
         .arg(kNajwiecejZadan)
         .arg(kNajwiekszyNumer)
-        .arg(papier);
+        .arg(papier)
+        .arg(kNajwiecejWersji);
 }
 
 int wierszPolecen(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include "platform/SpeedButton.h"
 #include "wyrocznia/ModelKrokow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -32,6 +33,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <csignal>
+#include <map>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -42,6 +45,7 @@ using karty::Wybor;
 using rachunek::Ulamek;
 
 Q_DECLARE_METATYPE(Wybor)
+Q_DECLARE_METATYPE(karty::Rodzaj)
 
 namespace {
 
@@ -191,6 +195,119 @@ QRect atrament(const QImage& obraz, const QRect& obszar) {
     return box;
 }
 
+// A page of `pdf` rasterised at 300 dpi, in grey.
+QImage strona300(const QString& pdf, int strona, const QString& nazwa) {
+    const QString n = QString::number(strona + 1);
+    uruchom(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+             QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, nazwa});
+    return QImage(nazwa + QStringLiteral(".png"));
+}
+
+constexpr qreal k300 = 300.0 / 96.0;       // from the sheet's pixels to the raster's
+constexpr qreal kMmPiksela = 25.4 / 300.0; // a raster pixel in millimetres
+constexpr qreal kMm96 = 96.0 / 25.4;       // a millimetre in the sheet's pixels
+
+QRect na300(const QRectF& r) {
+    return QRectF(r.topLeft() * k300, r.size() * k300).toRect();
+}
+
+// From (x, y), how many steps of (dx, dy) reach ink; 0 for none within `do`.
+int doTuszu(const QImage& o, int x, int y, int dx, int dy, int doKonca) {
+    for (int k = 1; k <= doKonca; ++k) {
+        const int X = x + k * dx, Y = y + k * dy;
+        if (!o.valid(X, Y))
+            return 0;
+        if (qGray(o.pixel(X, Y)) < 128)
+            return k;
+    }
+    return 0;
+}
+
+// A box's room inside its lines, in millimetres: across a quarter of the way
+// down, and up and down from there and from three quarters of the way (for a
+// fraction's box the bar stops both); where the bar is found.
+struct Wymiar {
+    qreal szerokosc = 0, nad = 0, pod = 0;
+    int kreska = -1; // the bar's row from the box's middle, in raster pixels
+};
+Wymiar zmierz(const QImage& o, const QRectF& pole, bool zKreska) {
+    const QRect r = na300(pole);
+    const int cx = r.center().x();
+    const int wys = r.height(), szer = r.width();
+    Wymiar w;
+    if (!zKreska) {
+        const int y = r.center().y();
+        w.szerokosc =
+            (doTuszu(o, cx, y, -1, 0, szer) + doTuszu(o, cx, y, 1, 0, szer) - 1) * kMmPiksela;
+        w.nad = (doTuszu(o, cx, y, 0, -1, wys) + doTuszu(o, cx, y, 0, 1, wys) - 1) * kMmPiksela;
+        return w;
+    }
+    const int gora = r.top() + wys / 4, dol = r.top() + 3 * wys / 4;
+    w.szerokosc =
+        (doTuszu(o, cx, gora, -1, 0, szer) + doTuszu(o, cx, gora, 1, 0, szer) - 1) * kMmPiksela;
+    const int doKreski = doTuszu(o, cx, gora, 0, 1, wys);
+    w.nad = (doTuszu(o, cx, gora, 0, -1, wys) + doKreski - 1) * kMmPiksela;
+    w.pod = (doTuszu(o, cx, dol, 0, 1, wys) + doTuszu(o, cx, dol, 0, -1, wys) - 1) * kMmPiksela;
+    if (doKreski > 0)
+        w.kreska = gora + doKreski - r.center().y();
+    return w;
+}
+
+// The digits a box of each step kind must hold: the kind's most on the sheet
+// (every version) plus one, at least 2; a whole-part box for the answer and
+// wherever a value of the kind has a whole part.
+struct CyfryPola {
+    int ulamka = 0, calosci = 0;
+};
+std::map<rachunek::RodzajKroku, CyfryPola>
+cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
+    const auto cyfr = [](std::int32_t n) { return int(QString::number(n).size()); };
+    std::map<rachunek::RodzajKroku, int> l, c;
+    std::set<rachunek::RodzajKroku> zCaloscia;
+    for (const auto& v : wersje)
+        for (const auto& p : v) {
+            const auto& z = p.zadanie;
+            const auto o =
+                rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+            for (const auto& k : o.kroki) {
+                std::vector<Ulamek> u{k.wynik};
+                if (rachunek::dajePare(k.rodzaj))
+                    u.push_back(k.drugi);
+                for (const Ulamek& x : u) {
+                    int& ll = l[k.rodzaj];
+                    if (x.Licznik != 0)
+                        ll = std::max({ll, cyfr(x.Licznik), cyfr(x.Mianownik)});
+                    int& cc = c[k.rodzaj];
+                    if (x.Calosc != 0) {
+                        cc = std::max(cc, cyfr(x.Calosc));
+                        zCaloscia.insert(k.rodzaj);
+                    }
+                }
+            }
+        }
+    std::map<rachunek::RodzajKroku, CyfryPola> wynik;
+    for (const auto& [r, n] : l)
+        wynik[r] = {std::max(2, n + 1), r == rachunek::RodzajKroku::Calosci || zCaloscia.count(r)
+                                            ? std::max(2, c[r] + 1)
+                                            : 0};
+    return wynik;
+}
+
+// The items of one line of an exercise on one page, left to right.
+std::map<std::tuple<int, int, int, int>, std::vector<karty::Narysowany>>
+linie(const std::vector<karty::Narysowany>& n) {
+    std::map<std::tuple<int, int, int, int>, std::vector<karty::Narysowany>> wynik;
+    for (const auto& x : n)
+        wynik[{x.strona, x.wersja, x.zadanie, x.wiersz}].push_back(x);
+    for (auto& [k, v] : wynik)
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+            return a.prostokat.left() < b.prostokat.left();
+        });
+    return wynik;
+}
+
 // A script's surroundings: no display of any kind (and a platform asked for
 // that would need one), English.
 QProcessEnvironment bezEkranu() {
@@ -254,7 +371,8 @@ private:
 };
 
 // Fills the open dialog through its controls and presses one of its buttons.
-void wypelnij(int dzialanie, int poziom, int liczba, int numer, int papier, bool zapisz) {
+void wypelnij(int dzialanie, int poziom, int liczba, int numer, int papier, bool zapisz,
+              const std::function<void(karty::OknoKarty*)>& dalej = {}) {
     QTimer::singleShot(0, [=] {
         auto* okno = qobject_cast<karty::OknoKarty*>(QApplication::activeModalWidget());
         QVERIFY(okno);
@@ -263,6 +381,8 @@ void wypelnij(int dzialanie, int poziom, int liczba, int numer, int papier, bool
         okno->liczba()->setValue(liczba);
         okno->numer()->setValue(numer);
         okno->papier()->setCurrentIndex(papier);
+        if (dalej)
+            dalej(okno);
         auto* przyciski = okno->findChild<QDialogButtonBox*>();
         const auto rola = zapisz ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
         for (QAbstractButton* b : przyciski->buttons())
@@ -301,6 +421,20 @@ private slots:
         w.numer = 1234;
         w.papier = karty::Papier::Letter;
         QCOMPARE(karty::ziarno(w), Q_UINT64_C(8208304199826994002));
+        // How the pupil's pages are drawn does not change the numbers; the
+        // version and the review do.
+        Wybor anders = w;
+        anders.rodzaj = karty::Rodzaj::Odpowiedzi;
+        anders.wersje = 4;
+        QCOMPARE(karty::ziarno(anders), karty::ziarno(w));
+        std::set<std::uint64_t> ziarna;
+        for (const bool powtorka : {false, true})
+            for (int v = 0; v < karty::kNajwiecejWersji; ++v) {
+                anders.powtorka = powtorka;
+                ziarna.insert(karty::ziarno(anders, v));
+            }
+        QCOMPARE(ziarna.size(), std::size_t(2 * karty::kNajwiecejWersji));
+        QCOMPARE(karty::ziarno(anders, 3), Q_UINT64_C(11073598061450788426));
     }
 
     void sameChoicesSameSheet_data() {
@@ -405,6 +539,15 @@ private slots:
                 QTest::addRow("%s %d", qPrintable(karty::nazwaDzialania(w.dzialanie)), liczba) << w;
             }
         }
+        Wybor w;
+        w.dzialanie = Dzialanie::Odejmowanie;
+        w.poziom = 3;
+        w.liczba = 9;
+        w.wersje = 3;
+        w.powtorka = true;
+        QTest::newRow("3 versions with review") << w;
+        w.rodzaj = karty::Rodzaj::Odpowiedzi;
+        QTest::newRow("answers only") << w;
     }
     // Every fraction rebuilt from the words' positions equals the sheet's
     // value; the pupil's boxes hold nothing; no picture anywhere.
@@ -415,6 +558,8 @@ private slots:
         const auto s = slowa(plik);
         int klucza = 0, pustych = 0;
         for (const auto& n : narysowane) {
+            if (n.co == karty::Co::Znak)
+                continue;
             const Odczyt o = odczytaj(s, n.strona, n.prostokat);
             if (!n.wartosc) {
                 ++pustych;
@@ -434,8 +579,9 @@ private slots:
         }
         // The key draws every chain whole; the pupil's page every operand.
         std::size_t lancuchy = 0;
-        for (const auto& p : karty::karta(w))
-            lancuchy += p.lancuch.size();
+        for (const auto& v : karty::wersje(w))
+            for (const auto& p : v)
+                lancuchy += p.lancuch.size();
         QCOMPARE(std::size_t(klucza), lancuchy);
         QVERIFY(pustych > 0);
         const QStringList obrazy =
@@ -469,30 +615,86 @@ private slots:
         QVERIFY(tekst(zapisz(w, QStringLiteral("c.pdf"))) != t);
     }
 
-    void languages_data() {
+    void headerOnEveryPage_data() {
         QTest::addColumn<QString>("jezyk");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("pl") << "pl"
-                            << QStringList{"Karta pracy 7",
-                                           "Imię i nazwisko:", "Odpowiedzi do karty pracy 7",
-                                           "strona 2 z 2"};
-        QTest::newRow("en") << "en"
-                            << QStringList{"Worksheet 7", "Name:", "Answers to worksheet 7",
-                                           "page 2 of 2"};
-        QTest::newRow("uk") << "uk"
-                            << QStringList{"Аркуш 7", "Ім’я та прізвище:", "Відповіді до аркуша 7",
-                                           "сторінка 2 з 2"};
+        QTest::addColumn<karty::Rodzaj>("rodzaj");
+        QTest::addColumn<QStringList>("teksty"); // title, key's title, page, blanks, instruction
+        const QStringList pl{"Karta pracy 7, wersja %1",
+                             "Odpowiedzi do karty pracy 7, wersja %1",
+                             "strona %1 z %2",
+                             "Imię i nazwisko:",
+                             "Klasa:",
+                             "Data:"};
+        QTest::newRow("pl") << "pl" << karty::Rodzaj::Kroki
+                            << pl + QStringList{"Oblicz. Zapisz każdy krok w okienkach."};
+        QTest::newRow("pl answers") << "pl" << karty::Rodzaj::Odpowiedzi
+                                    << pl + QStringList{"Oblicz. Wpisz wynik w okienka."};
+        QTest::newRow("en") << "en" << karty::Rodzaj::Kroki
+                            << QStringList{"Worksheet 7, version %1",
+                                           "Answers to worksheet 7, version %1",
+                                           "page %1 of %2",
+                                           "Name:",
+                                           "Class:",
+                                           "Date:",
+                                           "Work it out. Write every step in the boxes."};
+        QTest::newRow("uk") << "uk" << karty::Rodzaj::Odpowiedzi
+                            << QStringList{"Аркуш 7, варіант %1",
+                                           "Відповіді до аркуша 7, варіант %1",
+                                           "сторінка %1 з %2",
+                                           "Ім’я та прізвище:",
+                                           "Клас:",
+                                           "Дата:",
+                                           "Обчисли. Запиши відповідь у віконця."};
     }
-    void languages() {
+    // Every page names the sheet, its version and its place among the
+    // version's pages; every pupil's page has the blanks for the name, the
+    // class and the date; a version's first page says what to do.
+    void headerOnEveryPage() {
         QFETCH(QString, jezyk);
+        QFETCH(karty::Rodzaj, rodzaj);
         QFETCH(QStringList, teksty);
         platform::useLanguage(jezyk);
         Wybor w;
-        w.liczba = 5;
+        w.liczba = 12;
         w.numer = 7;
-        const QString t = tekst(zapisz(w, QStringLiteral("j.pdf")));
-        for (const QString& s : teksty)
-            QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + t));
+        w.wersje = 2;
+        w.rodzaj = rodzaj;
+        std::vector<karty::Narysowany> narysowane;
+        const QString plik = zapisz(w, QStringLiteral("j.pdf"), &narysowane);
+        // Each page's part (key or not, version), from what is drawn on it.
+        std::map<int, std::pair<bool, int>> czesci;
+        for (const auto& n : narysowane)
+            czesci[n.strona] = {n.klucz, n.wersja};
+        const int stron = uruchom(QStringLiteral("pdfinfo"), {plik})
+                              .section(QStringLiteral("Pages:"), 1)
+                              .section(u'\n', 0, 0)
+                              .trimmed()
+                              .toInt();
+        QCOMPARE(int(czesci.size()), stron);
+        std::map<std::pair<bool, int>, int> wCzesci;
+        for (const auto& [strona, c] : czesci)
+            ++wCzesci[c];
+        QCOMPARE(int(wCzesci.size()), 4); // two versions, each with its key
+        std::map<std::pair<bool, int>, int> ktora;
+        for (const auto& [strona, c] : czesci) {
+            const QString t =
+                uruchom(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QString::number(strona + 1), QStringLiteral("-l"),
+                         QString::number(strona + 1), plik, QStringLiteral("-")});
+            const int nr = ++ktora[c];
+            QStringList oczekiwane{
+                (c.first ? teksty[1] : teksty[0]).arg(karty::literaWersji(c.second)),
+                teksty[2].arg(nr).arg(wCzesci[c])};
+            if (!c.first)
+                oczekiwane << teksty[3] << teksty[4] << teksty[5];
+            if (!c.first && nr == 1)
+                oczekiwane << teksty[6];
+            for (const QString& o : oczekiwane)
+                QVERIFY2(t.contains(o),
+                         qPrintable(
+                             QStringLiteral("page %1: %2 not in:\n%3").arg(strona + 1).arg(o, t)));
+            QCOMPARE(t.contains(teksty[6]), !c.first && nr == 1);
+        }
     }
 
     // Rasterised at the paper's own 96 pixels to the inch, each fraction of
@@ -505,10 +707,13 @@ private slots:
         w.liczba = 6;
         std::vector<karty::Narysowany> narysowane;
         const QString plik = zapisz(w, QStringLiteral("r.pdf"), &narysowane);
+        const int klucza = std::find_if(narysowane.begin(), narysowane.end(), [](const auto& n) {
+                               return n.klucz;
+                           })->strona;
         uruchom(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
-                 QStringLiteral("2"), QStringLiteral("-png"), QStringLiteral("-singlefile"), plik,
-                 sciezka(QStringLiteral("r"))});
+                 QString::number(klucza + 1), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                 plik, sciezka(QStringLiteral("r"))});
         const QImage strona(sciezka(QStringLiteral("r.png")));
         QVERIFY(!strona.isNull());
         TUlamek u;
@@ -517,7 +722,7 @@ private slots:
         u.setPalette(p);
         int kresek = 0;
         for (const auto& n : narysowane) {
-            if (!n.klucz || n.strona != 1)
+            if (!n.klucz || n.strona != klucza || n.co != karty::Co::Ulamek)
                 continue;
             const QRect pole = n.prostokat.toRect();
             u.resize(pole.size());
@@ -563,6 +768,362 @@ private slots:
         QVERIFY(kresek >= 6 * 9 - 6); // every step but a whole result's
     }
 
+    void boxesFitHandwriting_data() {
+        QTest::addColumn<Wybor>("w");
+        const auto wiersz = [](const char* nazwa, std::optional<Dzialanie> d, int poziom,
+                               int liczba, karty::Rodzaj r, int wersje, bool powtorka) {
+            Wybor w;
+            w.dzialanie = d;
+            w.poziom = poziom;
+            w.liczba = liczba;
+            w.rodzaj = r;
+            w.wersje = wersje;
+            w.powtorka = powtorka;
+            QTest::newRow(nazwa) << w;
+        };
+        wiersz("addition 5", Dzialanie::Dodawanie, 5, 6, karty::Rodzaj::Kroki, 1, false);
+        wiersz("division 5", Dzialanie::Dzielenie, 5, 6, karty::Rodzaj::Kroki, 1, false);
+        wiersz("reduction 1", Dzialanie::Skracanie, 1, 8, karty::Rodzaj::Kroki, 1, false);
+        wiersz("multiplication 4, review, 2 versions", Dzialanie::Mnozenie, 4, 8,
+               karty::Rodzaj::Kroki, 2, true);
+        wiersz("all 3, answers", std::nullopt, 3, 10, karty::Rodzaj::Odpowiedzi, 1, false);
+    }
+    // Rasterised at 300 dpi, every box of the first pupil's page has room
+    // for its step kind's most digits on the sheet plus one (6 to 7 mm a
+    // digit), 8 mm above and below its printed bar, and a whole-part box
+    // beside it where the kind has whole parts; no item leaves the margins.
+    void boxesFitHandwriting() {
+        QFETCH(Wybor, w);
+        std::vector<karty::Narysowany> narysowane;
+        const QString plik = zapisz(w, QStringLiteral("p.pdf"), &narysowane);
+        const auto cyfry = cyfryPol(karty::wersje(w));
+        const QImage strona = strona300(plik, 0, sciezka(QStringLiteral("p300")));
+        QVERIFY(!strona.isNull());
+        const qreal prawa = strona.width() / k300 - 48;
+        int pol = 0;
+        for (const auto& n : narysowane) {
+            QVERIFY(n.prostokat.left() >= 48 - 0.01 && n.prostokat.right() <= prawa + 0.01);
+            if (n.co != karty::Co::Pole || n.strona != 0)
+                continue;
+            QVERIFY(n.krok);
+            if (w.rodzaj == karty::Rodzaj::Odpowiedzi)
+                QCOMPARE(*n.krok, rachunek::RodzajKroku::Calosci);
+            const CyfryPola c = cyfry.at(*n.krok);
+            const QString gdzie = QStringLiteral("exercise %1, line %2, at %3: ")
+                                      .arg(n.zadanie + 1)
+                                      .arg(n.wiersz + 1)
+                                      .arg(n.prostokat.left());
+            const Wymiar u = zmierz(strona, n.poleUlamka, true);
+            QVERIFY2(
+                u.szerokosc >= 6 * c.ulamka && u.szerokosc <= 7 * c.ulamka,
+                qPrintable(gdzie +
+                           QStringLiteral("%1 mm for %2 digits").arg(u.szerokosc).arg(c.ulamka)));
+            QVERIFY2(u.nad >= 8 && u.pod >= 8 && std::abs(u.kreska) <= 4,
+                     qPrintable(gdzie + QStringLiteral("%1 mm above, %2 below, bar at %3")
+                                            .arg(u.nad)
+                                            .arg(u.pod)
+                                            .arg(u.kreska)));
+            QCOMPARE(!n.poleCalosci.isNull(), c.calosci > 0);
+            if (c.calosci > 0) {
+                const Wymiar k = zmierz(strona, n.poleCalosci, false);
+                QVERIFY2(k.szerokosc >= 6 * c.calosci && k.szerokosc <= 7 * c.calosci &&
+                             k.nad >= 16,
+                         qPrintable(gdzie + QStringLiteral("whole part %1 x %2 mm for %3 digits")
+                                                .arg(k.szerokosc)
+                                                .arg(k.nad)
+                                                .arg(c.calosci)));
+                QVERIFY(n.poleCalosci.right() < n.poleUlamka.left());
+            }
+            ++pol;
+        }
+        QVERIFY(pol > 0);
+    }
+
+    void inkApart_data() {
+        QTest::addColumn<Wybor>("w");
+        QTest::addColumn<bool>("klucz");
+        Wybor w;
+        w.poziom = 5;
+        w.liczba = 10;
+        QTest::newRow("all 5, pupil") << w << false;
+        QTest::newRow("all 5, key") << w << true;
+        w.dzialanie = Dzialanie::Mnozenie;
+        w.poziom = 4;
+        QTest::newRow("multiplication 4, key") << w << true;
+        w.dzialanie = Dzialanie::Dzielenie;
+        w.rodzaj = karty::Rodzaj::Odpowiedzi;
+        QTest::newRow("division 4, answers") << w << false;
+    }
+    // Neighbouring items of a line, the key's as the pupil's, keep their ink
+    // more than 1 mm apart: every word poppler finds lies inside its item's
+    // cell with half a millimetre to spare at each side, and at 300 dpi the
+    // millimetre around each border between two cells holds no ink.
+    void inkApart() {
+        QFETCH(Wybor, w);
+        QFETCH(bool, klucz);
+        std::vector<karty::Narysowany> narysowane;
+        const QString plik = zapisz(w, QStringLiteral("o.pdf"), &narysowane);
+        const int nr = std::find_if(narysowane.begin(), narysowane.end(), [&](const auto& n) {
+                           return n.klucz == klucz;
+                       })->strona;
+        std::vector<karty::Narysowany> naStronie;
+        for (const auto& n : narysowane)
+            if (n.strona == nr)
+                naStronie.push_back(n);
+        constexpr qreal pol = 0.5 * kMm96;
+        int slow = 0;
+        for (const Slowo& s : slowa(plik)) {
+            if (s.strona != nr)
+                continue;
+            for (const auto& n : naStronie)
+                if (n.prostokat.contains(s.prostokat.center())) {
+                    ++slow;
+                    QVERIFY2(s.prostokat.left() >= n.prostokat.left() + pol &&
+                                 s.prostokat.right() <= n.prostokat.right() - pol,
+                             qPrintable(QStringLiteral("“%1” at %2 to %3, its cell %4 to %5")
+                                            .arg(s.tekst)
+                                            .arg(s.prostokat.left())
+                                            .arg(s.prostokat.right())
+                                            .arg(n.prostokat.left())
+                                            .arg(n.prostokat.right())));
+                }
+        }
+        QVERIFY(slow > 20);
+        const QImage obraz = strona300(plik, nr, sciezka(QStringLiteral("o300")));
+        QVERIFY(!obraz.isNull());
+        int granic = 0;
+        for (const auto& [klucz, linia] : linie(naStronie)) {
+            for (std::size_t i = 0; i < linia.size(); ++i) {
+                const QRect komorka = na300(linia[i].prostokat);
+                QVERIFY(atrament(obraz, komorka).isValid()); // every item is drawn
+                if (i + 1 == linia.size())
+                    continue;
+                const qreal x = linia[i].prostokat.right();
+                QCOMPARE(linia[i + 1].prostokat.left(), x);
+                const QRect pas = na300(QRectF(x - pol, linia[i].prostokat.top(), 2 * pol,
+                                               linia[i].prostokat.height()));
+                const QRect tusz = atrament(obraz, pas);
+                QVERIFY2(!tusz.isValid(),
+                         qPrintable(QStringLiteral("exercise %1, line %2: ink between “%3” and "
+                                                   "“%4” at %5 mm")
+                                        .arg(linia[i].zadanie + 1)
+                                        .arg(linia[i].wiersz + 1)
+                                        .arg(linia[i].znak)
+                                        .arg(linia[i + 1].znak)
+                                        .arg(tusz.left() * kMmPiksela)));
+                ++granic;
+            }
+        }
+        QVERIFY(granic > 20);
+    }
+
+    void signsOnPaper_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<QStringList>("znaki"); // between the chain's fractions
+        QTest::newRow("addition") << 0 << QStringList{"+", "=", "=", "=", "+", "=", "=", "="};
+        QTest::newRow("subtraction")
+            << 1 << QStringList{"\u2212", "=", "=", "=", "\u2212", "=", "=", "="};
+        QTest::newRow("multiplication")
+            << 2 << QStringList{"\u00b7", "=", "=", "=", "\u00b7", "=", "=", "="};
+        QTest::newRow("division") << 3 << QStringList{":", "=", "=", "=", "\u00b7", "=", "=", "="};
+        QTest::newRow("reduction") << 4 << QStringList{"=", "="};
+    }
+    // On the pupil's page and in the key the signs are the school's: "·"
+    // (also once the divisor is turned over), "−", ":"; the text has no "x".
+    void signsOnPaper() {
+        QFETCH(int, dzialanie);
+        QFETCH(QStringList, znaki);
+        Wybor w;
+        w.dzialanie = Dzialanie(dzialanie);
+        w.poziom = 3;
+        w.liczba = 2;
+        std::vector<karty::Narysowany> narysowane;
+        const QString plik = zapisz(w, QStringLiteral("z.pdf"), &narysowane);
+        const auto s = slowa(plik);
+        std::map<std::pair<bool, int>, QStringList> przeczytane;
+        for (const auto& n : narysowane) {
+            if (n.co != karty::Co::Znak || n.znak.endsWith(u'.'))
+                continue;
+            QString t;
+            for (const Slowo& x : s)
+                if (x.strona == n.strona && n.prostokat.contains(x.prostokat.center()))
+                    t += x.tekst;
+            przeczytane[{n.klucz, n.zadanie}] << t;
+        }
+        QCOMPARE(int(przeczytane.size()), 4);
+        for (const auto& [gdzie, t] : przeczytane)
+            QCOMPARE(t, znaki);
+        for (const Slowo& x : s)
+            QVERIFY2(x.tekst != QLatin1String("x") && x.tekst != QLatin1String("-"),
+                     qPrintable(x.tekst));
+    }
+
+    void versions_data() {
+        QTest::addColumn<Wybor>("w");
+        Wybor w;
+        w.poziom = 2;
+        w.liczba = 10;
+        w.numer = 55;
+        QTest::newRow("all 2") << w;
+        w.dzialanie = Dzialanie::Skracanie;
+        w.poziom = 1;
+        w.liczba = karty::kNajwiecejZadan;
+        QTest::newRow("reduction 1, 40") << w;
+        w.dzialanie = Dzialanie::Dodawanie;
+        w.poziom = 5;
+        w.liczba = 12;
+        w.powtorka = true;
+        w.papier = karty::Papier::Letter;
+        QTest::newRow("addition 5, review, Letter") << w;
+    }
+    // Four versions share the structure (operation, level and review at
+    // every place) and no exercise at any place; version A is the sheet of
+    // one version; every chain is the 128-bit model's; the PDF holds the
+    // pupils' pages of A to D, then their keys in the same order; the same
+    // choices give the same bytes.
+    void versions() {
+        QFETCH(Wybor, w);
+        Wybor jedna = w;
+        w.wersje = karty::kNajwiecejWersji;
+        const auto wersje = karty::wersje(w);
+        QCOMPARE(int(wersje.size()), karty::kNajwiecejWersji);
+        const auto a = karty::karta(jedna);
+        for (int v = 0; v < karty::kNajwiecejWersji; ++v) {
+            const auto& p = wersje[std::size_t(v)];
+            QCOMPARE(int(p.size()), w.liczba);
+            for (int i = 0; i < w.liczba; ++i) {
+                const auto& z = p[std::size_t(i)];
+                QCOMPARE(z.zadanie.dzialanie, a[std::size_t(i)].zadanie.dzialanie);
+                QCOMPARE(z.zadanie.poziom, a[std::size_t(i)].zadanie.poziom);
+                QCOMPARE(z.powtorka, a[std::size_t(i)].powtorka);
+                QVERIFY(z.lancuch == lancuchModelu(z.zadanie));
+                if (v == 0)
+                    QVERIFY(z.zadanie == a[std::size_t(i)].zadanie);
+                for (int u = 0; u < v; ++u)
+                    QVERIFY2(!(wersje[std::size_t(u)][std::size_t(i)].zadanie == z.zadanie),
+                             qPrintable(QStringLiteral("versions %1 and %2 share exercise %3")
+                                            .arg(u)
+                                            .arg(v)
+                                            .arg(i + 1)));
+            }
+        }
+        std::vector<karty::Narysowany> narysowane;
+        const QByteArray bajty = karty::pdf(w, &narysowane);
+        std::pair<bool, int> poprzednia{false, 0};
+        std::set<std::pair<bool, int>> czesci;
+        for (const auto& n : narysowane) {
+            const std::pair<bool, int> c{n.klucz, n.wersja};
+            QVERIFY(c >= poprzednia);
+            poprzednia = c;
+            czesci.insert(c);
+        }
+        QCOMPARE(int(czesci.size()), 2 * karty::kNajwiecejWersji);
+        QCOMPARE(karty::pdf(w), bajty);
+        QVERIFY(karty::pdf(jedna) != bajty);
+    }
+
+    void answersOnly_data() {
+        QTest::addColumn<Wybor>("w");
+        Wybor w;
+        w.poziom = 4;
+        w.liczba = 10;
+        QTest::newRow("all 4") << w;
+        w.dzialanie = Dzialanie::Dzielenie;
+        w.wersje = 2;
+        w.powtorka = true;
+        QTest::newRow("division 4, review, 2 versions") << w;
+    }
+    // An answers-only sheet has the same numbers and the same key as the
+    // sheet of steps, and one box for each exercise's answer.
+    void answersOnly() {
+        QFETCH(Wybor, w);
+        Wybor odpowiedzi = w;
+        odpowiedzi.rodzaj = karty::Rodzaj::Odpowiedzi;
+        std::vector<karty::Narysowany> kroki, same;
+        karty::pdf(w, &kroki);
+        karty::pdf(odpowiedzi, &same);
+        const auto klucz = [](const std::vector<karty::Narysowany>& n) {
+            QStringList t;
+            int pierwsza = -1;
+            for (const auto& x : n)
+                if (x.klucz) {
+                    if (pierwsza < 0)
+                        pierwsza = x.strona;
+                    t << QStringLiteral("%1 %2,%3 %4 %5")
+                             .arg(x.strona - pierwsza)
+                             .arg(x.prostokat.x())
+                             .arg(x.prostokat.y())
+                             .arg(x.wartosc
+                                      ? TUlamek::Podpowiedz(x.wartosc->Calosc, x.wartosc->Licznik,
+                                                            x.wartosc->Mianownik)
+                                      : x.znak)
+                             .arg(x.wersja);
+                }
+            return t;
+        };
+        QCOMPARE(klucz(same), klucz(kroki));
+        std::map<std::pair<int, int>, int> pola;
+        for (const auto& x : same)
+            if (x.co == karty::Co::Pole) {
+                QCOMPARE(*x.krok, rachunek::RodzajKroku::Calosci);
+                ++pola[{x.wersja, x.zadanie}];
+            }
+        QCOMPARE(int(pola.size()), w.liczba * w.wersje);
+        for (const auto& [gdzie, ile] : pola)
+            QCOMPARE(ile, 1);
+    }
+
+    void review_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<int>("poziom");
+        QTest::addColumn<int>("liczba");
+        QTest::addColumn<QList<int>>("rodzaje"); // the review's kinds, in order
+        QTest::newRow("addition 1, one exercise") << 0 << 1 << 1 << QList<int>{1};
+        QTest::newRow("multiplication 3, 10") << 2 << 3 << 10 << QList<int>{0, 1, 3};
+        QTest::newRow("reduction 5, 40")
+            << 4 << 5 << 40 << QList<int>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
+    }
+    // With review the last ⌈n/4⌉ exercises are of the four other kinds in
+    // turn, a level lower (not below 1), each marked on the pupil's page and
+    // in the key just above it.
+    void review() {
+        QFETCH(int, dzialanie);
+        QFETCH(int, poziom);
+        QFETCH(int, liczba);
+        QFETCH(QList<int>, rodzaje);
+        Wybor w;
+        w.dzialanie = Dzialanie(dzialanie);
+        w.poziom = poziom;
+        w.liczba = liczba;
+        w.powtorka = true;
+        const auto p = karty::karta(w);
+        const int od = liczba - int(rodzaje.size());
+        for (int i = 0; i < liczba; ++i) {
+            const auto& z = p[std::size_t(i)];
+            QCOMPARE(z.powtorka, i >= od);
+            QCOMPARE(int(z.zadanie.dzialanie), i >= od ? rodzaje[i - od] : dzialanie);
+            QCOMPARE(z.zadanie.poziom, i >= od ? std::max(1, poziom - 1) : poziom);
+        }
+        std::vector<karty::Narysowany> narysowane;
+        const QString plik = zapisz(w, QStringLiteral("p.pdf"), &narysowane);
+        std::vector<Slowo> znaczniki;
+        for (const Slowo& s : slowa(plik))
+            if (s.tekst == QStringLiteral("Powtórka"))
+                znaczniki.push_back(s);
+        QCOMPARE(int(znaczniki.size()), 2 * int(rodzaje.size()));
+        for (const auto& n : narysowane) {
+            if (n.co != karty::Co::Znak || !n.znak.endsWith(u'.'))
+                continue; // the exercise's number
+            const bool oznaczone =
+                std::any_of(znaczniki.begin(), znaczniki.end(), [&](const Slowo& s) {
+                    return s.strona == n.strona && s.prostokat.bottom() <= n.prostokat.top() + 2 &&
+                           s.prostokat.top() > n.prostokat.top() - 26 &&
+                           s.prostokat.left() >= n.prostokat.right() - 1;
+                });
+            QCOMPARE(oznaczone, n.zadanie >= od);
+        }
+    }
+
     void commandLine_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("kod");
@@ -587,6 +1148,33 @@ private slots:
               {"--dzialanie", "skracanie", "--poziom", "5", "--liczba", "40", "--numer", "9999",
                "--papier", "letter", "--karta-pracy", "@/k.pdf"});
         dobry("with =", {"--karta-pracy=@/k.pdf", "--liczba=1"});
+        dobry("versions, answers, review",
+              {"--dzialanie", "dzielenie", "--wersje", "4", "--rodzaj", "odpowiedzi", "--powtorka",
+               "--liczba", "8", "--karta-pracy", "@/k.pdf"});
+        dobry("--rodzaj=kroki --wersje=1",
+              {"--rodzaj=kroki", "--wersje=1", "--karta-pracy=@/k.pdf"});
+        const QString jedno = "frakcik: --powtorka needs one operation (--dzialanie), not "
+                              "\u201cwszystkie\u201d.\n";
+        zly("--powtorka alone", {"--karta-pracy", "@/k.pdf", "--powtorka"}, jedno);
+        zly("--powtorka with all",
+            {"--powtorka", "--dzialanie", "wszystkie", "--karta-pracy", "@/k.pdf"}, jedno);
+        zly("--powtorka with a value",
+            {"--karta-pracy", "@/k.pdf", "--dzialanie", "dodawanie", "--powtorka=tak"},
+            "frakcik: The option --powtorka takes no value.\n");
+        zly("--powtorka twice",
+            {"--karta-pracy", "@/k.pdf", "--dzialanie", "dodawanie", "--powtorka", "--powtorka"},
+            "frakcik: The option --powtorka is given twice.\n");
+        zly("--wersje 0", {"--karta-pracy", "@/k.pdf", "--wersje", "0"},
+            "frakcik: --wersje takes a number from 1 to 4, not \u201c0\u201d.\n");
+        zly("--wersje 5", {"--karta-pracy", "@/k.pdf", "--wersje=5"},
+            "frakcik: --wersje takes a number from 1 to 4, not \u201c5\u201d.\n");
+        zly("--wersje with no value", {"--karta-pracy", "@/k.pdf", "--wersje"},
+            "frakcik: No value after --wersje.\n");
+        zly("unknown kind of sheet", {"--karta-pracy", "@/k.pdf", "--rodzaj", "test"},
+            "frakcik: --rodzaj takes kroki or odpowiedzi, not \u201ctest\u201d.\n");
+        zly("--rodzaj twice",
+            {"--karta-pracy", "@/k.pdf", "--rodzaj", "kroki", "--rodzaj", "odpowiedzi"},
+            "frakcik: The option --rodzaj is given twice.\n");
         zly("no file", {"--poziom", "2"}, bezPliku);
         zly("no value", {"--karta-pracy"}, "frakcik: No value after --karta-pracy.\n");
         zly("missing folder", {"--karta-pracy", "@/nie/ma/k.pdf"},
@@ -929,10 +1517,12 @@ private slots:
                                "--papier", "a4", "--karta-pracy"};
         QProcessEnvironment env = bezEkranu();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
-        const auto uruchomZ = [&](const QString& nazwa, const QProcessEnvironment& e) {
+        const auto uruchomZ = [&](const QString& nazwa, const QProcessEnvironment& e,
+                                  const QStringList& dalsze = {}) {
             QProcess p;
             p.setProcessEnvironment(e);
-            p.start(QStringLiteral(FRAKCIK_PROGRAM), args + QStringList{dir.filePath(nazwa)});
+            p.start(QStringLiteral(FRAKCIK_PROGRAM),
+                    dalsze + args + QStringList{dir.filePath(nazwa)});
             if (!p.waitForFinished(60000) || p.exitCode() != 0)
                 return QByteArray("failed");
             QFile f(dir.filePath(nazwa));
@@ -945,6 +1535,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY2(uruchomZ(QStringLiteral("k%1.pdf").arg(i), env) == tutaj,
                      qPrintable(QStringLiteral("run %1").arg(i)));
+        // One version of steps is the sheet as it always was.
+        QVERIFY(uruchomZ(QStringLiteral("w1.pdf"), env, {"--wersje", "1", "--rodzaj", "kroki"}) ==
+                tutaj);
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1709208000"));
         const QByteArray zData = uruchomZ(QStringLiteral("d1.pdf"), env);
         QVERIFY(zData.contains("/CreationDate (D:20240229120000Z)"));
@@ -1027,17 +1620,57 @@ private slots:
             proponowana = p;
             return plik;
         });
-        wypelnij(cwiczenia::kDzialan, 4, 10, 1234, 0, true);
+        wypelnij(cwiczenia::kDzialan, 4, 10, 1234, 0, true, [](karty::OknoKarty* o) {
+            o->rodzaj()->setCurrentIndex(1);
+            o->wersje()->setValue(3);
+        });
         QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
         QCOMPARE(QFileInfo(proponowana).fileName(), nazwa);
         Wybor w;
         w.poziom = 4;
         w.liczba = 10;
         w.numer = 1234;
+        w.rodzaj = karty::Rodzaj::Odpowiedzi;
+        w.wersje = 3;
         QFile zapisany(plik);
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
         karty::ustawWyborPliku({});
+    }
+
+    // The review can be asked for only while one operation is chosen; a
+    // choice of all drops it. Asked for, it is on the sheet written.
+    void dialogReview() {
+        karty::OknoKarty okno(nullptr, Dzialanie::Odejmowanie, 2);
+        QVERIFY(okno.powtorka()->isEnabled());
+        QVERIFY(!okno.wybor().powtorka);
+        QCOMPARE(okno.wybor().wersje, 1);
+        QCOMPARE(okno.wybor().rodzaj, karty::Rodzaj::Kroki);
+        okno.powtorka()->setChecked(true);
+        QVERIFY(okno.wybor().powtorka);
+        okno.dzialanie()->setCurrentIndex(cwiczenia::kDzialan);
+        QVERIFY(!okno.powtorka()->isEnabled());
+        QVERIFY(!okno.wybor().powtorka);
+        okno.dzialanie()->setCurrentIndex(int(Dzialanie::Skracanie));
+        QVERIFY(okno.powtorka()->isEnabled());
+        QVERIFY(!okno.wybor().powtorka);
+
+        const QString plik = sciezka(QStringLiteral("powtorka.pdf"));
+        QFile::remove(plik);
+        karty::ustawWyborPliku([&](QWidget*, const QString&) { return plik; });
+        wypelnij(int(Dzialanie::Mnozenie), 3, 8, 42, 0, true,
+                 [](karty::OknoKarty* o) { o->powtorka()->setChecked(true); });
+        QCOMPARE(karty::zrobKarte(nullptr, std::nullopt, 1), plik);
+        karty::ustawWyborPliku({});
+        Wybor w;
+        w.dzialanie = Dzialanie::Mnozenie;
+        w.poziom = 3;
+        w.liczba = 8;
+        w.numer = 42;
+        w.powtorka = true;
+        QFile zapisany(plik);
+        QVERIFY(zapisany.open(QIODevice::ReadOnly));
+        QCOMPARE(zapisany.readAll(), karty::pdf(w));
     }
 
     // Cancelled in either dialog, nothing is written; a file that cannot be
@@ -1174,8 +1807,8 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString t = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(t.startsWith(poczatek), qPrintable(t));
-        for (const char* o :
-             {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier", "--nadpisz"})
+        for (const char* o : {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier",
+                              "--rodzaj", "--wersje", "--powtorka", "--nadpisz"})
             QVERIFY(t.contains(QLatin1String(o)));
         QVERIFY2(t.contains(QStringLiteral(" ") + papier + u'\n'), qPrintable(t));
         const QString plik = dir.filePath(QStringLiteral("k.pdf"));

@@ -306,10 +306,6 @@
         <translation>Name:</translation>
     </message>
     <message>
-        <source>Karta pracy %1, strona %2 z %3</source>
-        <translation>Worksheet %1, page %2 of %3</translation>
-    </message>
-    <message>
         <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
         <translation>%1 takes a number from %2 to %3, not “%4”.</translation>
     </message>
@@ -414,6 +410,70 @@
         <translation>No file name after %1 (write ./ before a name that starts with --).</translation>
     </message>
     <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>The file %1 is read-only (--nadpisz replaces it anyway).</translation>
+    </message>
+    <message>
+        <source>Okienka:</source>
+        <translation>Boxes:</translation>
+    </message>
+    <message>
+        <source>Wersje:</source>
+        <translation>Versions:</translation>
+    </message>
+    <message>
+        <source>na każdy krok</source>
+        <translation>for every step</translation>
+    </message>
+    <message>
+        <source>tylko na wynik</source>
+        <translation>for the answer only</translation>
+    </message>
+    <message>
+        <source>Powtórka innych działań</source>
+        <translation>Review of the other operations</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1, wersja %2</source>
+        <translation>Answers to worksheet %1, version %2</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, wersja %2</source>
+        <translation>Worksheet %1, version %2</translation>
+    </message>
+    <message>
+        <source>strona %1 z %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Klasa:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Oblicz. Zapisz każdy krok w okienkach.</source>
+        <translation>Work it out. Write every step in the boxes.</translation>
+    </message>
+    <message>
+        <source>Oblicz. Wpisz wynik w okienka.</source>
+        <translation>Work it out. Write the answer in the boxes.</translation>
+    </message>
+    <message>
+        <source>Powtórka</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.</source>
+        <translation>%1 takes kroki or odpowiedzi, not “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 potrzebuje jednego działania (%2), a nie „%3”.</source>
+        <translation>%1 needs one operation (%2), not “%3”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -425,6 +485,13 @@ bez otwierania okna.
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
                  dają zawsze tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
+  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
+                 na sam wynik); odpowiedzi zawsze mają każdy krok;
+                 domyślnie kroki
+  --wersje N     wersje od 1 do %4 (A, B, C, D): te same działania
+                 w tych samych miejscach, inne liczby; domyślnie 1
+  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
+                 pozostałe działania, poziom niżej
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -443,15 +510,18 @@ without opening a window.
   --numer N      sheet number from 1 to %2; default 1; the same choices
                  always give the same sheet
   --papier P     a4 or letter; default %3
+  --rodzaj R     kroki (a box for every step) or odpowiedzi (a box for
+                 the answer alone); the key always has every step;
+                 default kroki
+  --wersje N     versions from 1 to %4 (A, B, C, D): the same operations
+                 in the same places, other numbers; default 1
+  --powtorka     with one operation, the last quarter of the exercises
+                 reviews the other operations, a level lower
   --nadpisz      replaces a read-only file too
   --help         this text
 
 Write ./ before a file name that starts with -- (./--sheet.pdf).
 </translation>
-    </message>
-    <message>
-        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
-        <translation>The file %1 is read-only (--nadpisz replaces it anyway).</translation>
     </message>
 </context>
 <context>

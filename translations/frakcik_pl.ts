@@ -306,10 +306,6 @@
         <translation>Imię i nazwisko:</translation>
     </message>
     <message>
-        <source>Karta pracy %1, strona %2 z %3</source>
-        <translation>Karta pracy %1, strona %2 z %3</translation>
-    </message>
-    <message>
         <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
         <translation>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</translation>
     </message>
@@ -414,6 +410,70 @@
         <translation>Po %1 brak nazwy pliku (nazwę zaczynającą się od -- poprzedź ./).</translation>
     </message>
     <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</translation>
+    </message>
+    <message>
+        <source>Okienka:</source>
+        <translation>Okienka:</translation>
+    </message>
+    <message>
+        <source>Wersje:</source>
+        <translation>Wersje:</translation>
+    </message>
+    <message>
+        <source>na każdy krok</source>
+        <translation>na każdy krok</translation>
+    </message>
+    <message>
+        <source>tylko na wynik</source>
+        <translation>tylko na wynik</translation>
+    </message>
+    <message>
+        <source>Powtórka innych działań</source>
+        <translation>Powtórka innych działań</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1, wersja %2</source>
+        <translation>Odpowiedzi do karty pracy %1, wersja %2</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, wersja %2</source>
+        <translation>Karta pracy %1, wersja %2</translation>
+    </message>
+    <message>
+        <source>strona %1 z %2</source>
+        <translation>strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Klasa:</source>
+        <translation>Klasa:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Oblicz. Zapisz każdy krok w okienkach.</source>
+        <translation>Oblicz. Zapisz każdy krok w okienkach.</translation>
+    </message>
+    <message>
+        <source>Oblicz. Wpisz wynik w okienka.</source>
+        <translation>Oblicz. Wpisz wynik w okienka.</translation>
+    </message>
+    <message>
+        <source>Powtórka</source>
+        <translation>Powtórka</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.</source>
+        <translation>%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 potrzebuje jednego działania (%2), a nie „%3”.</source>
+        <translation>%1 potrzebuje jednego działania (%2), a nie „%3”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -425,6 +485,13 @@ bez otwierania okna.
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
                  dają zawsze tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
+  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
+                 na sam wynik); odpowiedzi zawsze mają każdy krok;
+                 domyślnie kroki
+  --wersje N     wersje od 1 do %4 (A, B, C, D): te same działania
+                 w tych samych miejscach, inne liczby; domyślnie 1
+  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
+                 pozostałe działania, poziom niżej
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -441,15 +508,18 @@ bez otwierania okna.
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
                  dają zawsze tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
+  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
+                 na sam wynik); odpowiedzi zawsze mają każdy krok;
+                 domyślnie kroki
+  --wersje N     wersje od 1 do %4 (A, B, C, D): te same działania
+                 w tych samych miejscach, inne liczby; domyślnie 1
+  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
+                 pozostałe działania, poziom niżej
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
 Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
 </translation>
-    </message>
-    <message>
-        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
-        <translation>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</translation>
     </message>
 </context>
 <context>

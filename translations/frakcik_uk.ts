@@ -306,10 +306,6 @@
         <translation>Ім’я та прізвище:</translation>
     </message>
     <message>
-        <source>Karta pracy %1, strona %2 z %3</source>
-        <translation>Аркуш %1, сторінка %2 з %3</translation>
-    </message>
-    <message>
         <source>%1 przyjmuje liczbę od %2 do %3, a nie „%4”.</source>
         <translation>%1 приймає число від %2 до %3, а не «%4».</translation>
     </message>
@@ -414,6 +410,70 @@
         <translation>Після %1 немає назви файлу (перед назвою, що починається з --, напишіть ./).</translation>
     </message>
     <message>
+        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
+        <translation>Файл %1 лише для читання (--nadpisz замінить його попри це).</translation>
+    </message>
+    <message>
+        <source>Okienka:</source>
+        <translation>Віконця:</translation>
+    </message>
+    <message>
+        <source>Wersje:</source>
+        <translation>Варіанти:</translation>
+    </message>
+    <message>
+        <source>na każdy krok</source>
+        <translation>на кожен крок</translation>
+    </message>
+    <message>
+        <source>tylko na wynik</source>
+        <translation>лише на відповідь</translation>
+    </message>
+    <message>
+        <source>Powtórka innych działań</source>
+        <translation>Повторення інших дій</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi do karty pracy %1, wersja %2</source>
+        <translation>Відповіді до аркуша %1, варіант %2</translation>
+    </message>
+    <message>
+        <source>Karta pracy %1, wersja %2</source>
+        <translation>Аркуш %1, варіант %2</translation>
+    </message>
+    <message>
+        <source>strona %1 z %2</source>
+        <translation>сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Klasa:</source>
+        <translation>Клас:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Oblicz. Zapisz każdy krok w okienkach.</source>
+        <translation>Обчисли. Запиши кожен крок у віконцях.</translation>
+    </message>
+    <message>
+        <source>Oblicz. Wpisz wynik w okienka.</source>
+        <translation>Обчисли. Запиши відповідь у віконця.</translation>
+    </message>
+    <message>
+        <source>Powtórka</source>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.</source>
+        <translation>%1 приймає kroki або odpowiedzi, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 potrzebuje jednego działania (%2), a nie „%3”.</source>
+        <translation>%1 потребує однієї дії (%2), а не «%3».</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -425,6 +485,13 @@ bez otwierania okna.
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
                  dają zawsze tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
+  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
+                 na sam wynik); odpowiedzi zawsze mają każdy krok;
+                 domyślnie kroki
+  --wersje N     wersje od 1 do %4 (A, B, C, D): te same działania
+                 w tych samych miejscach, inne liczby; domyślnie 1
+  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
+                 pozostałe działania, poziom niżej
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -443,15 +510,18 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
   --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
                  завжди дають той самий аркуш
   --papier P     a4 або letter; типово %3
+  --rodzaj R     kroki (віконце на кожен крок) або odpowiedzi (віконце
+                 лише на відповідь); відповіді завжди мають кожен крок;
+                 типово kroki
+  --wersje N     варіанти від 1 до %4 (A, B, C, D): ті самі дії
+                 на тих самих місцях, інші числа; типово 1
+  --powtorka     при одній дії остання чверть вправ повторює
+                 інші дії, на рівень нижче
   --nadpisz      замінює також файл лише для читання
   --help         цей опис
 
 Перед назвою файлу, що починається з --, напишіть ./ (./--аркуш.pdf).
 </translation>
-    </message>
-    <message>
-        <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
-        <translation>Файл %1 лише для читання (--nadpisz замінить його попри це).</translation>
     </message>
 </context>
 <context>
