@@ -79,8 +79,9 @@ practice_window_checks() {
 # Worksheets from cmd: frakcik-karta.exe in the folder $1 waits, prints the
 # file's name and returns 0; the PDF holds the stored sheet's exercises and
 # answers (the same numbers, in the same order, as the Linux build's, whose
-# text is in Polish); a value out of range gives exit 2, its one line, and
-# no file.
+# text is in Polish); a sheet of two versions, answers only, with review;
+# a value out of range, or review with all operations, gives exit 2, its one
+# line, and no file.
 worksheet_checks() {
     local label=$1 dir=$2 status out err numbers expected
     local sheets=$WINEPREFIX/drive_c/karty
@@ -99,6 +100,30 @@ worksheet_checks() {
     check "$label: the PDF holds the stored sheet's exercises and worked answers" \
         "$([ -n "$expected" ] && [ "$numbers" = "$expected" ]; echo $?)" \
         "$(diff <(echo "$expected") <(echo "$numbers") | head -n 10)"
+
+    # Two versions for a test, with review: every page headed and marked,
+    # the key's divisions multiplying by "·".
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\w.pdf --dzialanie dzielenie --powtorka --wersje 2 --rodzaj odpowiedzi --poziom 4 --liczba 8 --numer 1234') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    local text missing=
+    text=$(pdftotext -raw "$sheets/w.pdf" - 2>&1)
+    for expected in 'Worksheet 1234, version A' 'Worksheet 1234, version B' \
+        'Answers to worksheet 1234, version B' 'Class:' 'Review' 'Work it out.' '·'; do
+        grep -qF "$expected" <<<"$text" || missing="$missing '$expected'"
+    done
+    check "$label: frakcik-karta.exe writes two versions of answers with review and their keys" \
+        "$([ $status -eq 0 ] && [ -z "$missing" ] && [ ! -s "$work/karta.err" ]; echo $?)" \
+        "exit $status, stderr '$(cat "$work/karta.err")', missing:$missing"
+
+    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --powtorka') \
+        >"$work/karta.out" 2>"$work/karta.err"
+    status=$?
+    err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
+    check "$label: --powtorka with all operations exits 2 with its one line and writes nothing" \
+        "$([ $status -eq 2 ] && [ "$err" = 'frakcik: --powtorka needs one operation (--dzialanie), not “wszystkie”.' ] &&
+            [ ! -e "$sheets/zla.pdf" ] && [ ! -s "$work/karta.out" ]; echo $?)" \
+        "exit $status, stderr '$err'"
 
     (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --liczba 41') \
         >"$work/karta.out" 2>"$work/karta.err"
