@@ -38,7 +38,9 @@ bool jednoDzialanie(const Wybor& w) {
 std::uint64_t ziarno(const Wybor& w, int wersja) {
     const std::uint64_t rodzaj = w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
     const std::uint64_t papier = w.papier == Papier::Letter ? 1u : 0u;
-    const std::uint64_t powtorka = w.powtorka ? 1u : 0u;
+    // A review is only ever made of one operation; asked for with all, it
+    // changes nothing, the numbers neither.
+    const std::uint64_t powtorka = w.powtorka && jednoDzialanie(w) ? 1u : 0u;
     std::uint64_t z = std::uint64_t(std::uint32_t(w.numer)) << 32 |
                       std::uint64_t(std::uint16_t(w.liczba)) << 16 |
                       std::uint64_t(std::uint8_t(w.poziom)) << 8 | rodzaj << 4 | powtorka << 3 |

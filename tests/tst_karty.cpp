@@ -577,9 +577,24 @@ private slots:
                                      .arg(n.wartosc->Licznik)
                                      .arg(n.wartosc->Mianownik)));
         }
-        // The key draws every chain whole; the pupil's page every operand.
+        // Each version's key draws its chains whole, in order; its pupil's
+        // pages every operand.
+        std::map<std::pair<bool, int>, std::vector<Ulamek>> wCzesci, oczekiwane;
+        for (const auto& n : narysowane)
+            if (n.wartosc)
+                wCzesci[{n.klucz, n.wersja}].push_back(*n.wartosc);
+        const auto wersje = karty::wersje(w);
+        for (int v = 0; v < int(wersje.size()); ++v)
+            for (const auto& p : wersje[std::size_t(v)]) {
+                auto& k = oczekiwane[{true, v}];
+                k.insert(k.end(), p.lancuch.begin(), p.lancuch.end());
+                auto& z = oczekiwane[{false, v}];
+                z.insert(z.end(), p.lancuch.begin(),
+                         p.lancuch.begin() + (p.zadanie.dzialanie == Dzialanie::Skracanie ? 1 : 2));
+            }
+        QVERIFY(wCzesci == oczekiwane);
         std::size_t lancuchy = 0;
-        for (const auto& v : karty::wersje(w))
+        for (const auto& v : wersje)
             for (const auto& p : v)
                 lancuchy += p.lancuch.size();
         QCOMPARE(std::size_t(klucza), lancuchy);
