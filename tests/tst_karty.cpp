@@ -814,10 +814,11 @@ private slots:
         const auto cyfry = cyfryPol(karty::wersje(w));
         const QImage strona = strona300(plik, 0, sciezka(QStringLiteral("p300")));
         QVERIFY(!strona.isNull());
-        const qreal prawa = strona.width() / k300 - 48;
+        const qreal prawa = strona.width() / k300 - 48, dol = strona.height() / k300 - 48;
         int pol = 0;
         for (const auto& n : narysowane) {
             QVERIFY(n.prostokat.left() >= 48 - 0.01 && n.prostokat.right() <= prawa + 0.01);
+            QVERIFY(n.prostokat.top() >= 48 && n.prostokat.bottom() <= dol + 0.01);
             if (n.co != karty::Co::Pole || n.strona != 0)
                 continue;
             QVERIFY(n.krok);
