@@ -116,22 +116,18 @@ worksheet_checks() {
         "$([ $status -eq 0 ] && [ -z "$missing" ] && [ ! -s "$work/karta.err" ]; echo $?)" \
         "exit $status, stderr '$(cat "$work/karta.err")', missing:$missing"
 
-    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --powtorka') \
-        >"$work/karta.out" 2>"$work/karta.err"
-    status=$?
-    err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
-    check "$label: --powtorka with all operations exits 2 with its one line and writes nothing" \
-        "$([ $status -eq 2 ] && [ "$err" = 'frakcik: --powtorka needs one operation (--dzialanie), not “wszystkie”.' ] &&
-            [ ! -e "$sheets/zla.pdf" ] && [ ! -s "$work/karta.out" ]; echo $?)" \
-        "exit $status, stderr '$err'"
-
-    (cd "$dir" && wine cmd /c 'frakcik-karta.exe --karta-pracy C:\karty\zla.pdf --liczba 41') \
-        >"$work/karta.out" 2>"$work/karta.err"
-    status=$?
-    # The ANSI code page of Wine's English Windows.
-    err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
-    check "$label: --liczba 41 exits 2 with its one line and writes nothing" \
-        "$([ $status -eq 2 ] && [ "$err" = 'frakcik: --liczba takes a number from 1 to 40, not “41”.' ] &&
-            [ ! -e "$sheets/zla.pdf" ] && [ ! -s "$work/karta.out" ]; echo $?)" \
-        "exit $status, stderr '$err'"
+    # Refused: exit 2, the one line, nothing written.
+    refused() {
+        (cd "$dir" && wine cmd /c "frakcik-karta.exe --karta-pracy C:\\karty\\zla.pdf $1") \
+            >"$work/karta.out" 2>"$work/karta.err"
+        status=$?
+        # The ANSI code page of Wine's English Windows.
+        err=$(iconv -f CP1252 -t UTF-8 "$work/karta.err" | tr -d '\r')
+        check "$label: $1 exits 2 with its one line and writes nothing" \
+            "$([ $status -eq 2 ] && [ "$err" = "$2" ] && [ ! -e "$sheets/zla.pdf" ] &&
+                [ ! -s "$work/karta.out" ]; echo $?)" \
+            "exit $status, stderr '$err'"
+    }
+    refused '--liczba 41' 'frakcik: --liczba takes a number from 1 to 40, not “41”.'
+    refused '--powtorka' 'frakcik: --powtorka needs one operation (--dzialanie), not “wszystkie”.'
 }
