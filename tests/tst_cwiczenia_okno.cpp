@@ -729,13 +729,22 @@ private slots:
     void jezyki_data() {
         QTest::addColumn<QString>("jezyk");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("pl") << QString() << QStringLiteral("Ćwiczenia");
-        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Practice");
-        QTest::newRow("uk") << QStringLiteral("uk") << QStringLiteral("Вправи");
+        QTest::addColumn<QString>("odwroc"); // the divisor copied, not turned over
+        QTest::newRow("pl") << QString() << QStringLiteral("Ćwiczenia")
+                            << QStringLiteral(
+                                   "Odwróć drugi ułamek: zamień jego licznik z mianownikiem.");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Practice")
+                            << QStringLiteral(
+                                   "Turn the second fraction over: swap its numerator and "
+                                   "denominator.");
+        QTest::newRow("uk") << QStringLiteral("uk") << QStringLiteral("Вправи")
+                            << QStringLiteral("Переверни другий дріб: поміняй місцями його "
+                                              "чисельник і знаменник.");
     }
     void jezyki() {
         QFETCH(QString, jezyk);
         QFETCH(QString, tytul);
+        QFETCH(QString, odwroc);
         platform::useLanguage(jezyk);
         {
             Cwiczenia c;
@@ -751,12 +760,16 @@ private slots:
                              qPrintable(box->itemText(i)));
             const QFontMetrics fm = o->komunikat()->fontMetrics();
             using cwiczenia::Blad, cwiczenia::Krok;
-            for (int b = int(Blad::Brak); b <= int(Blad::ZaDuza); ++b)
+            for (int b = int(Blad::Brak); b <= int(Blad::OsobnoCalosci); ++b)
                 for (int k = int(Krok::Niewlasciwy1); k <= int(Krok::Calosci); ++k)
                     for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Odejmowanie}) {
                         const QString t = cwiczenia::tekstBledu(Blad(b), Krok(k), d);
                         QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
                     }
+            // 1 1/2 : 2/3 with the divisor copied into the turned-over slot.
+            cwiczenia::Sprawdzanie s({Dzialanie::Dzielenie, 0, {1, 1, 2}, {0, 2, 3}});
+            s.wypelnij(2);
+            QCOMPARE(s.sprawdz(2, {0, 2, 3}).tekst, odwroc);
             if (!jezyk.isEmpty())
                 QVERIFY(
                     cwiczenia::tekstBledu(Blad::Neutralny, Krok::Iloczyn, Dzialanie::Mnozenie) !=

@@ -259,6 +259,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>This number is too big for this task.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Turn the second fraction over: swap its numerator and denominator.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Don't multiply wholes and fractions apart. Make improper fractions first.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

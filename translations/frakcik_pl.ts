@@ -259,6 +259,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Ta liczba jest za duża na to zadanie.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

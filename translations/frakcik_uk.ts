@@ -259,6 +259,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Це число завелике для цього завдання.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Переверни другий дріб: поміняй місцями його чисельник і знаменник.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
