@@ -2,6 +2,7 @@
 #include "Karta.h"
 
 #include "cwiczenia/Generator.h"
+#include "cwiczenia/Mieszane.h"
 #include "rachunek/Znaki.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ Papier papierDomyslny() {
 }
 
 std::uint64_t ziarno(const Wybor& w) {
-    const std::uint64_t rodzaj = w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
+    const std::uint64_t rodzaj = w.mieszane ? 6u : w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
     const std::uint64_t papier = w.papier == Papier::Letter ? 1u : 0u;
     std::uint64_t z = std::uint64_t(std::uint32_t(w.numer)) << 32 |
                       std::uint64_t(std::uint16_t(w.liczba)) << 16 |
@@ -40,10 +41,15 @@ std::vector<Ulamek> lancuch(const cwiczenia::Zadanie& z) {
 
 std::vector<Pozycja> karta(const Wybor& w) {
     cwiczenia::Generator generator(ziarno(w));
+    cwiczenia::Losowanie rodzaje(~ziarno(w));
     std::vector<Pozycja> pozycje;
     pozycje.reserve(std::size_t(w.liczba));
     for (int i = 0; i < w.liczba; ++i) {
-        const Dzialanie d = w.dzialanie ? *w.dzialanie : Dzialanie(i % cwiczenia::kDzialan);
+        Dzialanie d = w.dzialanie ? *w.dzialanie : Dzialanie(i % cwiczenia::kDzialan);
+        if (w.mieszane)
+            d = cwiczenia::inneDzialanie(
+                rodzaje,
+                pozycje.empty() ? std::nullopt : std::optional(pozycje.back().zadanie.dzialanie));
         const cwiczenia::Zadanie z = generator.zadanie(d, w.poziom);
         pozycje.push_back({z, lancuch(z)});
     }
@@ -75,6 +81,12 @@ QString nazwaDzialania(std::optional<Dzialanie> d) {
         return QCoreApplication::translate("TGlowna", "Skracanie");
     }
     return {};
+}
+
+QString nazwaWyboru(const Wybor& w) {
+    if (w.mieszane)
+        return QCoreApplication::translate("KartaPracy", "Mieszane");
+    return nazwaDzialania(w.dzialanie);
 }
 
 } // namespace karty

@@ -25,6 +25,7 @@ struct Wybor {
     int liczba = 20;                               // 1 to kNajwiecejZadan
     std::int32_t numer = 1;                        // 1 to kNajwiekszyNumer
     Papier papier = Papier::A4;
+    bool mieszane = false; // each kind drawn anew, never twice in a row (then no dzialanie)
     bool operator==(const Wybor&) const = default;
 };
 
@@ -34,7 +35,8 @@ Papier papierDomyslny();
 
 // The seed of a sheet. The five choices are packed into one 64-bit word,
 //   numer << 32 | liczba << 16 | poziom << 8 | kind << 4 | paper
-// (kind 0 to 4 in the pages' order, 5 for all; paper 0 A4, 1 Letter), and the
+// (kind 0 to 4 in the pages' order, 5 for all, 6 for mixed; paper 0 A4, 1
+// Letter), and the
 // word goes through SplitMix64's output function once. Plain unsigned
 // arithmetic on fixed widths: the same on every system and in every version
 // that keeps this rule; a change to it makes old sheets' numbers lie.
@@ -53,7 +55,8 @@ struct Pozycja {
 
 // The exercises of a sheet, drawn in order from one generator seeded with
 // ziarno(w); with no operation chosen the i-th exercise (from 0) is of kind
-// i mod 5.
+// i mod 5; mixed, each kind is drawn (cwiczenia/Mieszane.h) from random
+// numbers of their own, seeded with ziarno(w) turned over bit by bit.
 std::vector<Pozycja> karta(const Wybor& w);
 
 // The worked chain of one exercise, as rachunek::oblicz reaches it; raises
@@ -70,5 +73,7 @@ bool jestKrokiem(cwiczenia::Dzialanie d, int i);
 
 // Names as the sheet and the help write them.
 QString nazwaDzialania(std::optional<cwiczenia::Dzialanie> d);
+// The sheet's choice of kinds: an operation's name, all of them, or mixed.
+QString nazwaWyboru(const Wybor& w);
 
 } // namespace karty

@@ -19,6 +19,8 @@
 namespace karty {
 namespace {
 
+constexpr int kMieszane = -2; // the box's item for mixed kinds ("all" is -1)
+
 WyborPliku& hakPliku() {
     static WyborPliku hak;
     return hak;
@@ -66,6 +68,7 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     for (int d = 0; d < cwiczenia::kDzialan; ++d)
         m_dzialanie->addItem(nazwaDzialania(cwiczenia::Dzialanie(d)), d);
     m_dzialanie->addItem(nazwaDzialania(std::nullopt), -1);
+    m_dzialanie->addItem(QCoreApplication::translate("KartaPracy", "Mieszane"), kMieszane);
     m_dzialanie->setCurrentIndex(dzialanie ? int(*dzialanie) : cwiczenia::kDzialan);
     m_papier = new QComboBox;
     m_papier->addItem(QStringLiteral("A4"), int(Papier::A4));
@@ -107,6 +110,7 @@ Wybor OknoKarty::wybor() const {
     const int d = m_dzialanie->currentData().toInt();
     if (d >= 0)
         w.dzialanie = cwiczenia::Dzialanie(d);
+    w.mieszane = d == kMieszane;
     w.poziom = m_poziom->value();
     w.liczba = m_liczba->value();
     w.numer = m_numer->value();
@@ -115,7 +119,9 @@ Wybor OknoKarty::wybor() const {
 }
 
 void OknoKarty::ustaw(const Wybor& w) {
-    m_dzialanie->setCurrentIndex(w.dzialanie ? int(*w.dzialanie) : cwiczenia::kDzialan);
+    m_dzialanie->setCurrentIndex(w.mieszane    ? cwiczenia::kDzialan + 1
+                                 : w.dzialanie ? int(*w.dzialanie)
+                                               : cwiczenia::kDzialan);
     m_poziom->setValue(w.poziom);
     m_liczba->setValue(w.liczba);
     m_numer->setValue(w.numer);

@@ -123,7 +123,7 @@ private:
         m_painter.setFont(czcionka(14));
         m_painter.drawText(QRectF(kMargines, kMargines + 32, szer, 20), Qt::AlignLeft,
                            QCoreApplication::translate("KartaPracy", "%1, poziom %2")
-                               .arg(nazwaDzialania(m_wybor.dzialanie))
+                               .arg(nazwaWyboru(m_wybor))
                                .arg(m_wybor.poziom));
         if (!klucz) {
             const QString imie = QCoreApplication::translate("KartaPracy", "Imię i nazwisko:");

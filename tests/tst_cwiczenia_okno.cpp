@@ -412,6 +412,61 @@ private slots:
         QVERIFY(c.boxes.isEmpty());
     }
 
+    // "Mieszane" (Ctrl+6, or the box's sixth choice): each new exercise of a
+    // kind drawn anew, never the one before, at the chosen level; an
+    // operation's key ends it.
+    void mieszane() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        auto* box = o->findChild<QComboBox*>(QStringLiteral("Dzialanie"));
+        QCOMPARE(box->count(), cwiczenia::kDzialan + 1);
+        QCOMPARE(box->itemText(cwiczenia::kDzialan), QStringLiteral("Mieszane"));
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Up);
+        QCOMPARE(o->dzialanie(), Dzialanie::Dodawanie);
+        QVERIFY(!o->mieszane());
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_6);
+        QVERIFY(o->mieszane());
+        bool bylo[cwiczenia::kDzialan] = {};
+        Dzialanie poprzednie = Dzialanie::Dodawanie;
+        for (int i = 0; i < 30; ++i) {
+            if (i > 0) {
+                QVERIFY(wKratce(o));
+                klawisz(i % 10 == 0 ? QKeySequence(Qt::CTRL | Qt::Key_6)
+                                    : QKeySequence(Qt::CTRL | Qt::Key_N));
+            }
+            const Dzialanie d = o->sprawdzanie()->zadanie().dzialanie;
+            QVERIFY2(d != poprzednie, qPrintable(QString::number(i)));
+            QCOMPARE(o->dzialanie(), d);
+            QCOMPARE(o->sprawdzanie()->zadanie().poziom, 2);
+            QCOMPARE(box->currentIndex(), cwiczenia::kDzialan);
+            bylo[int(d)] = true;
+            poprzednie = d;
+        }
+        QVERIFY(std::all_of(std::begin(bylo), std::end(bylo), [](bool b) { return b; }));
+        // The level changed keeps the mix.
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Down);
+        QVERIFY(o->mieszane());
+        QCOMPARE(o->sprawdzanie()->zadanie().poziom, 1);
+        QVERIFY(o->dzialanie() != poprzednie);
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_3);
+        QVERIFY(!o->mieszane());
+        QCOMPARE(o->dzialanie(), Dzialanie::Mnozenie);
+        QCOMPARE(box->currentIndex(), int(Dzialanie::Mnozenie));
+        // The box's own sixth choice.
+        box->setCurrentIndex(cwiczenia::kDzialan);
+        emit box->activated(cwiczenia::kDzialan);
+        QVERIFY(o->mieszane());
+        QVERIFY(o->dzialanie() != Dzialanie::Mnozenie);
+        QVERIFY(c.boxes.isEmpty());
+    }
+
     // Each exercise done without a mistake empties one more slot from the
     // end, a mistake fills one back in, and three done with every slot
     // empty offer the next level.

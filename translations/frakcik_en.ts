@@ -180,6 +180,10 @@
         <translation>Reduction</translation>
     </message>
     <message>
+        <source>Mieszane</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
         <source>działanie</source>
         <translation>operation</translation>
     </message>
@@ -298,6 +302,10 @@
         <translation>All operations</translation>
     </message>
     <message>
+        <source>Mieszane</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
         <source>Odpowiedzi do karty pracy %1</source>
         <translation>Answers to worksheet %1</translation>
     </message>
@@ -338,8 +346,8 @@
         <translation>No file name after %1.</translation>
     </message>
     <message>
-        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
-        <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie or wszystkie, not “%2”.</translation>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</source>
+        <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie or mieszane, not “%2”.</translation>
     </message>
     <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
@@ -426,12 +434,14 @@
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
 
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,
+                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje
+                 działanie, nigdy to samo dwa razy z rzędu); domyślnie
+                 wszystkie
   --poziom N     poziom od 1 do 5; domyślnie 1
   --liczba N     liczba zadań od 1 do %1; domyślnie 20
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
+                 dają w tej samej wersji programu tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
@@ -444,12 +454,13 @@ without opening a window.
 
   --dzialanie D  dodawanie (addition), odejmowanie (subtraction),
                  mnozenie (multiplication), dzielenie (division),
-                 skracanie (reduction) or wszystkie (all, in turn);
-                 default wszystkie
+                 skracanie (reduction), wszystkie (all, in turn) or
+                 mieszane (mixed: each exercise draws its operation,
+                 never the same twice in a row); default wszystkie
   --poziom N     level from 1 to 5; default 1
   --liczba N     number of exercises from 1 to %1; default 20
   --numer N      sheet number from 1 to %2; default 1; the same choices
-                 always give the same sheet
+                 give the same sheet within one version of the program
   --papier P     a4 or letter; default %3
   --nadpisz      replaces a read-only file too
   --help         this text
