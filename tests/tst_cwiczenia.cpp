@@ -388,6 +388,48 @@ private slots:
         QVERIFY(s.gotowe());
     }
 
+    // The levels' caps: exercises the levels drew before them, refused now,
+    // beside ones just within them.
+    void poziomy_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<int>("poziom");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("bierze");
+        QTest::newRow("level 5, common denominator 754") << D << 5 << "2 1/26"
+                                                         << "1 2/29" << false;
+        QTest::newRow("level 5, common denominator 570") << D << 5 << "1 1/30"
+                                                         << "2 1/19" << false;
+        QTest::newRow("level 5, within 100") << D << 5 << "2 1/10"
+                                             << "1 3/20" << true;
+        QTest::newRow("level 3, common denominator 132") << D << 3 << "1/11"
+                                                         << "1/12" << false;
+        QTest::newRow("level 3, within 36") << D << 3 << "1/5"
+                                            << "1/7" << true;
+        QTest::newRow("multiplication level 3, 799/84") << M << 3 << "3 11/12"
+                                                        << "2 3/7" << false;
+        QTest::newRow("multiplication level 3, within 144") << M << 3 << "2 1/2"
+                                                            << "3 1/3" << true;
+        QTest::newRow("unreduced 2 2/4") << D << 4 << "2 2/4"
+                                         << "1 1/5" << false;
+        QTest::newRow("reduced 2 1/2") << D << 4 << "2 1/2"
+                                       << "1 1/5" << true;
+        QTest::newRow("unreduced 4 4/8") << M << 4 << "4 4/8"
+                                         << "2 1/3" << false;
+        QTest::newRow("reduced 4 1/2") << M << 4 << "4 1/2"
+                                       << "2 1/3" << true;
+    }
+    void poziomy() {
+        QFETCH(int, dzialanie);
+        QFETCH(int, poziom);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, bierze);
+        Zadanie z = zadanie(dzialanie, x, y);
+        z.poziom = poziom;
+        QCOMPARE(Generator::nadajeSie(z), bierze);
+    }
+
     // What the window refuses before a checker is made.
     void odmowy() {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Sprawdzanie(zadanie(O, "1/4", "1/3")));
