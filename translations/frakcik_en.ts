@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
-        <translation>Don't multiply wholes and fractions apart. Make improper fractions first.</translation>
+        <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
     </message>
 </context>
 <context>
