@@ -61,7 +61,8 @@ QSpinBox* pole(int od, int doKonca, int wartosc, const QString& nazwa) {
 
 } // namespace
 
-OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom)
+OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+                     bool mieszane)
     : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("KartaPracy", "Karta pracy"));
     m_dzialanie = new QComboBox;
@@ -69,7 +70,9 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
         m_dzialanie->addItem(nazwaDzialania(cwiczenia::Dzialanie(d)), d);
     m_dzialanie->addItem(nazwaDzialania(std::nullopt), -1);
     m_dzialanie->addItem(QCoreApplication::translate("KartaPracy", "Mieszane"), kMieszane);
-    m_dzialanie->setCurrentIndex(dzialanie ? int(*dzialanie) : cwiczenia::kDzialan);
+    m_dzialanie->setCurrentIndex(mieszane    ? cwiczenia::kDzialan + 1
+                                 : dzialanie ? int(*dzialanie)
+                                             : cwiczenia::kDzialan);
     m_papier = new QComboBox;
     m_papier->addItem(QStringLiteral("A4"), int(Papier::A4));
     m_papier->addItem(QStringLiteral("Letter"), int(Papier::Letter));
@@ -140,8 +143,9 @@ PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook) {
     return std::exchange(hakPytania(), std::move(hook));
 }
 
-QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom) {
-    OknoKarty okno(owner, dzialanie, poziom);
+QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+                  bool mieszane) {
+    OknoKarty okno(owner, dzialanie, poziom, mieszane);
     if (okno.exec() != QDialog::Accepted)
         return {};
     const Wybor w = okno.wybor();

@@ -1037,6 +1037,9 @@ private slots:
             for (auto* b : okno.findChildren<QPushButton*>())
                 napisy << b->text();
             QVERIFY2(napisy.contains(zapisz), qPrintable(napisy.join(u',')));
+            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true);
+            QVERIFY(mieszane.wybor().mieszane);
+            QCOMPARE(mieszane.wybor().dzialanie, std::nullopt);
         }
         QString proponowana;
         const QString plik = sciezka(QStringLiteral("okno.pdf"));
@@ -1055,6 +1058,13 @@ private slots:
         QFile zapisany(plik);
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
+        zapisany.close();
+        // Mixed kinds, the box's last choice.
+        wypelnij(cwiczenia::kDzialan + 1, 4, 10, 1234, 0, true);
+        QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
+        w.mieszane = true;
+        QVERIFY(zapisany.open(QIODevice::ReadOnly));
+        QCOMPARE(zapisany.readAll(), karty::pdf(w));
         karty::ustawWyborPliku({});
     }
 
