@@ -10,6 +10,9 @@
 //   sprawdz/D     one right entry checked at each slot of a drawn exercise,
 //                 per slot; the same for a wrong entry, which also looks
 //                 for the mistake it is;
+//   wyprzedzenie/D a wrong answer typed into the last slot of a fresh
+//                 exercise: the dearest check, which also works out what
+//                 each mistake at every empty slot before it leads to;
 //   okno/...      the window built, shown and painted once: the practice
 //                 window, and the main window for comparison.
 
@@ -51,6 +54,15 @@ void sprawdz(benchmark::State& s, Dzialanie d, bool dobrze) {
     s.SetItemsProcessed(s.iterations() * wzor.liczba());
 }
 
+void wyprzedzenie(benchmark::State& s, Dzialanie d) {
+    Generator g(7);
+    const Zadanie z = g.zadanie(d, 4);
+    Sprawdzanie spr(z);
+    const int k = spr.liczba() - 1;
+    for (auto _ : s)
+        benchmark::DoNotOptimize(spr.sprawdz(k, {0, 9999, 9998}));
+}
+
 template <class Okno> void okno(benchmark::State& s, TGlowna* glowna) {
     for (auto _ : s) {
         if constexpr (std::is_same_v<Okno, TCwiczenia>) {
@@ -87,6 +99,9 @@ int main(int argc, char** argv) {
                 (std::string("sprawdz/") + kNazwy[d] + (dobrze ? "/dobrze" : "/zle")).c_str(),
                 [d, dobrze](benchmark::State& s) { sprawdz(s, Dzialanie(d), dobrze); })
                 ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("wyprzedzenie/") + kNazwy[d]).c_str(),
+                                     [d](benchmark::State& s) { wyprzedzenie(s, Dzialanie(d)); })
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("okno/cwiczenia", [&](benchmark::State& s) {
         okno<TCwiczenia>(s, &glowna);

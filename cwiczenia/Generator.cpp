@@ -13,39 +13,54 @@ namespace {
 using R = Relacja;
 
 // Addition and subtraction: equal denominators; one a multiple of the other;
-// unrelated denominators up to 12; mixed numbers; larger denominators with a
-// result that needs reducing.
+// unrelated denominators up to 12; mixed numbers; mixed numbers with larger
+// denominators whose result needs reducing. The least common denominator is
+// at most 24, 24, 36, 60 and 100.
 constexpr Poziom kDodawanie[kPoziomow] = {
-    {2, 12, R::Rowne, 0, 0, 0, false, false},   {2, 6, R::Wielokrotnosc, 4, 0, 0, false, false},
-    {2, 12, R::Obce, 0, 0, 0, false, false},    {2, 10, R::Dowolne, 0, 2, 5, false, false},
-    {10, 30, R::Dowolne, 0, 0, 0, true, false},
+    {2, 12, R::Rowne, 0, 0, 0, false, false, 24, 0},
+    {2, 6, R::Wielokrotnosc, 4, 0, 0, false, false, 24, 0},
+    {2, 12, R::Obce, 0, 0, 0, false, false, 36, 0},
+    {2, 10, R::Dowolne, 0, 2, 5, false, false, 60, 0},
+    {4, 30, R::Dowolne, 0, 1, 5, true, false, 100, 0},
 };
 
 // Subtraction: the same, but 1/2 - 1/2 is the only exercise over 2 with
-// equal denominators, and its difference is zero.
+// equal denominators, and its difference is zero; and halves with their
+// multiples are left out, as every such exercise has a mistake whose entry
+// a pupil could also reach by copying (3/4 - 1/2: 1/2 with the difference
+// added is 3/4).
 constexpr Poziom kOdejmowanie[kPoziomow] = {
-    {3, 12, R::Rowne, 0, 0, 0, false, false},   {2, 6, R::Wielokrotnosc, 4, 0, 0, false, false},
-    {2, 12, R::Obce, 0, 0, 0, false, false},    {2, 10, R::Dowolne, 0, 2, 5, false, false},
-    {10, 30, R::Dowolne, 0, 0, 0, true, false},
+    {3, 12, R::Rowne, 0, 0, 0, false, false, 24, 0},
+    {3, 6, R::Wielokrotnosc, 4, 0, 0, false, false, 24, 0},
+    {2, 12, R::Obce, 0, 0, 0, false, false, 36, 0},
+    {2, 10, R::Dowolne, 0, 2, 5, false, false, 60, 0},
+    {4, 30, R::Dowolne, 0, 1, 5, true, false, 100, 0},
 };
 
 // Multiplication: small fractions; something to cancel across (from 3: a
 // half cancelled across leaves 1/1, whose crosswise product is the right
 // one); mixed numbers; mixed numbers with cancelling; larger denominators
-// with a product that needs reducing.
+// with something to cancel across (with the operands in lowest terms that is
+// what makes a product need reducing). The product in lowest terms has
+// numbers up to 144, at the last level up to 999.
 constexpr Poziom kMnozenie[kPoziomow] = {
-    {2, 9, R::Dowolne, 0, 0, 0, false, false},  {3, 12, R::Dowolne, 0, 0, 0, false, true},
-    {2, 12, R::Dowolne, 0, 2, 3, false, false}, {2, 12, R::Dowolne, 0, 2, 5, false, true},
-    {10, 30, R::Dowolne, 0, 0, 0, true, false},
+    {2, 9, R::Dowolne, 0, 0, 0, false, false, 0, 144},
+    {3, 12, R::Dowolne, 0, 0, 0, false, true, 0, 144},
+    {2, 12, R::Dowolne, 0, 2, 3, false, false, 0, 144},
+    {2, 12, R::Dowolne, 0, 2, 5, false, true, 0, 144},
+    {10, 30, R::Dowolne, 0, 0, 0, false, true, 0, 999},
 };
 
 // Division: small fractions; equal denominators (from 3: 1/2 : 1/2 turns
 // the first fraction over rightly); mixed numbers; larger mixed numbers;
-// larger denominators with a quotient that needs reducing.
+// larger denominators with a quotient that needs reducing. The quotient's
+// caps are the product's.
 constexpr Poziom kDzielenie[kPoziomow] = {
-    {2, 9, R::Dowolne, 0, 0, 0, false, false},  {3, 12, R::Rowne, 0, 0, 0, false, false},
-    {2, 12, R::Dowolne, 0, 2, 3, false, false}, {2, 12, R::Dowolne, 0, 2, 5, false, false},
-    {10, 30, R::Dowolne, 0, 0, 0, true, false},
+    {2, 9, R::Dowolne, 0, 0, 0, false, false, 0, 144},
+    {3, 12, R::Rowne, 0, 0, 0, false, false, 0, 144},
+    {2, 12, R::Dowolne, 0, 2, 3, false, false, 0, 144},
+    {2, 12, R::Dowolne, 0, 2, 5, false, false, 0, 144},
+    {10, 30, R::Dowolne, 0, 0, 0, true, false, 0, 999},
 };
 
 // Reduction: by 2; by 2 to 5; improper fractions; larger factors; large
@@ -148,6 +163,16 @@ bool Generator::nadajeSie(const Zadanie& z) {
             const Poziom& p = poziom(d, z.poziom);
             if (p.relacja == R::Obce && (dzieli(z.y.m, z.x.m) || dzieli(z.x.m, z.y.m)))
                 return false;
+            if (nwd(z.x.l, z.x.m) != 1 || nwd(z.y.l, z.y.m) != 1)
+                return false; // 2 2/4 looks wrong in front of a class
+            if (p.wspolnyDo != 0 &&
+                divChecked(z.x.m, nwd(z.x.m, z.y.m)) * std::int64_t(z.y.m) > p.wspolnyDo)
+                return false;
+            if (p.iloczynDo != 0) {
+                const Wpis w = s.prawy(s.liczba() - 2);
+                if (w.l > p.iloczynDo || w.m > p.iloczynDo)
+                    return false;
+            }
             if (p.naKrzyz && nwd(s.prawy(0).l, z.y.m) == 1 && nwd(s.prawy(1).l, z.x.m) == 1)
                 return false;
         }

@@ -5,9 +5,12 @@
 // (Losowanie.h), so one seed gives the same exercises everywhere.
 //
 // Every exercise drawn keeps to these rules: a subtraction's result is above
-// zero; every number of its worked chain has at most four digits; and at no
-// slot do two listed mistakes, or a mistake and a right entry, give the same
-// entry, so that the checker can always name the mistake it sees.
+// zero; every number of its worked chain has at most four digits; its
+// operands' fraction parts are in lowest terms (but for the reduction's);
+// its level's caps hold (the least common denominator, a product in lowest
+// terms); and at no slot do two listed mistakes, or a mistake and a right
+// entry or an ordinary slip, give the same entry, so that the checker can
+// always name the mistake it sees.
 
 #include "Losowanie.h"
 #include "Zadanie.h"
@@ -32,6 +35,12 @@ struct Poziom {
     std::int32_t cOd, cDo; // the whole parts; numerators are 1 to M-1
     bool skracanie;        // the result must need reducing
     bool naKrzyz;          // multiplication: something to cancel across
+    // The caps a pupil of 10 to 12 meets at this level: the least common
+    // denominator (addition and subtraction), and the numerator and the
+    // denominator of the product in lowest terms, as the best cancelling
+    // leaves it (multiplication and division); 0 where none applies.
+    std::int32_t wspolnyDo;
+    std::int32_t iloczynDo;
 };
 
 // A level of the reduction: p/q in lowest terms, both times a factor f.

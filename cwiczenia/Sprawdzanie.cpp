@@ -373,10 +373,13 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
     case Krok::Niewlasciwy1:
     case Krok::Niewlasciwy2: {
         const Liczba& x = krok(k) == Krok::Niewlasciwy1 ? m_zadanie.x : m_zadanie.y;
-        if (x.c >= 1) { // without a whole part there is none to misuse
+        // Without a whole part there is none to misuse; over 1 the whole
+        // added is right, and one whole times the numerator is too.
+        const Szeroka prawa = Szeroka(x.c) * x.m + x.l;
+        if (x.c >= 1 && Szeroka(x.c) + x.l != prawa)
             dodaj(Blad::CaloscDodana, Szeroka(x.c) + x.l, x.m);
+        if (x.c >= 1 && Szeroka(x.c) * x.l + x.m != prawa)
             dodaj(Blad::CaloscRazyLicznik, Szeroka(x.c) * x.l + x.m, x.m);
-        }
         break;
     }
     case Krok::Wspolny1:
@@ -414,10 +417,19 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
         dodaj(Blad::NaKrzyz, Szeroka(p.l) * q.m, Szeroka(p.m) * q.l);
         if (p.m == q.m)
             dodaj(Blad::MianownikJakWDodawaniu, Szeroka(p.l) * q.l, p.m);
+        // Wholes times wholes, fractions times fractions, typed before the
+        // improper fractions.
+        const Liczba& x = m_zadanie.x;
+        const Liczba& y = m_zadanie.y;
+        if (m_przyjete == 0 && x.c >= 1 && y.c >= 1)
+            dodaj(Blad::OsobnoCalosci, Szeroka(x.c) * y.c * x.m * y.m + Szeroka(x.l) * y.l,
+                  Szeroka(x.m) * y.m);
         break;
     }
     case Krok::Odwrocony:
         dodaj(Blad::PierwszyOdwrocony, b, a);
+        if (c != d)
+            dodaj(Blad::NieOdwrocony, c, d);
         break;
     case Krok::Najprostszy:
         dodaj(Blad::CzynnikZostal, Szeroka(2) * m_r, Szeroka(2) * m_q);
@@ -471,18 +483,7 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
 }
 
 Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
-    if (poprawny(k, e))
-        return wGranicy(k, e) ? Blad::Brak : Blad::ZaDuza;
-    Blad znaleziony = Blad::Neutralny;
-    int ile = 0;
-    for (const Pomylka& p : pomylki(k))
-        if (pasuje(p.blad, k, e)) {
-            znaleziony = p.blad;
-            ++ile;
-        }
-    if (ile == 1)
-        return znaleziony;
-    return wGranicy(k, e) ? Blad::Neutralny : Blad::ZaDuza;
+    return wsrod(k, e, prowadzace(k));
 }
 
 // ---- accepting, showing and counting ----
@@ -692,6 +693,12 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Za dużo całości."));
     case Blad::ZaDuza:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Ta liczba jest za duża na to zadanie."));
+    case Blad::NieOdwrocony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Odwróć drugi ułamek: zamień jego licznik z mianownikiem."));
+    case Blad::OsobnoCalosci:
+        return t(QT_TRANSLATE_NOOP(
+            "Cwiczenia", "Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe."));
     case Blad::Neutralny:
         break;
     }

@@ -42,7 +42,9 @@ enum class Blad {
     BezOdwracania,
     CzynnikZostal,
     ZaDuzoCalosci,
-    ZaDuza, // larger than anything the slot takes: right or not, never accepted
+    ZaDuza,        // larger than anything the slot takes: right or not, never accepted
+    NieOdwrocony,  // the divisor copied into its turned-over slot unchanged
+    OsobnoCalosci, // wholes times wholes and fractions times fractions
 };
 
 // The pupil-sized numbers: a slot takes numbers up to this many, or up to the
@@ -94,8 +96,15 @@ public:
     bool poprawny(int k, const Wpis& e) const;
     // The mistakes that apply at slot k as things stand (k >= przyjete()).
     std::vector<Pomylka> pomylki(int k) const;
-    // Brak, the one mistake that gives e, ZaDuza or Neutralny.
+    // Brak, the one mistake that gives e, ZaDuza or Neutralny (see
+    // Pozory.cpp for when a mistake is named).
     Blad rozpoznaj(int k, const Wpis& e) const;
+    // The mistakes at the still empty slots before k, each with the entry it
+    // leads to at k when every step after it is right.
+    std::vector<Pomylka> prowadzace(int k) const;
+    // Whether e at slot k is a copy or an ordinary slip (Pozory.cpp).
+    bool kopia(int k, const Wpis& e) const;
+    bool pozor(int k, const Wpis& e) const;
     // The largest number slot k takes (see kRozmiarUcznia).
     std::int32_t granica(int k) const { return m_granica[k]; }
     // The largest common denominator taken (addition and subtraction).
@@ -130,6 +139,8 @@ private:
     Wpis wypelnienie(int j, int k, const Wpis& e) const;
     void przyjmij(int k, const Wpis& e);
     bool pasuje(Blad b, int k, const Wpis& e) const;
+    Blad bezposrednio(int k, const Wpis& e) const; // without the typed-ahead mistakes
+    Blad wsrod(int k, const Wpis& e, const std::vector<Pomylka>& prowadzace) const;
     QString dlaczego(int k, const Wpis& e) const;
     bool wspolnyMianownik(std::int32_t m) const;
     std::int32_t ustalonyMianownik() const; // 0 while free

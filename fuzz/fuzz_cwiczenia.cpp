@@ -15,11 +15,15 @@
 // - the slots an accepted entry fills before it are right steps, and from
 //   every accepted state "Pokaż krok" works the chain to its end with right,
 //   pupil-sized entries;
-// - no exception leaves the checker or the generator.
+// - no exception leaves the checker or the generator;
+// - on the fresh exercise a mistake is named at each slot exactly as the
+//   rule of wyrocznia/ModelPozorow.h names it: for the listed mistakes'
+//   entries, those they lead to typed ahead, the copies and the slips.
 
 #include "cwiczenia/Generator.h"
 #include "cwiczenia/Sprawdzanie.h"
 #include "rachunek/Wyjatki.h"
+#include "wyrocznia/ModelPozorow.h"
 #include "wyrocznia/SedziaCwiczen.h"
 
 #include <cstdio>
@@ -74,6 +78,28 @@ void pokazDoKonca(const Zadanie& z, const sedzia::Cwiczenie& m, Sprawdzanie s) {
     if (!s.gotowe())
         blad(z, "shown to the end, yet not done");
     sprawdzPrzyjete(z, m, s, od);
+}
+
+// The rule of when a mistake is named, with nothing accepted yet.
+void regula(const Zadanie& z, const Sprawdzanie& s) {
+    const model::Pozory m(z);
+    for (int k = 0; k < m.n; ++k) {
+        const std::vector<model::Pomylka> doK = m.prowadzace(0, k);
+        std::vector<model::Wpis> proby;
+        for (const model::Pomylka& b : m.bledy(0, k))
+            proby.push_back(b.wpis);
+        for (const model::Pomylka& b : doK)
+            proby.push_back(b.wpis);
+        for (int j = 0; j < m.n; ++j)
+            proby.push_back(m.krok(j));
+        proby.push_back({z.x.c, z.x.l, z.x.m});
+        proby.push_back({0, z.y.l, z.y.m});
+        for (const model::Wpis& e : proby) {
+            const cwiczenia::Wpis w = e.w();
+            if (s.rozpoznaj(k, w) != m.werdykt(0, k, e, doK))
+                blad(z, "a mistake named against the rule, or not named by it", k, w);
+        }
+    }
 }
 
 Zadanie zadanie(FuzzedDataProvider& f) {
@@ -176,6 +202,7 @@ void sprawdz(FuzzedDataProvider& f) {
     if (s.liczba() != m.liczba)
         blad(z, "the number of slots");
     pokazDoKonca(z, m, s);
+    regula(z, s);
     for (int krok = 0; krok < 40 && f.remaining_bytes() > 0 && !s.gotowe(); ++krok) {
         const int k = f.ConsumeIntegralInRange(s.przyjete(), s.liczba() - 1);
         if (f.ConsumeIntegralInRange(0, 7) == 0) {

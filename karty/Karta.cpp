@@ -2,6 +2,7 @@
 #include "Karta.h"
 
 #include "cwiczenia/Generator.h"
+#include "cwiczenia/Mieszane.h"
 #include "rachunek/Znaki.h"
 
 #include <QCoreApplication>
@@ -32,11 +33,11 @@ Papier papierDomyslny() {
 }
 
 bool jednoDzialanie(const Wybor& w) {
-    return w.dzialanie.has_value();
+    return w.dzialanie.has_value() && !w.mieszane;
 }
 
 std::uint64_t ziarno(const Wybor& w, int wersja) {
-    const std::uint64_t rodzaj = w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
+    const std::uint64_t rodzaj = w.mieszane ? 6u : w.dzialanie ? std::uint64_t(*w.dzialanie) : 5u;
     const std::uint64_t papier = w.papier == Papier::Letter ? 1u : 0u;
     // A review is only ever made of one operation; asked for with all, it
     // changes nothing, the numbers neither.
@@ -57,6 +58,15 @@ bool jestPowtorka(const Wybor& w, int i) {
 }
 
 Dzialanie dzialanieZadania(const Wybor& w, int i) {
+    if (w.mieszane) {
+        // Drawn from random numbers of their own, seeded by version A's seed
+        // turned over bit by bit: the same kinds in every version.
+        cwiczenia::Losowanie los(~ziarno(w, 0));
+        std::optional<Dzialanie> d;
+        for (int k = 0; k <= i; ++k)
+            d = cwiczenia::inneDzialanie(los, d);
+        return *d;
+    }
     if (!w.dzialanie)
         return Dzialanie(i % cwiczenia::kDzialan);
     if (!jestPowtorka(w, i))
@@ -161,6 +171,12 @@ QString nazwaDzialania(std::optional<Dzialanie> d) {
         return QCoreApplication::translate("TGlowna", "Skracanie");
     }
     return {};
+}
+
+QString nazwaWyboru(const Wybor& w) {
+    if (w.mieszane)
+        return QCoreApplication::translate("KartaPracy", "Mieszane");
+    return nazwaDzialania(w.dzialanie);
 }
 
 } // namespace karty

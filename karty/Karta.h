@@ -36,6 +36,7 @@ struct Wybor {
     // How the chains are worked; like the kind of sheet it changes how the
     // exercises are drawn, never which they are.
     rachunek::Metoda metoda = rachunek::Metoda::NajpierwNiewlasciwe;
+    bool mieszane = false; // each kind drawn anew, never twice in a row (then no dzialanie)
     bool operator==(const Wybor&) const = default;
 };
 
@@ -51,7 +52,8 @@ bool jednoDzialanie(const Wybor& w);
 // exercises are packed into one 64-bit word,
 //   numer << 32 | liczba << 16 | poziom << 8 | kind << 4 | review << 3
 //   | version << 1 | paper
-// (kind 0 to 4 in the pages' order, 5 for all; review 0 or 1; version 0 to 3;
+// (kind 0 to 4 in the pages' order, 5 for all, 6 for mixed; review 0 or 1;
+// version 0 to 3;
 // paper 0 A4, 1 Letter), and the word goes through SplitMix64's output
 // function once. Version A without review is the word of a sheet made before
 // versions existed. Plain unsigned arithmetic on fixed widths: the same on
@@ -118,5 +120,7 @@ QString literaWersji(int wersja);
 
 // Names as the sheet and the help write them.
 QString nazwaDzialania(std::optional<cwiczenia::Dzialanie> d);
+// The sheet's choice of kinds: an operation's name, all of them, or mixed.
+QString nazwaWyboru(const Wybor& w);
 
 } // namespace karty

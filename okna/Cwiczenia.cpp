@@ -5,6 +5,7 @@
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
 #include "Ulamkowy.h"
+#include "cwiczenia/Mieszane.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
@@ -199,7 +200,7 @@ void TKratka::wyczysc() {
 TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     : QWidget(glowna, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_glowna(glowna), m_generator(ziarno) {
+      m_glowna(glowna), m_generator(ziarno), m_rodzaje(~ziarno) {
     setObjectName(QStringLiteral("Cwiczenia"));
     setWindowTitle(t(QT_TRANSLATE_NOOP("Cwiczenia", "Ćwiczenia")));
     setFont(czcionkaFormy());
@@ -215,7 +216,8 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Odejmowanie")),
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Mnożenie")),
                                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Dzielenie")),
-                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Skracanie"))});
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Skracanie")),
+                                t(QT_TRANSLATE_NOOP("Cwiczenia", "Mieszane"))});
     m_wyborDzialania->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "działanie")));
     m_wyborPoziomu = new QComboBox(this);
     m_wyborPoziomu->setFixedSize(84, 22);
@@ -282,8 +284,10 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     polacz(m_moj, &QAbstractButton::clicked, this, [this] { MojeClick(); });
     polacz(m_sprawdz, &QAbstractButton::clicked, this, [this] { SprawdzClick(); });
     polacz(m_pokaz, &QAbstractButton::clicked, this, [this] { PokazClick(); });
-    polacz(m_wyborDzialania, &QComboBox::activated, this,
-           [this] { ustawDzialanie(Dzialanie(m_wyborDzialania->currentIndex())); });
+    polacz(m_wyborDzialania, &QComboBox::activated, this, [this] {
+        const int i = m_wyborDzialania->currentIndex();
+        i == cwiczenia::kDzialan ? ustawMieszane() : ustawDzialanie(Dzialanie(i));
+    });
     polacz(m_wyborPoziomu, &QComboBox::activated, this,
            [this] { ustawPoziom(m_wyborPoziomu->currentIndex() + 1); });
 
@@ -295,6 +299,8 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     for (int d = 0; d < cwiczenia::kDzialan; ++d)
         polacz(new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + d)), this), &QShortcut::activated,
                this, [this, d] { ustawDzialanie(Dzialanie(d)); });
+    polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_6), this), &QShortcut::activated, this,
+           [this] { ustawMieszane(); });
     polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), this), &QShortcut::activated, this,
            [this] { ustawPoziom(m_poziom + 1); });
     polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this), &QShortcut::activated, this,
@@ -420,20 +426,33 @@ void TCwiczenia::ustawDzialanie(Dzialanie d) {
     // A pick from a box's list shows there before this runs: the boxes are
     // set back to the shown exercise's whether the new one starts or not.
     const auto wybor = qScopeGuard([this] { pokazWybor(); });
-    zacznij(wylosuj(d, m_poziom));
+    Nowe n = wylosuj(d, m_poziom);
+    m_mieszane = false;
+    zacznij(std::move(n));
+}
+
+void TCwiczenia::ustawMieszane() {
+    const auto wybor = qScopeGuard([this] { pokazWybor(); });
+    Nowe n = wylosuj(cwiczenia::inneDzialanie(m_rodzaje, m_dzialanie), m_poziom);
+    m_mieszane = true;
+    zacznij(std::move(n));
+}
+
+Dzialanie TCwiczenia::kolejneDzialanie() {
+    return m_mieszane ? cwiczenia::inneDzialanie(m_rodzaje, m_dzialanie) : m_dzialanie;
 }
 
 void TCwiczenia::ustawPoziom(int poziom) {
     const auto wybor = qScopeGuard([this] { pokazWybor(); });
-    zacznij(wylosuj(m_dzialanie, std::clamp(poziom, 1, cwiczenia::kPoziomow)));
+    zacznij(wylosuj(kolejneDzialanie(), std::clamp(poziom, 1, cwiczenia::kPoziomow)));
 }
 
 void TCwiczenia::NoweClick() {
-    zacznij(wylosuj(m_dzialanie, m_poziom));
+    zacznij(wylosuj(kolejneDzialanie(), m_poziom));
 }
 
 void TCwiczenia::pokazWybor() {
-    m_wyborDzialania->setCurrentIndex(int(m_dzialanie));
+    m_wyborDzialania->setCurrentIndex(m_mieszane ? cwiczenia::kDzialan : int(m_dzialanie));
     m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
 }
 
@@ -689,7 +708,7 @@ TCwiczenia* TCwiczenia::otworz(TGlowna& glowna) {
     if (!w)
         w = new TCwiczenia(&glowna, QRandomGenerator::global()->generate64());
     // A window whose first exercise could not be formed has none yet.
-    if (!w->sprawdzanie() || w->dzialanie() != d)
+    if (!w->sprawdzanie() || (!w->mieszane() && w->dzialanie() != d))
         w->ustawDzialanie(d);
     w->show();
     w->raise();

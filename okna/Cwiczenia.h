@@ -73,6 +73,9 @@ public:
     void PokazClick();
     void ustawDzialanie(cwiczenia::Dzialanie d); // with a new exercise
     void ustawPoziom(int poziom);                // likewise
+    // "Mieszane" (Ctrl+6): from now on each exercise of another kind.
+    void ustawMieszane();
+    bool mieszane() const { return m_mieszane; }
 
     cwiczenia::Dzialanie dzialanie() const { return m_dzialanie; }
     int poziom() const { return m_poziom; }
@@ -134,6 +137,9 @@ private:
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
+    cwiczenia::Losowanie m_rodzaje; // the kinds of mixed practice
+    bool m_mieszane = false;
+    cwiczenia::Dzialanie kolejneDzialanie(); // the next exercise's
     ZrodloZadan m_zrodlo;
     cwiczenia::Dzialanie m_dzialanie = cwiczenia::Dzialanie::Dodawanie;
     int m_poziom = 1;

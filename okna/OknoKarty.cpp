@@ -20,6 +20,8 @@
 namespace karty {
 namespace {
 
+constexpr int kMieszane = -2; // the box's item for mixed kinds ("all" is -1)
+
 WyborPliku& hakPliku() {
     static WyborPliku hak;
     return hak;
@@ -60,14 +62,18 @@ QSpinBox* pole(int od, int doKonca, int wartosc, const QString& nazwa) {
 
 } // namespace
 
-OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom)
+OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+                     bool mieszane)
     : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("KartaPracy", "Karta pracy"));
     m_dzialanie = new QComboBox;
     for (int d = 0; d < cwiczenia::kDzialan; ++d)
         m_dzialanie->addItem(nazwaDzialania(cwiczenia::Dzialanie(d)), d);
     m_dzialanie->addItem(nazwaDzialania(std::nullopt), -1);
-    m_dzialanie->setCurrentIndex(dzialanie ? int(*dzialanie) : cwiczenia::kDzialan);
+    m_dzialanie->addItem(QCoreApplication::translate("KartaPracy", "Mieszane"), kMieszane);
+    m_dzialanie->setCurrentIndex(mieszane    ? cwiczenia::kDzialan + 1
+                                 : dzialanie ? int(*dzialanie)
+                                             : cwiczenia::kDzialan);
     m_papier = new QComboBox;
     m_papier->addItem(QStringLiteral("A4"), int(Papier::A4));
     m_papier->addItem(QStringLiteral("Letter"), int(Papier::Letter));
@@ -132,6 +138,7 @@ Wybor OknoKarty::wybor() const {
     const int d = m_dzialanie->currentData().toInt();
     if (d >= 0)
         w.dzialanie = cwiczenia::Dzialanie(d);
+    w.mieszane = d == kMieszane;
     w.poziom = m_poziom->value();
     w.liczba = m_liczba->value();
     w.numer = m_numer->value();
@@ -143,7 +150,9 @@ Wybor OknoKarty::wybor() const {
 }
 
 void OknoKarty::ustaw(const Wybor& w) {
-    m_dzialanie->setCurrentIndex(w.dzialanie ? int(*w.dzialanie) : cwiczenia::kDzialan);
+    m_dzialanie->setCurrentIndex(w.mieszane    ? cwiczenia::kDzialan + 1
+                                 : w.dzialanie ? int(*w.dzialanie)
+                                               : cwiczenia::kDzialan);
     m_poziom->setValue(w.poziom);
     m_liczba->setValue(w.liczba);
     m_numer->setValue(w.numer);
@@ -165,8 +174,9 @@ PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook) {
     return std::exchange(hakPytania(), std::move(hook));
 }
 
-QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom) {
-    OknoKarty okno(owner, dzialanie, poziom);
+QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+                  bool mieszane) {
+    OknoKarty okno(owner, dzialanie, poziom, mieszane);
     if (okno.exec() != QDialog::Accepted)
         return {};
     const Wybor w = okno.wybor();

@@ -19,8 +19,10 @@ namespace karty {
 class OknoKarty : public QDialog {
     Q_OBJECT
 public:
-    // Starts from the operation and level the pupil's window shows.
-    OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom);
+    // Starts from the operation and level the pupil's window shows (or its
+    // mixed kinds).
+    OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+              bool mieszane = false);
 
     Wybor wybor() const;
     void ustaw(const Wybor& w);
@@ -63,6 +65,7 @@ PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook);
 // The whole command: the dialog, the save dialog, for a read-only file the
 // question, the file, or a box saying why it was not written (the old file
 // then as it was). Returns the file written, or an empty text.
-QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom);
+QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
+                  bool mieszane = false);
 
 } // namespace karty

@@ -159,7 +159,7 @@ private:
         m_painter.setFont(czcionka(14));
         m_painter.drawText(QRectF(kMargines, y, szer, 20), Qt::AlignLeft,
                            QCoreApplication::translate("KartaPracy", "%1, poziom %2")
-                               .arg(nazwaDzialania(m_wybor.dzialanie))
+                               .arg(nazwaWyboru(m_wybor))
                                .arg(m_wybor.poziom));
         if (s.klucz)
             return;

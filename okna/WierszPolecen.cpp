@@ -50,11 +50,13 @@ QStringList przelaczniki() {
 struct Nazwa {
     const char* nazwa;
     std::optional<Dzialanie> dzialanie;
+    bool mieszane = false;
 };
 constexpr Nazwa kNazwy[] = {
     {"dodawanie", Dzialanie::Dodawanie}, {"odejmowanie", Dzialanie::Odejmowanie},
     {"mnozenie", Dzialanie::Mnozenie},   {"dzielenie", Dzialanie::Dzielenie},
     {"skracanie", Dzialanie::Skracanie}, {"wszystkie", std::nullopt},
+    {"mieszane", std::nullopt, true},
 };
 
 // A whole number od..doKonca written in plain digits; anything else, a sign,
@@ -200,9 +202,10 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                 return Blad{QCoreApplication::translate(
                                 "KartaPracy",
                                 "%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, "
-                                "skracanie albo wszystkie, a nie „%2”.")
+                                "skracanie, wszystkie albo mieszane, a nie „%2”.")
                                 .arg(opcja, widoczny(v))};
             p.wybor.dzialanie = znaleziona->dzialanie;
+            p.wybor.mieszane = znaleziona->mieszane;
             rodzajKarty = v;
         } else if (opcja == kRodzaj) {
             if (v == QLatin1String("kroki"))
@@ -258,12 +261,14 @@ QString pomoc() {
                "Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,\n"
                "bez otwierania okna.\n"
                "\n"
-               "  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie\n"
-               "                 albo wszystkie (na zmianę); domyślnie wszystkie\n"
+               "  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,\n"
+               "                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje\n"
+               "                 działanie, nigdy to samo dwa razy z rzędu); domyślnie\n"
+               "                 wszystkie\n"
                "  --poziom N     poziom od 1 do 5; domyślnie 1\n"
                "  --liczba N     liczba zadań od 1 do %1; domyślnie 20\n"
                "  --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory\n"
-               "                 dają zawsze tę samą kartę\n"
+               "                 dają w tej samej wersji programu tę samą kartę\n"
                "  --papier P     a4 albo letter; domyślnie %3\n"
                "  --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko\n"
                "                 na sam wynik); odpowiedzi zawsze mają każdy krok;\n"

@@ -77,7 +77,7 @@ private slots:
           Blad::MianownikiDodane);
         w("only the denominator changed", D, "1/3", "1/4", 2, 2, "1/12", Blad::TylkoMianownik);
         w("difference added", D, "1/3", "1/4", 2, 2, "10/12", Blad::RoznicaDodana);
-        w("second: only the denominator", O, "1/3", "1/4", 3, 3, "1/12", Blad::TylkoMianownik);
+        w("second: only the denominator", O, "2/3", "1/4", 3, 3, "1/12", Blad::TylkoMianownik);
         w("second: difference added", O, "1/3", "1/4", 3, 3, "9/12", Blad::RoznicaDodana);
         w("only the denominator, larger D", D, "1/3", "1/4", 2, 2, "1/24", Blad::TylkoMianownik);
         w("denominators added too", D, "1/3", "1/4", 4, 4, "7/24", Blad::MianownikiTez);
@@ -86,7 +86,7 @@ private slots:
         w("tops and bottoms added", D, "1/3", "1/4", 2, 4, "2/7", Blad::GoryIDoly);
         w("multiplied crosswise", M, "2/3", "4/5", 2, 4, "10/12", Blad::NaKrzyz);
         w("denominator kept", M, "2/7", "3/7", 2, 4, "6/7", Blad::MianownikJakWDodawaniu);
-        w("crosswise after cancelling", M, "2/3", "3/4", 4, 4, "2/1", Blad::NaKrzyz);
+        w("crosswise after cancelling", M, "4/9", "3/8", 4, 4, "2/3", Blad::NaKrzyz);
         w("the first turned over", Z, "2/3", "4/5", 2, 2, "3/2", Blad::PierwszyOdwrocony);
         w("not turned over", Z, "2/3", "4/5", 3, 3, "8/15", Blad::BezOdwracania);
         w("a common factor left", D, "1/8", "3/8", 5, 5, "2/4", Blad::CzynnikZostal);
@@ -105,11 +105,35 @@ private slots:
         w("an equal product is no cancelling", M, "2/3", "3/4", 2, 2, "1/2", Blad::Neutralny);
         w("cancelled by a factor not shared", M, "4/9", "3/8", 2, 2, "4/1", Blad::Neutralny);
         w("product, a slip", M, "2/3", "4/5", 2, 4, "8/16", Blad::Neutralny);
-        w("turned over, a slip", Z, "2/3", "4/5", 2, 2, "4/5", Blad::Neutralny);
+        w("turned over, a slip", Z, "2/3", "4/5", 2, 2, "5/5", Blad::Neutralny);
         w("reduced, wrong value", D, "1/8", "3/8", 5, 5, "1/3", Blad::Neutralny);
         w("too few wholes", D, "3/4", "3/4", 6, 6, "0 6/4", Blad::Neutralny);
         w("whole part, a wrong rest", D, "3/4", "3/4", 6, 6, "1 2/2", Blad::Neutralny);
         w("zero denominator", D, "1/3", "1/4", 0, 0, "1/0", Blad::Neutralny);
+        // No false diagnosis: a copy is judged as the copy it is, and an
+        // entry that an ordinary slip explains gets the neutral line.
+        w("the divisor copied, not turned over", Z, "2/3", "4/5", 2, 2, "4/5", Blad::NieOdwrocony);
+        w("the divisor copied equals the first turned over", Z, "1 1/2", "2/3", 2, 2, "2/3",
+          Blad::NieOdwrocony);
+        w("off by one is no slip", Z, "1 1/2", "2/3", 0, 0, "2/2", Blad::CaloscDodana);
+        w("only the denominator, the difference's slot", O, "1/3", "1/4", 3, 3, "1/12",
+          Blad::Neutralny);
+        w("crosswise to 1/1: numerator and denominator swapped", M, "2/3", "3/4", 4, 4, "2/1",
+          Blad::Neutralny);
+        w("not reduced: the product copied", M, "2/3", "3/4", 5, 5, "6/12", Blad::CzynnikZostal);
+        // Answers typed ahead: what a mistake at an empty slot leads to.
+        w("tops and bottoms added, as the answer", D, "1/3", "1/4", 0, 6, "0 2/7", Blad::GoryIDoly);
+        w("tops and bottoms added, reduced", D, "1/3", "1/4", 0, 5, "2/7", Blad::GoryIDoly);
+        w("wholes and fractions apart", M, "2 1/2", "1 1/3", 0, 6, "2 1/6", Blad::OsobnoCalosci);
+        w("wholes and fractions apart, the product", M, "2 1/2", "1 1/3", 0, 4, "13/6",
+          Blad::OsobnoCalosci);
+        w("wholes apart, after the improper fractions", M, "2 1/2", "1 1/3", 2, 6, "2 1/6",
+          Blad::Neutralny);
+        w("whole added, as the answer", D, "2 1/3", "1/4", 0, 6, "1 1/4", Blad::CaloscDodana);
+        w("not turned over, the product typed ahead", Z, "2/3", "4/5", 0, 3, "8/15",
+          Blad::BezOdwracania);
+        w("not turned over, the answer", Z, "2/3", "4/5", 0, 5, "0 8/15", Blad::BezOdwracania);
+        w("a lead that is right", D, "1/2", "1/2", 0, 6, "1 0/", Blad::Brak);
         // Valid paths.
         w("any common multiple", D, "1/4", "1/6", 2, 2, "6/24", Blad::Brak);
         w("the product of the denominators", D, "1/4", "1/6", 2, 2, "6/24", Blad::Brak);
@@ -362,6 +386,48 @@ private slots:
         for (int j = s.przyjete(); j < s.liczba(); ++j)
             QVERIFY(!s.pokaz(j).isEmpty());
         QVERIFY(s.gotowe());
+    }
+
+    // The levels' caps: exercises the levels drew before them, refused now,
+    // beside ones just within them.
+    void poziomy_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<int>("poziom");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("bierze");
+        QTest::newRow("level 5, common denominator 754") << D << 5 << "2 1/26"
+                                                         << "1 2/29" << false;
+        QTest::newRow("level 5, common denominator 570") << D << 5 << "1 1/30"
+                                                         << "2 1/19" << false;
+        QTest::newRow("level 5, within 100") << D << 5 << "2 1/10"
+                                             << "1 3/20" << true;
+        QTest::newRow("level 3, common denominator 132") << D << 3 << "1/11"
+                                                         << "1/12" << false;
+        QTest::newRow("level 3, within 36") << D << 3 << "1/5"
+                                            << "1/7" << true;
+        QTest::newRow("multiplication level 3, 799/84") << M << 3 << "3 11/12"
+                                                        << "2 3/7" << false;
+        QTest::newRow("multiplication level 3, within 144") << M << 3 << "2 1/2"
+                                                            << "3 1/3" << true;
+        QTest::newRow("unreduced 2 2/4") << D << 4 << "2 2/4"
+                                         << "1 1/5" << false;
+        QTest::newRow("reduced 2 1/2") << D << 4 << "2 1/2"
+                                       << "1 1/5" << true;
+        QTest::newRow("unreduced 4 4/8") << M << 4 << "4 4/8"
+                                         << "2 1/3" << false;
+        QTest::newRow("reduced 4 1/2") << M << 4 << "4 1/2"
+                                       << "2 1/3" << true;
+    }
+    void poziomy() {
+        QFETCH(int, dzialanie);
+        QFETCH(int, poziom);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, bierze);
+        Zadanie z = zadanie(dzialanie, x, y);
+        z.poziom = poziom;
+        QCOMPARE(Generator::nadajeSie(z), bierze);
     }
 
     // What the window refuses before a checker is made.

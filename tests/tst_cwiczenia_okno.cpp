@@ -412,6 +412,61 @@ private slots:
         QVERIFY(c.boxes.isEmpty());
     }
 
+    // "Mieszane" (Ctrl+6, or the box's sixth choice): each new exercise of a
+    // kind drawn anew, never the one before, at the chosen level; an
+    // operation's key ends it.
+    void mieszane() {
+        Cwiczenia c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        auto* box = o->findChild<QComboBox*>(QStringLiteral("Dzialanie"));
+        QCOMPARE(box->count(), cwiczenia::kDzialan + 1);
+        QCOMPARE(box->itemText(cwiczenia::kDzialan), QStringLiteral("Mieszane"));
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Up);
+        QCOMPARE(o->dzialanie(), Dzialanie::Dodawanie);
+        QVERIFY(!o->mieszane());
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_6);
+        QVERIFY(o->mieszane());
+        bool bylo[cwiczenia::kDzialan] = {};
+        Dzialanie poprzednie = Dzialanie::Dodawanie;
+        for (int i = 0; i < 30; ++i) {
+            if (i > 0) {
+                QVERIFY(wKratce(o));
+                klawisz(i % 10 == 0 ? QKeySequence(Qt::CTRL | Qt::Key_6)
+                                    : QKeySequence(Qt::CTRL | Qt::Key_N));
+            }
+            const Dzialanie d = o->sprawdzanie()->zadanie().dzialanie;
+            QVERIFY2(d != poprzednie, qPrintable(QString::number(i)));
+            QCOMPARE(o->dzialanie(), d);
+            QCOMPARE(o->sprawdzanie()->zadanie().poziom, 2);
+            QCOMPARE(box->currentIndex(), cwiczenia::kDzialan);
+            bylo[int(d)] = true;
+            poprzednie = d;
+        }
+        QVERIFY(std::all_of(std::begin(bylo), std::end(bylo), [](bool b) { return b; }));
+        // The level changed keeps the mix.
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_Down);
+        QVERIFY(o->mieszane());
+        QCOMPARE(o->sprawdzanie()->zadanie().poziom, 1);
+        QVERIFY(o->dzialanie() != poprzednie);
+
+        QVERIFY(wKratce(o));
+        klawisz(Qt::CTRL | Qt::Key_3);
+        QVERIFY(!o->mieszane());
+        QCOMPARE(o->dzialanie(), Dzialanie::Mnozenie);
+        QCOMPARE(box->currentIndex(), int(Dzialanie::Mnozenie));
+        // The box's own sixth choice.
+        box->setCurrentIndex(cwiczenia::kDzialan);
+        emit box->activated(cwiczenia::kDzialan);
+        QVERIFY(o->mieszane());
+        QVERIFY(o->dzialanie() != Dzialanie::Mnozenie);
+        QVERIFY(c.boxes.isEmpty());
+    }
+
     // Each exercise done without a mistake empties one more slot from the
     // end, a mistake fills one back in, and three done with every slot
     // empty offer the next level.
@@ -729,13 +784,22 @@ private slots:
     void jezyki_data() {
         QTest::addColumn<QString>("jezyk");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("pl") << QString() << QStringLiteral("Ćwiczenia");
-        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Practice");
-        QTest::newRow("uk") << QStringLiteral("uk") << QStringLiteral("Вправи");
+        QTest::addColumn<QString>("odwroc"); // the divisor copied, not turned over
+        QTest::newRow("pl") << QString() << QStringLiteral("Ćwiczenia")
+                            << QStringLiteral(
+                                   "Odwróć drugi ułamek: zamień jego licznik z mianownikiem.");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Practice")
+                            << QStringLiteral(
+                                   "Turn the second fraction over: swap its numerator and "
+                                   "denominator.");
+        QTest::newRow("uk") << QStringLiteral("uk") << QStringLiteral("Вправи")
+                            << QStringLiteral("Переверни другий дріб: поміняй місцями його "
+                                              "чисельник і знаменник.");
     }
     void jezyki() {
         QFETCH(QString, jezyk);
         QFETCH(QString, tytul);
+        QFETCH(QString, odwroc);
         platform::useLanguage(jezyk);
         {
             Cwiczenia c;
@@ -751,12 +815,16 @@ private slots:
                              qPrintable(box->itemText(i)));
             const QFontMetrics fm = o->komunikat()->fontMetrics();
             using cwiczenia::Blad, cwiczenia::Krok;
-            for (int b = int(Blad::Brak); b <= int(Blad::ZaDuza); ++b)
+            for (int b = int(Blad::Brak); b <= int(Blad::OsobnoCalosci); ++b)
                 for (int k = int(Krok::Niewlasciwy1); k <= int(Krok::Calosci); ++k)
                     for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Odejmowanie}) {
                         const QString t = cwiczenia::tekstBledu(Blad(b), Krok(k), d);
                         QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
                     }
+            // 1 1/2 : 2/3 with the divisor copied into the turned-over slot.
+            cwiczenia::Sprawdzanie s({Dzialanie::Dzielenie, 0, {1, 1, 2}, {0, 2, 3}});
+            s.wypelnij(2);
+            QCOMPARE(s.sprawdz(2, {0, 2, 3}).tekst, odwroc);
             if (!jezyk.isEmpty())
                 QVERIFY(
                     cwiczenia::tekstBledu(Blad::Neutralny, Krok::Iloczyn, Dzialanie::Mnozenie) !=

@@ -435,18 +435,23 @@ private slots:
             }
         QCOMPARE(ziarna.size(), std::size_t(2 * karty::kNajwiecejWersji));
         QCOMPARE(karty::ziarno(anders, 3), Q_UINT64_C(11073598061450788426));
+        // Mixed kinds are kind 6, beside 5 for all in turn.
+        w.dzialanie.reset();
+        w.mieszane = true;
+        QCOMPARE(karty::ziarno(w), Q_UINT64_C(16538621709016638989));
     }
 
     void sameChoicesSameSheet_data() {
         QTest::addColumn<Wybor>("w");
-        for (int d = 0; d <= cwiczenia::kDzialan; ++d) {
+        for (int d = 0; d <= cwiczenia::kDzialan + 1; ++d) {
             Wybor w;
             if (d < cwiczenia::kDzialan)
                 w.dzialanie = Dzialanie(d);
+            w.mieszane = d == cwiczenia::kDzialan + 1;
             w.poziom = 1 + d % 5;
             w.liczba = karty::kNajwiecejZadan;
             w.numer = 77 + d;
-            QTest::addRow("%s", qPrintable(karty::nazwaDzialania(w.dzialanie))) << w;
+            QTest::addRow("%s", qPrintable(karty::nazwaWyboru(w))) << w;
         }
     }
     // Every choice takes part in the seed; all five kinds take turns; every
@@ -470,10 +475,16 @@ private slots:
             zmien(inny);
             QVERIFY(zadania(karty::karta(inny)) != zadania(a));
         }
+        int rodzajow[cwiczenia::kDzialan] = {};
         for (int i = 0; i < w.liczba; ++i) {
             const auto& p = a[std::size_t(i)];
-            const Dzialanie d = w.dzialanie ? *w.dzialanie : Dzialanie(i % 5);
+            const Dzialanie d = w.mieszane    ? p.zadanie.dzialanie
+                                : w.dzialanie ? *w.dzialanie
+                                              : Dzialanie(i % 5);
             QCOMPARE(p.zadanie.dzialanie, d);
+            ++rodzajow[int(d)];
+            if (w.mieszane && i > 0) // mixed: never the same kind twice in a row
+                QVERIFY(d != a[std::size_t(i - 1)].zadanie.dzialanie);
             QCOMPARE(p.zadanie.poziom, w.poziom);
             QCOMPARE(int(p.lancuch.size()), d == Dzialanie::Skracanie ? 3 : 9);
             // Every step against the 128-bit model, which shares no code with
@@ -523,6 +534,9 @@ private slots:
             QVERIFY(r.Licznik == 0 || std::gcd(r.Licznik, r.Mianownik) == 1);
             QVERIFY(r.Licznik < r.Mianownik);
         }
+        if (!w.dzialanie) // all in turn or mixed: each of the five kinds
+            for (int ile : rodzajow)
+                QVERIFY(ile > 0);
     }
 
     void pdfMatchesTheSheet_data() {
@@ -1174,6 +1188,9 @@ private slots:
         zly("--powtorka alone", {"--karta-pracy", "@/k.pdf", "--powtorka"}, jedno);
         zly("--powtorka with all",
             {"--powtorka", "--dzialanie", "wszystkie", "--karta-pracy", "@/k.pdf"}, jedno);
+        zly("--powtorka with mixed",
+            {"--karta-pracy", "@/k.pdf", "--dzialanie", "mieszane", "--powtorka"},
+            QString(jedno).replace(QStringLiteral("wszystkie"), QStringLiteral("mieszane")));
         zly("--powtorka with a value",
             {"--karta-pracy", "@/k.pdf", "--dzialanie", "dodawanie", "--powtorka=tak"},
             "frakcik: The option --powtorka takes no value.\n");
@@ -1227,7 +1244,11 @@ private slots:
             "frakcik: Unknown option \u201c--x\\nfrakcik: y\u201d (--help lists the options).\n");
         zly("unknown operation", {"--karta-pracy", "@/k.pdf", "--dzialanie", "potegowanie"},
             "frakcik: --dzialanie takes dodawanie, odejmowanie, mnozenie, dzielenie, "
-            "skracanie or wszystkie, not \u201cpotegowanie\u201d.\n");
+            "skracanie, wszystkie or mieszane, not \u201cpotegowanie\u201d.\n");
+        dobry("mixed kinds", {"--karta-pracy", "@/k.pdf", "--dzialanie", "mieszane"});
+        zly("mixed, in English", {"--karta-pracy", "@/k.pdf", "--dzialanie", "mixed"},
+            "frakcik: --dzialanie takes dodawanie, odejmowanie, mnozenie, dzielenie, "
+            "skracanie, wszystkie or mieszane, not \u201cmixed\u201d.\n");
         zly("unknown paper", {"--karta-pracy", "@/k.pdf", "--papier", "a3"},
             "frakcik: --papier takes a4 or letter, not \u201ca3\u201d.\n");
         zly("twice", {"--karta-pracy", "@/k.pdf", "--poziom", "1", "--poziom", "2"},
@@ -1628,6 +1649,9 @@ private slots:
             for (auto* b : okno.findChildren<QPushButton*>())
                 napisy << b->text();
             QVERIFY2(napisy.contains(zapisz), qPrintable(napisy.join(u',')));
+            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true);
+            QVERIFY(mieszane.wybor().mieszane);
+            QCOMPARE(mieszane.wybor().dzialanie, std::nullopt);
         }
         QString proponowana;
         const QString plik = sciezka(QStringLiteral("okno.pdf"));
@@ -1651,6 +1675,15 @@ private slots:
         QFile zapisany(plik);
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
+        zapisany.close();
+        // Mixed kinds, the box's last choice.
+        wypelnij(cwiczenia::kDzialan + 1, 4, 10, 1234, 0, true);
+        QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
+        w.mieszane = true;
+        w.rodzaj = karty::Rodzaj::Kroki;
+        w.wersje = 1;
+        QVERIFY(zapisany.open(QIODevice::ReadOnly));
+        QCOMPARE(zapisany.readAll(), karty::pdf(w));
         karty::ustawWyborPliku({});
     }
 

@@ -180,6 +180,10 @@
         <translation>Reduction</translation>
     </message>
     <message>
+        <source>Mieszane</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
         <source>działanie</source>
         <translation>operation</translation>
     </message>
@@ -259,6 +263,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>This number is too big for this task.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Turn the second fraction over: swap its numerator and denominator.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -288,6 +300,10 @@
     <message>
         <source>Wszystkie działania</source>
         <translation>All operations</translation>
+    </message>
+    <message>
+        <source>Mieszane</source>
+        <translation>Mixed</translation>
     </message>
     <message>
         <source>Odpowiedzi do karty pracy %1</source>
@@ -326,8 +342,8 @@
         <translation>No file name after %1.</translation>
     </message>
     <message>
-        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
-        <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie or wszystkie, not “%2”.</translation>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</source>
+        <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie or mieszane, not “%2”.</translation>
     </message>
     <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
@@ -478,12 +494,14 @@
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
 
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,
+                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje
+                 działanie, nigdy to samo dwa razy z rzędu); domyślnie
+                 wszystkie
   --poziom N     poziom od 1 do 5; domyślnie 1
   --liczba N     liczba zadań od 1 do %1; domyślnie 20
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
+                 dają w tej samej wersji programu tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
   --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
                  na sam wynik); odpowiedzi zawsze mają każdy krok;
@@ -503,12 +521,13 @@ without opening a window.
 
   --dzialanie D  dodawanie (addition), odejmowanie (subtraction),
                  mnozenie (multiplication), dzielenie (division),
-                 skracanie (reduction) or wszystkie (all, in turn);
-                 default wszystkie
+                 skracanie (reduction), wszystkie (all, in turn) or
+                 mieszane (mixed: each exercise draws its operation,
+                 never the same twice in a row); default wszystkie
   --poziom N     level from 1 to 5; default 1
   --liczba N     number of exercises from 1 to %1; default 20
   --numer N      sheet number from 1 to %2; default 1; the same choices
-                 always give the same sheet
+                 give the same sheet within one version of the program
   --papier P     a4 or letter; default %3
   --rodzaj R     kroki (a box for every step) or odpowiedzi (a box for
                  the answer alone); the key always has every step;

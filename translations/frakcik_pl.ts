@@ -180,6 +180,10 @@
         <translation>Skracanie</translation>
     </message>
     <message>
+        <source>Mieszane</source>
+        <translation>Mieszane</translation>
+    </message>
+    <message>
         <source>działanie</source>
         <translation>działanie</translation>
     </message>
@@ -259,6 +263,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Ta liczba jest za duża na to zadanie.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -288,6 +300,10 @@
     <message>
         <source>Wszystkie działania</source>
         <translation>Wszystkie działania</translation>
+    </message>
+    <message>
+        <source>Mieszane</source>
+        <translation>Mieszane</translation>
     </message>
     <message>
         <source>Odpowiedzi do karty pracy %1</source>
@@ -326,8 +342,8 @@
         <translation>Po %1 brak nazwy pliku.</translation>
     </message>
     <message>
-        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
-        <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</translation>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</source>
+        <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</translation>
     </message>
     <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
@@ -478,12 +494,14 @@
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
 
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,
+                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje
+                 działanie, nigdy to samo dwa razy z rzędu); domyślnie
+                 wszystkie
   --poziom N     poziom od 1 do 5; domyślnie 1
   --liczba N     liczba zadań od 1 do %1; domyślnie 20
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
+                 dają w tej samej wersji programu tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
   --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
                  na sam wynik); odpowiedzi zawsze mają każdy krok;
@@ -501,12 +519,14 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
 
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,
+                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje
+                 działanie, nigdy to samo dwa razy z rzędu); domyślnie
+                 wszystkie
   --poziom N     poziom od 1 do 5; domyślnie 1
   --liczba N     liczba zadań od 1 do %1; domyślnie 20
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
+                 dają w tej samej wersji programu tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
   --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
                  na sam wynik); odpowiedzi zawsze mają każdy krok;

@@ -180,6 +180,10 @@
         <translation>Скорочення</translation>
     </message>
     <message>
+        <source>Mieszane</source>
+        <translation>Змішані</translation>
+    </message>
+    <message>
         <source>działanie</source>
         <translation>дія</translation>
     </message>
@@ -259,6 +263,14 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Це число завелике для цього завдання.</translation>
     </message>
+    <message>
+        <source>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</source>
+        <translation>Переверни другий дріб: поміняй місцями його чисельник і знаменник.</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -288,6 +300,10 @@
     <message>
         <source>Wszystkie działania</source>
         <translation>Усі дії</translation>
+    </message>
+    <message>
+        <source>Mieszane</source>
+        <translation>Змішані</translation>
     </message>
     <message>
         <source>Odpowiedzi do karty pracy %1</source>
@@ -326,8 +342,8 @@
         <translation>Після %1 немає назви файлу.</translation>
     </message>
     <message>
-        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</source>
-        <translation>%1 приймає dodawanie, odejmowanie, mnozenie, dzielenie, skracanie або wszystkie, а не «%2».</translation>
+        <source>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</source>
+        <translation>%1 приймає dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie або mieszane, а не «%2».</translation>
     </message>
     <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
@@ -478,12 +494,14 @@
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
 
-  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie
-                 albo wszystkie (na zmianę); domyślnie wszystkie
+  --dzialanie D  dodawanie, odejmowanie, mnozenie, dzielenie, skracanie,
+                 wszystkie (na zmianę) albo mieszane (każde zadanie losuje
+                 działanie, nigdy to samo dwa razy z rzędu); domyślnie
+                 wszystkie
   --poziom N     poziom od 1 do 5; domyślnie 1
   --liczba N     liczba zadań od 1 do %1; domyślnie 20
   --numer N      numer karty od 1 do %2; domyślnie 1; te same wybory
-                 dają zawsze tę samą kartę
+                 dają w tej samej wersji programu tę samą kartę
   --papier P     a4 albo letter; domyślnie %3
   --rodzaj R     kroki (okienko na każdy krok) albo odpowiedzi (okienko
                  na sam wynik); odpowiedzi zawsze mają każdy krok;
@@ -503,12 +521,13 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
 
   --dzialanie D  dodawanie (додавання), odejmowanie (віднімання),
                  mnozenie (множення), dzielenie (ділення),
-                 skracanie (скорочення) або wszystkie (усі по черзі);
-                 типово wszystkie
+                 skracanie (скорочення), wszystkie (усі по черзі) або
+                 mieszane (змішані: кожна вправа випадково обирає дію,
+                 ніколи ту саму двічі поспіль); типово wszystkie
   --poziom N     рівень від 1 до 5; типово 1
   --liczba N     кількість вправ від 1 до %1; типово 20
   --numer N      номер аркуша від 1 до %2; типово 1; ті самі вибори
-                 завжди дають той самий аркуш
+                 дають той самий аркуш в одній версії програми
   --papier P     a4 або letter; типово %3
   --rodzaj R     kroki (віконце на кожен крок) або odpowiedzi (віконце
                  лише на відповідь); відповіді завжди мають кожен крок;

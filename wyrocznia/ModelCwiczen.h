@@ -60,11 +60,11 @@ inline Lancuch lancuch(const cwiczenia::Zadanie& z) {
     auto& e = w.bledy;
     const auto niewlasciwy = [](const cwiczenia::Liczba& u, Int128 l) {
         std::vector<Pomylka> p;
-        if (u.c >= 1) {
+        // Only where the mistake's entry is not the right one.
+        if (u.c >= 1 && Int128(u.c) + u.l != l)
             p.push_back({Blad::CaloscDodana, {0, Int128(u.c) + u.l, u.m}});
+        if (u.c >= 1 && Int128(u.c) * u.l + u.m != l)
             p.push_back({Blad::CaloscRazyLicznik, {0, Int128(u.c) * u.l + u.m, u.m}});
-        }
-        (void)l;
         return p;
     };
     if (z.dzialanie != Dzialanie::Skracanie) {
@@ -124,6 +124,8 @@ inline Lancuch lancuch(const cwiczenia::Zadanie& z) {
     case Dzialanie::Dzielenie:
         k.push_back({0, d, c});
         e.push_back({{Blad::PierwszyOdwrocony, {0, b, a}}});
+        if (c != d)
+            e.back().push_back({Blad::NieOdwrocony, {0, c, d}});
         k.push_back({0, a * d, b * c});
         e.push_back({{Blad::BezOdwracania, {0, a * c, b * d}}});
         przedSkroceniem = k.back();
