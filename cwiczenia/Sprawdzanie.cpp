@@ -2,6 +2,7 @@
 #include "Sprawdzanie.h"
 
 #include "Dokladne.h"
+#include "Osobno.h"
 #include "Teksty.h"
 #include "rachunek/Arytmetyka.h"
 #include "rachunek/Obliczenie.h"
@@ -158,12 +159,22 @@ Kratki kratki(Dzialanie d) {
 }
 
 bool lancuchSieMiesci(const Zadanie& z) {
+    if (osobno(z))
+        return odmowa(z) == nullptr && Osobno::miesciSie(z);
     return odmowa(z) == nullptr && rozmiaryMieszczaSie(z);
 }
 
 Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzialanie)) {
     if (const char* powod = odmowa(z))
         throw std::invalid_argument(powod);
+    if (osobno(z)) {
+        m_osobno = std::make_shared<const Osobno>(z);
+        m_kratki = m_osobno->kratki();
+        std::fill(std::begin(m_granica), std::end(m_granica), m_osobno->granica());
+        m_mianownikDo = m_osobno->mianownikDo();
+        m_lcm = m_osobno->lcm();
+        return;
+    }
     if (!rozmiaryMieszczaSie(z))
         throw rachunek::EIntOverflow();
     const Rozmiary r = rozmiary(z);
@@ -219,6 +230,8 @@ bool Sprawdzanie::wspolnyMianownik(std::int32_t m) const {
 }
 
 bool Sprawdzanie::wGranicy(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->wGranicy(k, e);
     const Szeroka g = m_granica[k];
     const auto w = [g](Szeroka v) { return -g <= v && v <= g; };
     if (!w(e.c) || !w(e.l) || !w(e.m))
@@ -233,6 +246,8 @@ Wpis Sprawdzanie::kontekst(int j) const {
 }
 
 Wpis Sprawdzanie::prawy(int k) const {
+    if (m_osobno)
+        return m_osobno->prawy(k, {m_wpisy, m_przyjete});
     const bool dodaj = m_zadanie.dzialanie != Dzialanie::Odejmowanie;
     switch (krok(k)) {
     case Krok::Niewlasciwy1:
@@ -275,11 +290,19 @@ Wpis Sprawdzanie::prawy(int k) const {
         return {0, m_r, m_q};
     case Krok::Calosci:
         return {m_r / m_q, m_r % m_q, m_q};
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return {};
 }
 
 bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->poprawny(k, e, {m_wpisy, m_przyjete});
     const Krok kr = krok(k);
     if (kr == Krok::Calosci) {
         const std::int32_t W = m_r / m_q, reszta = m_r % m_q;
@@ -354,7 +377,12 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
                rowne(e.l, e.m, m_r, m_q);
     }
     case Krok::Calosci:
-        break;
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return false;
 }
@@ -362,6 +390,8 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
 // ---- the mistakes ----
 
 std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
+    if (m_osobno)
+        return m_osobno->pomylki(k, {m_wpisy, m_przyjete});
     std::vector<Pomylka> w;
     // A mistake's entry is listed only where it can be typed.
     const auto dodaj = [&w](Blad b, Szeroka l, Szeroka m, Szeroka c = 0) {
@@ -427,12 +457,19 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
         break;
     case Krok::Skrocenie1:
     case Krok::Skrocenie2:
-        break;
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return w;
 }
 
 bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->pasuje(bl, k, e, {m_wpisy, m_przyjete});
     if (krok(k) != Krok::Calosci && (e.c != 0 || e.m <= 0 || e.l < 0))
         return false;
     switch (bl) {
@@ -490,6 +527,8 @@ Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
 // Slot j's entry when e is accepted at k > j with j still empty: the choice
 // the pupil made at k decides the common denominator or the cancelling.
 Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->wypelnienie(j, k, e, {m_wpisy, m_przyjete});
     const Krok kj = krok(j), kk = krok(k);
     if (dodawanie(m_zadanie.dzialanie)) {
         if (kj == Krok::Wspolny1 && (kk == Krok::Wspolny2 || kk == Krok::Polaczony))
@@ -521,16 +560,21 @@ void Sprawdzanie::przyjmij(int k, const Wpis& e) {
 
 Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
     const Blad bl = rozpoznaj(k, e);
+    if (bl == Blad::NieDokonczone) {
+        ++m_stan[k].niedokonczone;
+        return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie).arg(n(e.l) + u'/' + n(e.m))};
+    }
     if (bl != Blad::Brak) {
         ++m_stan[k].bledy;
         return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie)};
     }
     const Krok kr = krok(k);
     const bool wybralMianownik =
-        kr == Krok::Wspolny1 ||
-        ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) && ustalonyMianownik() == 0);
+        m_osobno ? m_osobno->wybieraMianownik(k, {m_wpisy, m_przyjete})
+                 : kr == Krok::Wspolny1 || ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) &&
+                                            ustalonyMianownik() == 0);
     przyjmij(k, e);
-    if (wybralMianownik && e.m != m_lcm)
+    if (wybralMianownik && e.m != 0 && e.m != m_lcm)
         return {bl,
                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najmniejszy wspólny mianownik to %1."))
                     .arg(m_lcm)};
@@ -559,7 +603,8 @@ void Sprawdzanie::wypelnij(int n) {
 int Sprawdzanie::pierwszymRazem() const {
     int ile = 0;
     for (int j = 0; j < m_przyjete; ++j)
-        ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0;
+        ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0 &&
+               m_stan[j].niedokonczone == 0;
     return ile;
 }
 
@@ -587,6 +632,8 @@ int Sprawdzanie::zBledem() const {
 // ---- the pupil's lines ----
 
 QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->dlaczego(k, e, {m_wpisy, m_przyjete});
     const auto u = [](std::int32_t l, std::int32_t m) { return n(l) + u'/' + n(m); };
     switch (krok(k)) {
     case Krok::Niewlasciwy1:
@@ -647,6 +694,12 @@ QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
     case Krok::Calosci:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3 reszty %4"))
             .arg(n(m_r), n(m_q), n(e.c), n(modChecked(m_r, m_q)));
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return {};
 }
@@ -692,6 +745,13 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Za dużo całości."));
     case Blad::ZaDuza:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "Ta liczba jest za duża na to zadanie."));
+    case Blad::PrzeniesienieZgubione:
+    case Blad::PozyczkaBezUlamka:
+    case Blad::PozyczkaJedynka:
+    case Blad::PozyczkaDziesiec:
+    case Blad::MniejszyOdWiekszego:
+    case Blad::NieDokonczone:
+        return tekstOsobno(b);
     case Blad::Neutralny:
         break;
     }
@@ -727,6 +787,12 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
         return t(QT_TRANSLATE_NOOP(
             "Cwiczenia",
             "Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku."));
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        return neutralnyOsobno(k);
     }
     return {};
 }

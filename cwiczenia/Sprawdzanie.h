@@ -22,9 +22,12 @@
 #include "Zadanie.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace cwiczenia {
+
+class Osobno;
 
 enum class Blad {
     Brak,      // the entry is right
@@ -43,6 +46,13 @@ enum class Blad {
     CzynnikZostal,
     ZaDuzoCalosci,
     ZaDuza, // larger than anything the slot takes: right or not, never accepted
+    // Wholes and fractions apart.
+    PrzeniesienieZgubione, // the whole carried out of the fractions dropped
+    PozyczkaBezUlamka,     // a whole borrowed, the fraction not made larger
+    PozyczkaJedynka,       // the borrowed whole added as 1 to the numerator
+    PozyczkaDziesiec,      // ten borrowed, as in whole numbers
+    MniejszyOdWiekszego,   // the smaller fraction taken from the larger
+    NieDokonczone,         // the right value, a whole still in its fraction: no mistake
 };
 
 // The pupil-sized numbers: a slot takes numbers up to this many, or up to the
@@ -119,6 +129,7 @@ public:
 private:
     struct Stan {
         int bledy = 0;
+        int niedokonczone = 0; // right values not yet finished: tries, not mistakes
         bool pokazany = false;
         bool dany = false; // filled in before the pupil began
     };
@@ -135,6 +146,8 @@ private:
     std::int32_t ustalonyMianownik() const; // 0 while free
 
     Zadanie m_zadanie;
+    // Wholes and fractions apart: the path that judges every slot.
+    std::shared_ptr<const Osobno> m_osobno;
     Kratki m_kratki;
     std::int32_t a, b, c, d;       // the improper fractions a/b and c/d
     std::int32_t m_lcm = 0;        // addition and subtraction: the least common denominator

@@ -17,6 +17,7 @@
 //   pupil-sized entries;
 // - no exception leaves the checker or the generator.
 
+#include "CwiczeniaOsobno.h"
 #include "cwiczenia/Generator.h"
 #include "cwiczenia/Sprawdzanie.h"
 #include "rachunek/Wyjatki.h"
@@ -188,22 +189,10 @@ void sprawdz(FuzzedDataProvider& f) {
         const bool prawy = m.prawy(k, przyjete(s), se);
         const bool maly = m.wGranicy(k, se);
         const int przed = s.przyjete();
-        const cwiczenia::Odpowiedz o = s.sprawdz(k, e);
-        if (prawy && maly && o.blad != Blad::Brak)
-            blad(z, "a right entry refused", k, e);
-        if (prawy && !maly && o.blad != Blad::ZaDuza)
-            blad(z, "a right entry above the bound not told so", k, e);
-        if (!prawy && o.blad == Blad::Brak)
-            blad(z, "a wrong entry accepted", k, e);
-        if (o.tekst.isEmpty())
-            blad(z, "an answer without its line", k, e);
-        if (o.blad != Blad::Brak) {
-            if (s.przyjete() != przed)
-                blad(z, "a refused entry changed the accepted slots", k, e);
-            continue;
-        }
-        if (s.przyjete() != k + 1 || !(s.wpis(k) == e))
-            blad(z, "an accepted entry not kept", k, e);
+        if (const char* co = fuzz_werdykt::sprawdzWpis(s, k, e, prawy, maly))
+            blad(z, co, k, e);
+        if (s.przyjete() == przed)
+            continue; // refused
         sprawdzPrzyjete(z, m, s, przed);
         pokazDoKonca(z, m, s);
     }
@@ -214,7 +203,12 @@ void sprawdz(FuzzedDataProvider& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider f(data, size);
     try {
-        sprawdz(f);
+        // One input in eight: addition or subtraction worked apart.
+        if (size > 0 && data[0] % 8 == 7) {
+            fuzz_osobno::sprawdz(f);
+        } else {
+            sprawdz(f);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_cwiczenia: an exception left the checker: %s\n", e.what());
         std::abort();

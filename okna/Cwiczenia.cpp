@@ -187,9 +187,9 @@ void TKratka::wyczysc() {
     for (Edit* e : {m_calosc, m_licznik, m_mianownik})
         if (e) {
             e->clear();
-            e->show();
+            e->setVisible(!m_samaCalosc || e == m_calosc);
         }
-    m_kreska->show();
+    m_kreska->setVisible(!m_samaCalosc);
     m_ulamek->hide();
     m_przyjeta = false;
 }
@@ -222,6 +222,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     for (int p = 1; p <= cwiczenia::kPoziomow; ++p)
         m_wyborPoziomu->addItem(t(QT_TRANSLATE_NOOP("Cwiczenia", "Poziom %1")).arg(p));
     m_wyborPoziomu->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "poziom")));
+    zbudujWyborMetody();
 
     const auto przycisk = [this](int w, const char* napis, const QKeySequence& klawisz) {
         auto* b = new SpeedButton(this);
@@ -339,6 +340,7 @@ void TCwiczenia::uloz() {
     m_ukladZadania->addWidget(m_y);
     m_ukladZadania->addLayout(znak(m_rowna));
     m_ukladZadania->addStretch();
+    m_ukladZadania->addWidget(m_wyborMetody);
 
     // The rows, 12 px in from the sides; what height the window has over
     // theirs goes between the slots and the message line.
@@ -381,8 +383,11 @@ void TCwiczenia::budujKratki() {
     m_kratki.clear();
     m_znaki.clear();
     m_kopia = nullptr;
-    const cwiczenia::Kratki k = cwiczenia::kratki(m_dzialanie);
-    const QStringList z = znaki(m_dzialanie);
+    const cwiczenia::Kratki k = ukladKratek();
+    QStringList z = znakiKratek(k);
+    if (z.isEmpty())
+        z = znaki(m_dzialanie);
+    m_uklad = k;
     // Left to right, each centred in the row's height; the row's room
     // beyond the chain stays at its right end.
     const auto znak = [&](const QString& tekst) {
@@ -404,7 +409,9 @@ void TCwiczenia::budujKratki() {
             m_ukladKratek->addWidget(m_kopia);
             znak(znakCwiczen(rachunek::znakMiedzy(m_dzialanie, 4)));
         }
-        auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
+        auto* s = new TKratka(m_pasek, i + 1, cwiczenia::zCaloscia(k.krok[i]));
+        if (k.krok[i] == Krok::SumaCalosci)
+            s->samaCalosc();
         m_ukladKratek->addWidget(s);
         m_kratki.push_back(s);
         if (i + 1 < k.liczba)
@@ -435,6 +442,7 @@ void TCwiczenia::NoweClick() {
 void TCwiczenia::pokazWybor() {
     m_wyborDzialania->setCurrentIndex(int(m_dzialanie));
     m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
+    pokazMetode();
 }
 
 TCwiczenia::Nowe TCwiczenia::wylosuj(Dzialanie d, int poziom) const {
@@ -446,13 +454,16 @@ TCwiczenia::Nowe TCwiczenia::wylosuj(Dzialanie d, int poziom) const {
         n.generator = m_generator; // drawn from a copy, kept if the exercise starts
         z = n.generator->zadanie(d, poziom);
     }
+    z.metoda = metodaDla(d, poziom);
     n.spr = std::make_unique<cwiczenia::Sprawdzanie>(z);
-    n.spr->wypelnij(n.spr->liczba() - zanikanie(d, poziom).puste());
+    n.spr->wypelnij(n.spr->liczba() - zanikanie(d, poziom, z.metoda).puste());
     return n;
 }
 
 void TCwiczenia::zacznij(Nowe nowe) {
-    const bool inneKratki = nowe.dzialanie != m_dzialanie;
+    bool inneKratki = nowe.dzialanie != m_dzialanie || nowe.spr->liczba() != m_uklad.liczba;
+    for (int k = 0; !inneKratki && k < m_uklad.liczba; ++k)
+        inneKratki = nowe.spr->krok(k) != m_uklad.krok[k];
     m_dzialanie = nowe.dzialanie;
     m_poziom = nowe.poziom;
     m_moje = nowe.moje;
@@ -544,7 +555,7 @@ std::optional<Wpis> TCwiczenia::odczytaj(int k, QString& blad) const {
         blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "To okienko jest jeszcze puste."));
         return std::nullopt;
     }
-    const bool calosci = m_spr->krok(k) == Krok::Calosci;
+    const bool calosci = cwiczenia::zCaloscia(m_spr->krok(k));
     if (calosci ? l.isEmpty() != m.isEmpty() : l.isEmpty() || m.isEmpty()) {
         blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Wpisz licznik i mianownik."));
         return std::nullopt;
@@ -636,7 +647,7 @@ void TCwiczenia::koniec() {
         k->oproznij();
     if (m_moje)
         return;
-    auto& z = m_zanikanie.at(int(m_dzialanie) * cwiczenia::kPoziomow + m_poziom - 1);
+    auto& z = zanikanieDla(m_dzialanie, m_poziom, m_spr->zadanie().metoda);
     z.zrobione(m_spr->zBledem() > 0, m_spr->pokazane() > 0);
     if (z.nastepnyPoziom() && m_poziom < cwiczenia::kPoziomow)
         ustawKomunikat(t(QT_TRANSLATE_NOOP("Cwiczenia", "Brawo! Spróbuj poziomu %1 (Ctrl+↑)."))
@@ -660,6 +671,7 @@ void TCwiczenia::MojeClick() {
     cwiczenia::Zadanie z;
     z.dzialanie = d;
     z.poziom = 0;
+    z.metoda = metodaDla(d, m_poziom);
     z.x = {v[0], v[1], v[2]};
     const bool dwie = z.dzialanie != Dzialanie::Skracanie;
     if (dwie)
