@@ -259,6 +259,78 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>This number is too big for this task.</translation>
     </message>
+    <message>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Improper fractions</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Wholes and fractions apart</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>method (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 wholes.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 is 1 and %2, so the wholes: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 is less than %2: we take a whole, %3, so %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Wholes: %1 − %2 = %3, numerators: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>The fractions made a whole: add it to the wholes.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Add the borrowed whole to the fraction.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>A whole is not 1 on top: it is as much as the denominator.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>A whole is not 10: it is as much as the denominator.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Take the second fraction from the first. Borrow a whole.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 is more than a whole: finish it.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Not yet. Add the wholes only.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Not yet. Take the whole out of the fraction and add it to the wholes.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Not yet. Take one whole and add it to the fraction.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Not yet. Take wholes from wholes and fractions from fractions.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Not yet. Keep the wholes and reduce the fraction.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

@@ -259,6 +259,78 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Ta liczba jest za duża na to zadanie.</translation>
     </message>
+    <message>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Ułamki niewłaściwe</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Całości i ułamki osobno</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>metoda (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 całości.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 to 1 i %2, więc całości: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 to mniej niż %2: bierzemy całość %3, więc %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>Z ułamka wyszła całość: dodaj ją do całości.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Pożyczoną całość dodaj do ułamka.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>Całość to nie 10, tylko tyle, ile mianownik.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 to więcej niż całość: dokończ.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Jeszcze nie. Dodaj same całości.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Jeszcze nie. Całości zostają, a ułamek skróć.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

@@ -259,6 +259,78 @@
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Це число завелике для цього завдання.</translation>
     </message>
+    <message>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Неправильні дроби</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Цілі й дроби окремо</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>спосіб (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 цілих.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 — це 1 і %2, тож цілих: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 менше, ніж %2: беремо цілу %3, тож %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Цілі: %1 − %2 = %3, чисельники: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>З дробів вийшла ціла: додай її до цілих.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Додай позичену цілу до дробу.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>Ціла — це не 1 у чисельнику, а стільки, скільки знаменник.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>Ціла — це не 10, а стільки, скільки знаменник.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Віднімаємо другий дріб від першого. Позич цілу.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 — це більше, ніж ціла: доведи до кінця.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Ще ні. Додай тільки цілі.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Ще ні. Виділи цілу з дробу й додай її до цілих.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Ще ні. Візьми одну цілу й додай її до дробу.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Ще ні. Відніми цілі від цілих, а дроби від дробів.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Ще ні. Цілі залишаються, а дріб скороти.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
