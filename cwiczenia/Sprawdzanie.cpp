@@ -314,6 +314,8 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
     }
     if (e.c != 0 || e.l < 0 || e.m <= 0)
         return false;
+    if (skroconyOperand(k, e))
+        return true;
     switch (kr) {
     case Krok::Niewlasciwy1:
     case Krok::Niewlasciwy2:
@@ -573,7 +575,12 @@ Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
         m_osobno ? m_osobno->wybieraMianownik(k, {m_wpisy, m_przyjete})
                  : kr == Krok::Wspolny1 || ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) &&
                                             ustalonyMianownik() == 0);
+    const bool skrocil = skroconyOperand(k, e);
     przyjmij(k, e);
+    if (skrocil) {
+        poSkroceniu(k, e);
+        return {bl, t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najpierw skróciłeś."))};
+    }
     if (wybralMianownik && e.m != 0 && e.m != m_lcm)
         return {bl,
                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najmniejszy wspólny mianownik to %1."))

@@ -143,6 +143,10 @@ private:
     bool pasuje(Blad b, int k, const Wpis& e) const;
     QString dlaczego(int k, const Wpis& e) const;
     bool wspolnyMianownik(std::int32_t m) const;
+    // An operand's improper fraction reduced as it is formed (SprawdzanieSkrocenie.cpp):
+    // whether e is that at slot k, and the exercise going on from it.
+    bool skroconyOperand(int k, const Wpis& e) const;
+    void poSkroceniu(int k, const Wpis& e);
     std::int32_t ustalonyMianownik() const; // 0 while free
 
     Zadanie m_zadanie;

@@ -331,6 +331,10 @@
         <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
         <translation>Not yet. Keep the wholes and reduce the fraction.</translation>
     </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Right! You reduced it first.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

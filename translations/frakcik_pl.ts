@@ -331,6 +331,10 @@
         <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
         <translation>Jeszcze nie. Całości zostają, a ułamek skróć.</translation>
     </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Dobrze! Najpierw skróciłeś.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>

@@ -331,6 +331,10 @@
         <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
         <translation>Ще ні. Цілі залишаються, а дріб скороти.</translation>
     </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Добре! Спершу скорочено.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
