@@ -393,6 +393,52 @@ QString Osobno::dlaczego(int k, const Wpis& e, const Stan& s) const {
     return {};
 }
 
+Wpis Osobno::niezmieniony(int k, const Stan& s) const {
+    const int prz = gdzie(Krok::Przeniesienie), roz = gdzie(Krok::RoznicaOsobno);
+    if (prz >= 0 || roz >= 0)
+        return kontekst(prz >= 0 ? prz : roz, s);
+    const Wpis p = kontekst(k - 1, s); // the fractions' sum beside the wholes
+    return {waski(xc + yc), p.l, p.m};
+}
+
+QString Osobno::pytanie(int k, const Stan& s) const {
+    switch (m_kratki.krok[k]) {
+    case Krok::SumaCalosci:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Ile jest całości razem: %1 i %2?"))
+            .arg(n(xc), n(yc));
+    case Krok::Wspolny1:
+    case Krok::Wspolny2:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Szukamy liczby, która dzieli się przez %1 i przez %2."))
+            .arg(n(xm), n(ym));
+    case Krok::Polaczony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Mianowniki są już równe. Co robimy z licznikami?"));
+    case Krok::Przeniesienie: {
+        const Wpis p = kontekst(gdzie(Krok::Polaczony), s);
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Czy %1 to więcej niż całość? Ile całości w nim jest?"))
+            .arg(ulamek(p.l, p.m));
+    }
+    case Krok::Pozyczka: {
+        const Wpis p = kontekst(gdzie(Krok::Wspolny1), s), q = kontekst(gdzie(Krok::Wspolny2), s);
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Czy od %1 da się odjąć %2? Jeśli nie, skąd weźmiesz więcej?"))
+            .arg(ulamek(p.l, p.m), ulamek(q.l, q.m));
+    }
+    case Krok::RoznicaOsobno:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Co odejmujesz od czego: całości i liczniki?"));
+    case Krok::WynikMieszany: {
+        const Wpis p = niezmieniony(k, s);
+        if (p.l == 0 || p.m == 0)
+            return t(QT_TRANSLATE_NOOP("Cwiczenia", "Czy zostało jeszcze coś do skrócenia?"));
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "Przez jaką liczbę dzielą się i %1, i %2?"))
+            .arg(n(p.l), n(p.m));
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
 QString tekstOsobno(Blad b) {
     switch (b) {
     case Blad::PrzeniesienieZgubione:

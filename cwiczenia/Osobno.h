@@ -55,6 +55,10 @@ public:
     // Whether an entry at k chooses the common denominator.
     bool wybieraMianownik(int k, const Stan& s) const;
     QString dlaczego(int k, const Wpis& e, const Stan& s) const;
+    // The result's slot confirmed unchanged: the mixed number before it.
+    Wpis niezmieniony(int k, const Stan& s) const;
+    // The first hint at slot k: a question pointing at the step.
+    QString pytanie(int k, const Stan& s) const;
 
 private:
     using Szeroka = dokladnie::Szeroka;

@@ -8,6 +8,7 @@
 #include "rachunek/Obliczenie.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -554,20 +555,24 @@ Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
 void Sprawdzanie::przyjmij(int k, const Wpis& e) {
     for (int j = m_przyjete; j < k; ++j) {
         m_wpisy[j] = wypelnienie(j, k, e);
+        m_stan[j].poBledzie = m_bledyOdPrzyjecia > 0;
         m_przyjete = j + 1;
     }
     m_wpisy[k] = e;
     m_przyjete = k + 1;
+    m_bledyOdPrzyjecia = 0;
 }
 
 Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
     const Blad bl = rozpoznaj(k, e);
     if (bl == Blad::NieDokonczone) {
         ++m_stan[k].niedokonczone;
+        ++m_bledyOdPrzyjecia;
         return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie).arg(n(e.l) + u'/' + n(e.m))};
     }
     if (bl != Blad::Brak) {
         ++m_stan[k].bledy;
+        ++m_bledyOdPrzyjecia;
         return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie)};
     }
     const Krok kr = krok(k);
@@ -589,15 +594,14 @@ Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
 }
 
 QString Sprawdzanie::pokaz(int k) {
+    QStringList why;
     for (int j = m_przyjete; j <= k; ++j) {
         const Wpis e = prawy(j);
-        const QString why = dlaczego(j, e);
+        why << dlaczego(j, e);
         m_stan[j].pokazany = true;
         przyjmij(j, e);
-        if (j == k)
-            return why;
     }
-    return {};
+    return why.join(u' ');
 }
 
 void Sprawdzanie::wypelnij(int n) {
@@ -611,7 +615,7 @@ int Sprawdzanie::pierwszymRazem() const {
     int ile = 0;
     for (int j = 0; j < m_przyjete; ++j)
         ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0 &&
-               m_stan[j].niedokonczone == 0;
+               m_stan[j].niedokonczone == 0 && !m_stan[j].poBledzie;
     return ile;
 }
 
@@ -759,6 +763,10 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
     case Blad::MniejszyOdWiekszego:
     case Blad::NieDokonczone:
         return tekstOsobno(b);
+    case Blad::PotwierdzoneCalosci:
+    case Blad::PotwierdzoneSkrocenie:
+    case Blad::PotwierdzoneWylaczenie:
+        return tekstPotwierdzenia(b);
     case Blad::Neutralny:
         break;
     }
@@ -805,9 +813,11 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
 }
 
 QString podsumowanie(const Sprawdzanie& s) {
-    return t(QT_TRANSLATE_NOOP("Cwiczenia", "Kroki: %1, za pierwszym razem: %2, pokazane: %3."))
+    return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                               "Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4."))
         .arg(s.liczba() - s.dane())
         .arg(s.pierwszymRazem())
+        .arg(s.podpowiedzi())
         .arg(s.pokazane());
 }
 

@@ -117,7 +117,12 @@ inline void sprawdz(FuzzedDataProvider& f) {
     for (int krok = 0; krok < 30 && f.remaining_bytes() > 0 && !s.gotowe(); ++krok) {
         const int k = f.ConsumeIntegralInRange(s.przyjete(), s.liczba() - 1);
         if (f.ConsumeIntegralInRange(0, 7) == 0) {
-            s.pokaz(k);
+            // "Pokaż krok", or Return on the empty slot: what either takes
+            // is right.
+            if (f.ConsumeBool() && s.potwierdzalna(k))
+                s.potwierdz(k);
+            else
+                s.pokaz(k);
             sprawdzPrzyjete(z, m, s, 0);
             continue;
         }

@@ -592,16 +592,18 @@ void TCwiczenia::SprawdzClick() {
         return;
     }
     const int k = kratkaDoSprawdzenia();
+    // Return on an empty slot whose step can change nothing confirms that.
+    const bool potwierdz = m_kratki[k]->pusta() && m_spr->potwierdzalna(k);
     QString blad;
-    const std::optional<Wpis> w = odczytaj(k, blad);
-    if (!w) {
+    const std::optional<Wpis> w = potwierdz ? std::optional<Wpis>() : odczytaj(k, blad);
+    if (!potwierdz && !w) {
         ustawKomunikat(blad);
         if (!m_kratki[k]->maFokus())
             fokusNa(k);
         oglos();
         return;
     }
-    const cwiczenia::Odpowiedz o = m_spr->sprawdz(k, *w);
+    const cwiczenia::Odpowiedz o = potwierdz ? m_spr->potwierdz(k) : m_spr->sprawdz(k, *w);
     ustawKomunikat(o.tekst);
     if (o.blad != cwiczenia::Blad::Brak) {
         m_bledna = k;
@@ -617,6 +619,12 @@ void TCwiczenia::SprawdzClick() {
 void TCwiczenia::PokazClick() {
     if (!m_spr || m_bledna < m_spr->przyjete())
         return; // offered only after a wrong try at an empty slot
+    // The first press asks a question about the step; the next one shows it.
+    if (!m_spr->podpowiedziana(m_bledna)) {
+        ustawKomunikat(m_spr->podpowiedz(m_bledna));
+        oglos();
+        return;
+    }
     ustawKomunikat(m_spr->pokaz(m_bledna));
     m_bledna = -1;
     dalej();

@@ -177,7 +177,7 @@ private slots:
         for (int i = od; i < o->sprawdzanie()->liczba(); ++i)
             wpisz(i);
         QVERIFY(o->sprawdzanie()->gotowe());
-        QCOMPARE(o->raport()->text(), QStringLiteral("Kroki: 2, za pierwszym razem: 2, pokazane: 0."));
+        QCOMPARE(o->raport()->text(), QStringLiteral("Kroki: 2, za pierwszym razem: 2, podpowiedzi: 0, pokazane: 0."));
     }
 
     // The method's names and every line of the path worked apart fit, and
