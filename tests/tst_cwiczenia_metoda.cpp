@@ -3,6 +3,8 @@
 // the mixed-number levels of addition and subtraction only, kept while the
 // window is open, the first exercise shown worked by it, its own slots and
 // signs, an exercise worked apart by keyboard, and fading kept per method.
+// Then the keys every method shares: Return on an empty slot confirming
+// that nothing changes, "Pokaż krok" asking before it shows, the summary.
 
 #include "Cwiczenia.h"
 #include "OknoTestowe.h"
@@ -12,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 
 using cwiczenia::Dzialanie;
 using cwiczenia::Krok;
@@ -33,6 +36,31 @@ struct Okno : OknoTestowe {
         return QTest::qWaitForWindowActive(o);
     }
     QComboBox* metoda() const { return o->findChild<QComboBox*>(QStringLiteral("Metoda")); }
+    // The pupil's own exercise from the addition page's six texts.
+    void moje(const QStringList& teksty) {
+        const TStronaDzialania& s = w.Strona(0);
+        for (int e = 0; e < 6; ++e)
+            s.edycje[e]->setText(teksty.value(e));
+        o->MojeClick();
+    }
+    // Slot k typed (whole, numerator, denominator as it has them) and Return
+    // pressed in it; the message line after.
+    QString wpisz(int k, const QStringList& t) const {
+        TKratka* s = o->kratki()[std::size_t(k)];
+        QList<Edit*> e;
+        if (s->calosc())
+            e << s->calosc();
+        e << s->licznik() << s->mianownik();
+        for (int j = 0; j < e.size(); ++j)
+            e[j]->setText(t.value(j));
+        e.front()->setFocus();
+        o->komunikat()->clear();
+        QTest::keyClick(e.front(), Qt::Key_Return);
+        // The button's key shows it pressed a moment before its click.
+        if (!QTest::qWaitFor([this] { return !o->komunikat()->text().isEmpty(); }, 5000))
+            return QStringLiteral("(no line)");
+        return o->komunikat()->text();
+    }
     // F4 (or another key) from where the focus is.
     void klawisz(QKeySequence k) const { QTest::keySequence(QApplication::focusWidget(), k); }
 };
@@ -180,6 +208,56 @@ private slots:
         QCOMPARE(o->raport()->text(), QStringLiteral("Kroki: 2, za pierwszym razem: 2, podpowiedzi: 0, pokazane: 0."));
     }
 
+    // Return on an empty slot: "nothing changes" taken where it is so, its
+    // own mistake where it is not, the summary counting it as a step.
+    void potwierdzenie() {
+        Okno c;
+        QVERIFY(c.otworz());
+        c.moje({"0", "1", "4", "0", "1", "6"});
+        TCwiczenia* o = c.o;
+        QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+        const QString nic = QStringLiteral("Dobrze! Tu nic się nie zmienia.");
+        // Empty slots: the improper forms of two proper fractions.
+        QCOMPARE(c.wpisz(0, {}), nic);
+        QCOMPARE(c.wpisz(1, {}), nic);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 2);
+        QVERIFY(o->kratki()[2]->isAncestorOf(QApplication::focusWidget()));
+        // The common denominator always changes something.
+        QCOMPARE(c.wpisz(2, {}), QStringLiteral("To okienko jest jeszcze puste."));
+        // A wrong try, then "Pokaż krok": first the question, nothing filled,
+        // then the step with its why.
+        QCOMPARE(
+            c.wpisz(2, {"1", "10"}),
+            QStringLiteral("Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba."));
+        o->komunikat()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QTRY_COMPARE(o->komunikat()->text(),
+                     QStringLiteral("Szukamy liczby, która dzieli się przez 4 i przez 6."));
+        QCOMPARE(o->sprawdzanie()->przyjete(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QTRY_COMPARE(o->komunikat()->text(), QStringLiteral("12 : 4 = 3, więc 1·3 / 4·3"));
+        QCOMPARE(o->sprawdzanie()->przyjete(), 3);
+        QCOMPARE(c.wpisz(3, {"2", "12"}), QStringLiteral("Dobrze!"));
+        QCOMPARE(c.wpisz(4, {"5", "12"}), QStringLiteral("Dobrze!"));
+        // 5/12 is in lowest terms, and a proper fraction has no whole part.
+        QCOMPARE(c.wpisz(5, {}), nic);
+        QCOMPARE(c.wpisz(6, {}), nic);
+        QVERIFY(o->sprawdzanie()->gotowe());
+        QCOMPARE(o->raport()->text(),
+                 QStringLiteral("Kroki: 7, za pierwszym razem: 6, podpowiedzi: 1, pokazane: 1."));
+
+        // Confirmed where something changes: its own line, the slot open.
+        c.moje({"1", "1", "4", "0", "3", "4"});
+        QCOMPARE(c.wpisz(0, {}), QStringLiteral("Tu są całości: zamień je na ułamek."));
+        QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+        o->ustawZrodlo([](Dzialanie d, int) { return zadanie(d, {0, 3, 4}, {0, 3, 4}); });
+        o->NoweClick(); // the first of its level: the whole part's slot left
+        QCOMPARE(c.wpisz(6, {}), QStringLiteral("W tym ułamku jest całość: wyłącz ją."));
+        QCOMPARE(c.wpisz(6, {"1", "1", "2"}), QStringLiteral("Dobrze!"));
+        QCOMPARE(o->raport()->text(),
+                 QStringLiteral("Kroki: 1, za pierwszym razem: 0, podpowiedzi: 0, pokazane: 0."));
+    }
+
     // The method's names and every line of the path worked apart fit, and
     // are translated, in each language.
     void jezyki_data() {
@@ -200,13 +278,28 @@ private slots:
             const QFontMetrics fm = c.o->komunikat()->fontMetrics();
             using cwiczenia::Blad;
             QStringList linie;
-            for (int b = int(Blad::PrzeniesienieZgubione); b <= int(Blad::NieDokonczone); ++b)
+            for (int b = int(Blad::PrzeniesienieZgubione); b <= int(Blad::PotwierdzoneWylaczenie);
+                 ++b)
                 linie << cwiczenia::tekstBledu(Blad(b), Krok::Pozyczka, Dzialanie::Odejmowanie);
             for (int k = int(Krok::SumaCalosci); k <= int(Krok::WynikMieszany); ++k)
                 linie << cwiczenia::tekstBledu(Blad::Neutralny, Krok(k), Dzialanie::Odejmowanie);
+            // Every slot's question, of every operation and both methods.
+            for (int d = 0; d < cwiczenia::kDzialan; ++d)
+                for (Metoda m : {Metoda::NajpierwNiewlasciwe, Metoda::CalosciOsobno}) {
+                    cwiczenia::Zadanie z = zadanie(Dzialanie(d), {2, 3, 4}, {1, 1, 2});
+                    z.metoda = m;
+                    if (z.dzialanie == Dzialanie::Skracanie)
+                        z.x = {0, 6, 8};
+                    cwiczenia::Sprawdzanie s(z);
+                    for (int k = 0; k < s.liczba(); ++k)
+                        linie << s.podpowiedz(k);
+                }
             for (const QString& t : linie) {
                 QVERIFY2(fm.horizontalAdvance(t) <= c.o->komunikat()->width(), qPrintable(t));
-                QVERIFY2(jezyk.isEmpty() || !t.contains(QStringLiteral("ł")), qPrintable(t));
+                QVERIFY2(!t.isEmpty(), "a slot without its question");
+                // Translated: no Polish letter left.
+                static const QRegularExpression polskie(QStringLiteral("[ąćęłńóśźżĆŁŚŹŻ]"));
+                QVERIFY2(jezyk.isEmpty() || !t.contains(polskie), qPrintable(t));
             }
         }
         platform::useLanguage({});
