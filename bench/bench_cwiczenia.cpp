@@ -9,7 +9,8 @@
 //                 generator (the worksheets draw the same way);
 //   sprawdz/D     one right entry checked at each slot of a drawn exercise,
 //                 per slot; the same for a wrong entry, which also looks
-//                 for the mistake it is;
+//                 for the mistake it is; sprawdz/osobno/D the same worked
+//                 with the wholes and the fractions apart;
 //   okno/...      the window built, shown and painted once: the practice
 //                 window, and the main window for comparison.
 
@@ -31,9 +32,11 @@ void generuj(benchmark::State& s, Dzialanie d, int poziom) {
         benchmark::DoNotOptimize(g.zadanie(d, poziom));
 }
 
-void sprawdz(benchmark::State& s, Dzialanie d, bool dobrze) {
+void sprawdz(benchmark::State& s, Dzialanie d, bool dobrze,
+             Metoda metoda = Metoda::NajpierwNiewlasciwe) {
     Generator g(7);
-    const Zadanie z = g.zadanie(d, 4);
+    Zadanie z = g.zadanie(d, 4);
+    z.metoda = metoda;
     Sprawdzanie wzor(z);
     std::vector<Wpis> prawe;
     for (int k = 0; k < wzor.liczba(); ++k) {
@@ -88,6 +91,15 @@ int main(int argc, char** argv) {
                 [d, dobrze](benchmark::State& s) { sprawdz(s, Dzialanie(d), dobrze); })
                 ->Unit(benchmark::kMicrosecond);
     }
+    for (int d : {0, 1})
+        for (bool dobrze : {true, false})
+            benchmark::RegisterBenchmark(
+                (std::string("sprawdz/osobno/") + kNazwy[d] + (dobrze ? "/dobrze" : "/zle"))
+                    .c_str(),
+                [d, dobrze](benchmark::State& s) {
+                    sprawdz(s, Dzialanie(d), dobrze, Metoda::CalosciOsobno);
+                })
+                ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("okno/cwiczenia", [&](benchmark::State& s) {
         okno<TCwiczenia>(s, &glowna);
     })->Unit(benchmark::kMillisecond);
