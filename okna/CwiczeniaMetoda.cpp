@@ -6,6 +6,7 @@
 
 #include "Cwiczenia.h"
 
+#include "Dostepnosc.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
@@ -82,6 +83,12 @@ void TCwiczenia::ustawMetode(Metoda m) {
     auto wstecz = qScopeGuard([this, byla] { m_metoda = byla; });
     zacznij(wylosuj(m_dzialanie, m_poziom));
     wstecz.dismiss();
+    // F4 changes nothing the focus is on: a reader is told the method with
+    // the new task, in one announcement that replaces the task's own.
+    if (isActiveWindow())
+        dostepnosc::Oglos(
+            *m_raport, m_wyborMetody->itemText(int(m)) + QStringLiteral(". ") +
+                           t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
 }
 
 void TCwiczenia::pokazMetode() {

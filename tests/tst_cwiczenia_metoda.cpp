@@ -7,6 +7,7 @@
 // that nothing changes, "Pokaż krok" asking before it shows, the summary.
 
 #include "Cwiczenia.h"
+#include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "platform/Edit.h"
@@ -108,8 +109,14 @@ private slots:
         QCOMPARE(c.metoda()->currentText(), QStringLiteral("Ułamki niewłaściwe"));
         QCOMPARE(o->kratki().size(), std::size_t(7));
         // F4 from inside a slot: a new exercise worked apart, shown worked
-        // but its last slot, the focus there.
+        // but its last slot, the focus there; a reader hears the method.
+        Ogloszenia heard;
         c.klawisz(Qt::Key_F4);
+        const cwiczenia::Zadanie& z = o->sprawdzanie()->zadanie();
+        QCOMPARE(heard.take().last(),
+                 QStringLiteral("Całości i ułamki osobno. Zadanie: %1 plus %2.")
+                     .arg(TUlamek::Podpowiedz(z.x.c, z.x.l, z.x.m),
+                          TUlamek::Podpowiedz(z.y.c, z.y.l, z.y.m)));
         QCOMPARE(o->metoda(), Metoda::CalosciOsobno);
         QCOMPARE(c.metoda()->currentText(), QStringLiteral("Całości i ułamki osobno"));
         QCOMPARE(o->sprawdzanie()->zadanie().metoda, Metoda::CalosciOsobno);
