@@ -526,6 +526,10 @@ void TCwiczenia::fokusNa(int k) {
 
 void TCwiczenia::ustawKomunikat(const QString& tekst) {
     m_komunikat->setText(tekst);
+    // The lines of several shown steps may be longer than the line: whole
+    // in the tooltip (a reader is told all of it).
+    const bool dluzszy = m_komunikat->fontMetrics().horizontalAdvance(tekst) > m_komunikat->width();
+    m_komunikat->setToolTip(dluzszy ? tekst : QString());
 }
 
 void TCwiczenia::oglos() {

@@ -128,6 +128,12 @@ private slots:
         QVERIFY(o->kratki()[0]->calosc());
         QVERIFY(!o->kratki()[0]->licznik()->isVisibleTo(o->kratki()[0]));
 
+        // "Moje zadanie" at this level takes the method too.
+        c.moje({"2", "3", "4", "1", "1", "2"});
+        QCOMPARE(o->sprawdzanie()->zadanie().metoda, Metoda::CalosciOsobno);
+        QCOMPARE(pierwsza(o), Krok::SumaCalosci);
+        QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+
         // Kept for subtraction, not offered at level 3, back at level 5.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(o->dzialanie(), Dzialanie::Odejmowanie);
