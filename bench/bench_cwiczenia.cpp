@@ -9,7 +9,8 @@
 //                 generator (the worksheets draw the same way);
 //   sprawdz/D     one right entry checked at each slot of a drawn exercise,
 //                 per slot; the same for a wrong entry, which also looks
-//                 for the mistake it is;
+//                 for the mistake it is; sprawdz/osobno/D the same worked
+//                 with the wholes and the fractions apart;
 //   wyprzedzenie/D a wrong answer typed into the last slot of a fresh
 //                 exercise: the dearest check, which also works out what
 //                 each mistake at every empty slot before it leads to;
@@ -34,9 +35,11 @@ void generuj(benchmark::State& s, Dzialanie d, int poziom) {
         benchmark::DoNotOptimize(g.zadanie(d, poziom));
 }
 
-void sprawdz(benchmark::State& s, Dzialanie d, bool dobrze) {
+void sprawdz(benchmark::State& s, Dzialanie d, bool dobrze,
+             Metoda metoda = Metoda::NajpierwNiewlasciwe) {
     Generator g(7);
-    const Zadanie z = g.zadanie(d, 4);
+    Zadanie z = g.zadanie(d, 4);
+    z.metoda = metoda;
     Sprawdzanie wzor(z);
     std::vector<Wpis> prawe;
     for (int k = 0; k < wzor.liczba(); ++k) {
@@ -103,6 +106,15 @@ int main(int argc, char** argv) {
                                      [d](benchmark::State& s) { wyprzedzenie(s, Dzialanie(d)); })
             ->Unit(benchmark::kMicrosecond);
     }
+    for (int d : {0, 1})
+        for (bool dobrze : {true, false})
+            benchmark::RegisterBenchmark(
+                (std::string("sprawdz/osobno/") + kNazwy[d] + (dobrze ? "/dobrze" : "/zle"))
+                    .c_str(),
+                [d, dobrze](benchmark::State& s) {
+                    sprawdz(s, Dzialanie(d), dobrze, Metoda::CalosciOsobno);
+                })
+                ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("okno/cwiczenia", [&](benchmark::State& s) {
         okno<TCwiczenia>(s, &glowna);
     })->Unit(benchmark::kMillisecond);

@@ -166,6 +166,12 @@ std::vector<Pomylka> Sprawdzanie::prowadzace(int k) const {
         }
         case Krok::Calosci:
             return Ulamek{u[i - 1].l / u[i - 1].m, u[i - 1].l % u[i - 1].m, u[i - 1].m};
+        case Krok::SumaCalosci:
+        case Krok::Przeniesienie:
+        case Krok::Pozyczka:
+        case Krok::RoznicaOsobno:
+        case Krok::WynikMieszany:
+            break; // worked apart: that path names its own mistakes (Osobno)
         }
         return std::nullopt;
     };

@@ -2,11 +2,13 @@
 #include "Sprawdzanie.h"
 
 #include "Dokladne.h"
+#include "Osobno.h"
 #include "Teksty.h"
 #include "rachunek/Arytmetyka.h"
 #include "rachunek/Obliczenie.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -158,12 +160,22 @@ Kratki kratki(Dzialanie d) {
 }
 
 bool lancuchSieMiesci(const Zadanie& z) {
+    if (osobno(z))
+        return odmowa(z) == nullptr && Osobno::miesciSie(z);
     return odmowa(z) == nullptr && rozmiaryMieszczaSie(z);
 }
 
 Sprawdzanie::Sprawdzanie(const Zadanie& z) : m_zadanie(z), m_kratki(kratki(z.dzialanie)) {
     if (const char* powod = odmowa(z))
         throw std::invalid_argument(powod);
+    if (osobno(z)) {
+        m_osobno = std::make_shared<const Osobno>(z);
+        m_kratki = m_osobno->kratki();
+        std::fill(std::begin(m_granica), std::end(m_granica), m_osobno->granica());
+        m_mianownikDo = m_osobno->mianownikDo();
+        m_lcm = m_osobno->lcm();
+        return;
+    }
     if (!rozmiaryMieszczaSie(z))
         throw rachunek::EIntOverflow();
     const Rozmiary r = rozmiary(z);
@@ -219,6 +231,8 @@ bool Sprawdzanie::wspolnyMianownik(std::int32_t m) const {
 }
 
 bool Sprawdzanie::wGranicy(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->wGranicy(k, e);
     const Szeroka g = m_granica[k];
     const auto w = [g](Szeroka v) { return -g <= v && v <= g; };
     if (!w(e.c) || !w(e.l) || !w(e.m))
@@ -233,6 +247,8 @@ Wpis Sprawdzanie::kontekst(int j) const {
 }
 
 Wpis Sprawdzanie::prawy(int k) const {
+    if (m_osobno)
+        return m_osobno->prawy(k, {m_wpisy, m_przyjete});
     const bool dodaj = m_zadanie.dzialanie != Dzialanie::Odejmowanie;
     switch (krok(k)) {
     case Krok::Niewlasciwy1:
@@ -275,11 +291,19 @@ Wpis Sprawdzanie::prawy(int k) const {
         return {0, m_r, m_q};
     case Krok::Calosci:
         return {m_r / m_q, m_r % m_q, m_q};
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return {};
 }
 
 bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->poprawny(k, e, {m_wpisy, m_przyjete});
     const Krok kr = krok(k);
     if (kr == Krok::Calosci) {
         const std::int32_t W = m_r / m_q, reszta = m_r % m_q;
@@ -291,6 +315,8 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
     }
     if (e.c != 0 || e.l < 0 || e.m <= 0)
         return false;
+    if (skroconyOperand(k, e))
+        return true;
     switch (kr) {
     case Krok::Niewlasciwy1:
     case Krok::Niewlasciwy2:
@@ -354,7 +380,12 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
                rowne(e.l, e.m, m_r, m_q);
     }
     case Krok::Calosci:
-        break;
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return false;
 }
@@ -362,6 +393,8 @@ bool Sprawdzanie::poprawny(int k, const Wpis& e) const {
 // ---- the mistakes ----
 
 std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
+    if (m_osobno)
+        return m_osobno->pomylki(k, {m_wpisy, m_przyjete});
     std::vector<Pomylka> w;
     // A mistake's entry is listed only where it can be typed.
     const auto dodaj = [&w](Blad b, Szeroka l, Szeroka m, Szeroka c = 0) {
@@ -439,12 +472,19 @@ std::vector<Pomylka> Sprawdzanie::pomylki(int k) const {
         break;
     case Krok::Skrocenie1:
     case Krok::Skrocenie2:
-        break;
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return w;
 }
 
 bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->pasuje(bl, k, e, {m_wpisy, m_przyjete});
     if (krok(k) != Krok::Calosci && (e.c != 0 || e.m <= 0 || e.l < 0))
         return false;
     switch (bl) {
@@ -483,7 +523,22 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
 }
 
 Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
-    return wsrod(k, e, prowadzace(k));
+    if (!m_osobno)
+        return wsrod(k, e, prowadzace(k));
+    // Worked apart, the path's own mistakes already leave out what a copy,
+    // a slip or another mistake gives (Osobno::pasuje): the one that fits.
+    if (poprawny(k, e))
+        return wGranicy(k, e) ? Blad::Brak : Blad::ZaDuza;
+    Blad znaleziony = Blad::Neutralny;
+    int ile = 0;
+    for (const Pomylka& p : pomylki(k))
+        if (pasuje(p.blad, k, e)) {
+            znaleziony = p.blad;
+            ++ile;
+        }
+    if (ile == 1)
+        return znaleziony;
+    return wGranicy(k, e) ? Blad::Neutralny : Blad::ZaDuza;
 }
 
 // ---- accepting, showing and counting ----
@@ -491,6 +546,8 @@ Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
 // Slot j's entry when e is accepted at k > j with j still empty: the choice
 // the pupil made at k decides the common denominator or the cancelling.
 Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->wypelnienie(j, k, e, {m_wpisy, m_przyjete});
     const Krok kj = krok(j), kk = krok(k);
     if (dodawanie(m_zadanie.dzialanie)) {
         if (kj == Krok::Wspolny1 && (kk == Krok::Wspolny2 || kk == Krok::Polaczony))
@@ -514,24 +571,38 @@ Wpis Sprawdzanie::wypelnienie(int j, int k, const Wpis& e) const {
 void Sprawdzanie::przyjmij(int k, const Wpis& e) {
     for (int j = m_przyjete; j < k; ++j) {
         m_wpisy[j] = wypelnienie(j, k, e);
+        m_stan[j].poBledzie = m_bledyOdPrzyjecia > 0;
         m_przyjete = j + 1;
     }
     m_wpisy[k] = e;
     m_przyjete = k + 1;
+    m_bledyOdPrzyjecia = 0;
 }
 
 Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
     const Blad bl = rozpoznaj(k, e);
+    if (bl == Blad::NieDokonczone) {
+        ++m_stan[k].niedokonczone;
+        ++m_bledyOdPrzyjecia;
+        return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie).arg(n(e.l) + u'/' + n(e.m))};
+    }
     if (bl != Blad::Brak) {
         ++m_stan[k].bledy;
+        ++m_bledyOdPrzyjecia;
         return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie)};
     }
     const Krok kr = krok(k);
     const bool wybralMianownik =
-        kr == Krok::Wspolny1 ||
-        ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) && ustalonyMianownik() == 0);
+        m_osobno ? m_osobno->wybieraMianownik(k, {m_wpisy, m_przyjete})
+                 : kr == Krok::Wspolny1 || ((kr == Krok::Wspolny2 || kr == Krok::Polaczony) &&
+                                            ustalonyMianownik() == 0);
+    const bool skrocil = skroconyOperand(k, e);
     przyjmij(k, e);
-    if (wybralMianownik && e.m != m_lcm)
+    if (skrocil) {
+        poSkroceniu(k, e);
+        return {bl, t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najpierw skróciłeś."))};
+    }
+    if (wybralMianownik && e.m != 0 && e.m != m_lcm)
         return {bl,
                 t(QT_TRANSLATE_NOOP("Cwiczenia", "Dobrze! Najmniejszy wspólny mianownik to %1."))
                     .arg(m_lcm)};
@@ -539,15 +610,14 @@ Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
 }
 
 QString Sprawdzanie::pokaz(int k) {
+    QStringList why;
     for (int j = m_przyjete; j <= k; ++j) {
         const Wpis e = prawy(j);
-        const QString why = dlaczego(j, e);
+        why << dlaczego(j, e);
         m_stan[j].pokazany = true;
         przyjmij(j, e);
-        if (j == k)
-            return why;
     }
-    return {};
+    return why.join(u' ');
 }
 
 void Sprawdzanie::wypelnij(int n) {
@@ -560,7 +630,8 @@ void Sprawdzanie::wypelnij(int n) {
 int Sprawdzanie::pierwszymRazem() const {
     int ile = 0;
     for (int j = 0; j < m_przyjete; ++j)
-        ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0;
+        ile += !m_stan[j].dany && !m_stan[j].pokazany && m_stan[j].bledy == 0 &&
+               m_stan[j].niedokonczone == 0 && !m_stan[j].poBledzie;
     return ile;
 }
 
@@ -588,6 +659,8 @@ int Sprawdzanie::zBledem() const {
 // ---- the pupil's lines ----
 
 QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
+    if (m_osobno)
+        return m_osobno->dlaczego(k, e, {m_wpisy, m_przyjete});
     const auto u = [](std::int32_t l, std::int32_t m) { return n(l) + u'/' + n(m); };
     switch (krok(k)) {
     case Krok::Niewlasciwy1:
@@ -648,6 +721,12 @@ QString Sprawdzanie::dlaczego(int k, const Wpis& e) const {
     case Krok::Calosci:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3 reszty %4"))
             .arg(n(m_r), n(m_q), n(e.c), n(modChecked(m_r, m_q)));
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        break; // worked apart (Osobno)
     }
     return {};
 }
@@ -699,6 +778,17 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
     case Blad::OsobnoCalosci:
         return t(QT_TRANSLATE_NOOP(
             "Cwiczenia", "Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe."));
+    case Blad::PrzeniesienieZgubione:
+    case Blad::PozyczkaBezUlamka:
+    case Blad::PozyczkaJedynka:
+    case Blad::PozyczkaDziesiec:
+    case Blad::MniejszyOdWiekszego:
+    case Blad::NieDokonczone:
+        return tekstOsobno(b);
+    case Blad::PotwierdzoneCalosci:
+    case Blad::PotwierdzoneSkrocenie:
+    case Blad::PotwierdzoneWylaczenie:
+        return tekstPotwierdzenia(b);
     case Blad::Neutralny:
         break;
     }
@@ -734,14 +824,22 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
         return t(QT_TRANSLATE_NOOP(
             "Cwiczenia",
             "Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku."));
+    case Krok::SumaCalosci:
+    case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+    case Krok::RoznicaOsobno:
+    case Krok::WynikMieszany:
+        return neutralnyOsobno(k);
     }
     return {};
 }
 
 QString podsumowanie(const Sprawdzanie& s) {
-    return t(QT_TRANSLATE_NOOP("Cwiczenia", "Kroki: %1, za pierwszym razem: %2, pokazane: %3."))
+    return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                               "Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4."))
         .arg(s.liczba() - s.dane())
         .arg(s.pierwszymRazem())
+        .arg(s.podpowiedzi())
         .arg(s.pokazane());
 }
 

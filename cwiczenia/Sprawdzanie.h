@@ -22,9 +22,12 @@
 #include "Zadanie.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace cwiczenia {
+
+class Osobno;
 
 enum class Blad {
     Brak,      // the entry is right
@@ -45,6 +48,17 @@ enum class Blad {
     ZaDuza,        // larger than anything the slot takes: right or not, never accepted
     NieOdwrocony,  // the divisor copied into its turned-over slot unchanged
     OsobnoCalosci, // wholes times wholes and fractions times fractions
+    // Wholes and fractions apart.
+    PrzeniesienieZgubione, // the whole carried out of the fractions dropped
+    PozyczkaBezUlamka,     // a whole borrowed, the fraction not made larger
+    PozyczkaJedynka,       // the borrowed whole added as 1 to the numerator
+    PozyczkaDziesiec,      // ten borrowed, as in whole numbers
+    MniejszyOdWiekszego,   // the smaller fraction taken from the larger
+    NieDokonczone,         // the right value, a whole still in its fraction: no mistake
+    // "Nothing changes" confirmed where something does.
+    PotwierdzoneCalosci,    // an improper form: the number has wholes
+    PotwierdzoneSkrocenie,  // lowest terms, cancelling: it still reduces
+    PotwierdzoneWylaczenie, // the whole part: the fraction holds a whole
 };
 
 // The pupil-sized numbers: a slot takes numbers up to this many, or up to the
@@ -114,20 +128,37 @@ public:
 
     // Checks e at slot k; when right, accepts it and fills the slots before.
     Odpowiedz sprawdz(int k, const Wpis& e);
-    // Fills slots przyjete() to k with their right entries; the line of why.
+    // Fills slots przyjete() to k with their right entries; the line of why
+    // of each slot filled, in order.
     QString pokaz(int k);
+    // Return on the empty slot k (SprawdzanieKroki.cpp): whether it confirms
+    // that the step changes nothing there (an improper form, lowest terms, a
+    // whole part, a cancelling), and that confirmation checked like an entry
+    // (confirmed where something changes, a mistake of its own). At the
+    // lowest terms of a whole-number result it passes on to the whole part,
+    // so that no slot asks for 3/1 before 3.
+    bool potwierdzalna(int k) const;
+    Odpowiedz potwierdz(int k);
+    // "Pokaż krok"'s first press at slot k: a question that points at the
+    // step without working it; the second shows the step (pokaz).
+    QString podpowiedz(int k);
+    bool podpowiedziana(int k) const { return m_stan[k].podpowiedz; }
     // Accepts the first n slots as worked (the faded part of an exercise).
     void wypelnij(int n);
 
     // What happened at each slot, for the summary line.
     int pierwszymRazem() const;
     int pokazane() const;
+    int podpowiedzi() const;
     int zBledem() const;
     int dane() const; // filled in before the pupil began
 
 private:
     struct Stan {
         int bledy = 0;
+        int niedokonczone = 0; // right values not yet finished: tries, not mistakes
+        bool podpowiedz = false;   // asked its question
+        bool poBledzie = false;    // filled by a later entry after a wrong try
         bool pokazany = false;
         bool dany = false; // filled in before the pupil began
     };
@@ -136,6 +167,7 @@ private:
     // Slot j's entry: the accepted one where there is one, the right one
     // otherwise.
     Wpis kontekst(int j) const;
+    Wpis niezmieniony(int k) const; // slot k's entry where its step changes nothing
     Wpis wypelnienie(int j, int k, const Wpis& e) const;
     void przyjmij(int k, const Wpis& e);
     bool pasuje(Blad b, int k, const Wpis& e) const;
@@ -143,9 +175,15 @@ private:
     Blad wsrod(int k, const Wpis& e, const std::vector<Pomylka>& prowadzace) const;
     QString dlaczego(int k, const Wpis& e) const;
     bool wspolnyMianownik(std::int32_t m) const;
+    // An operand's improper fraction reduced as it is formed (SprawdzanieSkrocenie.cpp):
+    // whether e is that at slot k, and the exercise going on from it.
+    bool skroconyOperand(int k, const Wpis& e) const;
+    void poSkroceniu(int k, const Wpis& e);
     std::int32_t ustalonyMianownik() const; // 0 while free
 
     Zadanie m_zadanie;
+    // Wholes and fractions apart: the path that judges every slot.
+    std::shared_ptr<const Osobno> m_osobno;
     Kratki m_kratki;
     std::int32_t a, b, c, d;       // the improper fractions a/b and c/d
     std::int32_t m_lcm = 0;        // addition and subtraction: the least common denominator
@@ -156,12 +194,16 @@ private:
     Wpis m_wpisy[7];
     Stan m_stan[7];
     int m_przyjete = 0;
+    int m_bledyOdPrzyjecia = 0; // wrong tries since a slot was last taken
 };
 
 // The pupil's line for a mistake or a slot's neutral line.
 QString tekstBledu(Blad b, Krok k, Dzialanie d);
-// "Kroki: 7, za pierwszym razem: 6, pokazane: 1.": the slots the pupil had to
-// fill, those right at the first try, those shown.
+// The lines of a "nothing changes" confirmed where something does.
+QString tekstPotwierdzenia(Blad b);
+// "Kroki: 7, za pierwszym razem: 5, podpowiedzi: 1, pokazane: 1.": the slots
+// the pupil had to fill, those right at the first try, the questions asked,
+// the slots shown.
 QString podsumowanie(const Sprawdzanie& s);
 
 } // namespace cwiczenia

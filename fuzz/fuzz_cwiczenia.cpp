@@ -20,6 +20,7 @@
 //   rule of wyrocznia/ModelPozorow.h names it: for the listed mistakes'
 //   entries, those they lead to typed ahead, the copies and the slips.
 
+#include "CwiczeniaOsobno.h"
 #include "cwiczenia/Generator.h"
 #include "cwiczenia/Sprawdzanie.h"
 #include "rachunek/Wyjatki.h"
@@ -206,7 +207,12 @@ void sprawdz(FuzzedDataProvider& f) {
     for (int krok = 0; krok < 40 && f.remaining_bytes() > 0 && !s.gotowe(); ++krok) {
         const int k = f.ConsumeIntegralInRange(s.przyjete(), s.liczba() - 1);
         if (f.ConsumeIntegralInRange(0, 7) == 0) {
-            s.pokaz(k);
+            // "Pokaż krok", or Return on the empty slot: what either takes
+            // is right.
+            if (f.ConsumeBool() && s.potwierdzalna(k))
+                s.potwierdz(k);
+            else
+                s.pokaz(k);
             sprawdzPrzyjete(z, m, s, 0);
             continue;
         }
@@ -215,22 +221,10 @@ void sprawdz(FuzzedDataProvider& f) {
         const bool prawy = m.prawy(k, przyjete(s), se);
         const bool maly = m.wGranicy(k, se);
         const int przed = s.przyjete();
-        const cwiczenia::Odpowiedz o = s.sprawdz(k, e);
-        if (prawy && maly && o.blad != Blad::Brak)
-            blad(z, "a right entry refused", k, e);
-        if (prawy && !maly && o.blad != Blad::ZaDuza)
-            blad(z, "a right entry above the bound not told so", k, e);
-        if (!prawy && o.blad == Blad::Brak)
-            blad(z, "a wrong entry accepted", k, e);
-        if (o.tekst.isEmpty())
-            blad(z, "an answer without its line", k, e);
-        if (o.blad != Blad::Brak) {
-            if (s.przyjete() != przed)
-                blad(z, "a refused entry changed the accepted slots", k, e);
-            continue;
-        }
-        if (s.przyjete() != k + 1 || !(s.wpis(k) == e))
-            blad(z, "an accepted entry not kept", k, e);
+        if (const char* co = fuzz_werdykt::sprawdzWpis(s, k, e, prawy, maly))
+            blad(z, co, k, e);
+        if (s.przyjete() == przed)
+            continue; // refused
         sprawdzPrzyjete(z, m, s, przed);
         pokazDoKonca(z, m, s);
     }
@@ -241,7 +235,12 @@ void sprawdz(FuzzedDataProvider& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider f(data, size);
     try {
-        sprawdz(f);
+        // One input in eight: addition or subtraction worked apart.
+        if (size > 0 && data[0] % 8 == 7) {
+            fuzz_osobno::sprawdz(f);
+        } else {
+            sprawdz(f);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_cwiczenia: an exception left the checker: %s\n", e.what());
         std::abort();

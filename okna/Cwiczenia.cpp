@@ -188,9 +188,9 @@ void TKratka::wyczysc() {
     for (Edit* e : {m_calosc, m_licznik, m_mianownik})
         if (e) {
             e->clear();
-            e->show();
+            e->setVisible(!m_samaCalosc || e == m_calosc);
         }
-    m_kreska->show();
+    m_kreska->setVisible(!m_samaCalosc);
     m_ulamek->hide();
     m_przyjeta = false;
 }
@@ -224,6 +224,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     for (int p = 1; p <= cwiczenia::kPoziomow; ++p)
         m_wyborPoziomu->addItem(t(QT_TRANSLATE_NOOP("Cwiczenia", "Poziom %1")).arg(p));
     m_wyborPoziomu->setAccessibleName(t(QT_TRANSLATE_NOOP("Cwiczenia", "poziom")));
+    zbudujWyborMetody();
 
     const auto przycisk = [this](int w, const char* napis, const QKeySequence& klawisz) {
         auto* b = new SpeedButton(this);
@@ -345,6 +346,7 @@ void TCwiczenia::uloz() {
     m_ukladZadania->addWidget(m_y);
     m_ukladZadania->addLayout(znak(m_rowna));
     m_ukladZadania->addStretch();
+    m_ukladZadania->addWidget(m_wyborMetody);
 
     // The rows, 12 px in from the sides; what height the window has over
     // theirs goes between the slots and the message line.
@@ -387,8 +389,11 @@ void TCwiczenia::budujKratki() {
     m_kratki.clear();
     m_znaki.clear();
     m_kopia = nullptr;
-    const cwiczenia::Kratki k = cwiczenia::kratki(m_dzialanie);
-    const QStringList z = znaki(m_dzialanie);
+    const cwiczenia::Kratki k = ukladKratek();
+    QStringList z = znakiKratek(k);
+    if (z.isEmpty())
+        z = znaki(m_dzialanie);
+    m_uklad = k;
     // Left to right, each centred in the row's height; the row's room
     // beyond the chain stays at its right end.
     const auto znak = [&](const QString& tekst) {
@@ -410,7 +415,9 @@ void TCwiczenia::budujKratki() {
             m_ukladKratek->addWidget(m_kopia);
             znak(znakCwiczen(rachunek::znakMiedzy(m_dzialanie, 4)));
         }
-        auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
+        auto* s = new TKratka(m_pasek, i + 1, cwiczenia::zCaloscia(k.krok[i]));
+        if (k.krok[i] == Krok::SumaCalosci)
+            s->samaCalosc();
         m_ukladKratek->addWidget(s);
         m_kratki.push_back(s);
         if (i + 1 < k.liczba)
@@ -454,6 +461,7 @@ void TCwiczenia::NoweClick() {
 void TCwiczenia::pokazWybor() {
     m_wyborDzialania->setCurrentIndex(m_mieszane ? cwiczenia::kDzialan : int(m_dzialanie));
     m_wyborPoziomu->setCurrentIndex(m_poziom - 1);
+    pokazMetode();
 }
 
 TCwiczenia::Nowe TCwiczenia::wylosuj(Dzialanie d, int poziom) const {
@@ -465,13 +473,16 @@ TCwiczenia::Nowe TCwiczenia::wylosuj(Dzialanie d, int poziom) const {
         n.generator = m_generator; // drawn from a copy, kept if the exercise starts
         z = n.generator->zadanie(d, poziom);
     }
+    z.metoda = metodaDla(d, poziom);
     n.spr = std::make_unique<cwiczenia::Sprawdzanie>(z);
-    n.spr->wypelnij(n.spr->liczba() - zanikanie(d, poziom).puste());
+    n.spr->wypelnij(n.spr->liczba() - zanikanie(d, poziom, z.metoda).puste());
     return n;
 }
 
 void TCwiczenia::zacznij(Nowe nowe) {
-    const bool inneKratki = nowe.dzialanie != m_dzialanie;
+    bool inneKratki = nowe.dzialanie != m_dzialanie || nowe.spr->liczba() != m_uklad.liczba;
+    for (int k = 0; !inneKratki && k < m_uklad.liczba; ++k)
+        inneKratki = nowe.spr->krok(k) != m_uklad.krok[k];
     m_dzialanie = nowe.dzialanie;
     m_poziom = nowe.poziom;
     m_moje = nowe.moje;
@@ -534,6 +545,10 @@ void TCwiczenia::fokusNa(int k) {
 
 void TCwiczenia::ustawKomunikat(const QString& tekst) {
     m_komunikat->setText(tekst);
+    // The lines of several shown steps may be longer than the line: whole
+    // in the tooltip (a reader is told all of it).
+    const bool dluzszy = m_komunikat->fontMetrics().horizontalAdvance(tekst) > m_komunikat->width();
+    m_komunikat->setToolTip(dluzszy ? tekst : QString());
 }
 
 void TCwiczenia::oglos() {
@@ -563,7 +578,7 @@ std::optional<Wpis> TCwiczenia::odczytaj(int k, QString& blad) const {
         blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "To okienko jest jeszcze puste."));
         return std::nullopt;
     }
-    const bool calosci = m_spr->krok(k) == Krok::Calosci;
+    const bool calosci = cwiczenia::zCaloscia(m_spr->krok(k));
     if (calosci ? l.isEmpty() != m.isEmpty() : l.isEmpty() || m.isEmpty()) {
         blad = t(QT_TRANSLATE_NOOP("Cwiczenia", "Wpisz licznik i mianownik."));
         return std::nullopt;
@@ -600,16 +615,18 @@ void TCwiczenia::SprawdzClick() {
         return;
     }
     const int k = kratkaDoSprawdzenia();
+    // Return on an empty slot whose step can change nothing confirms that.
+    const bool potwierdz = m_kratki[k]->pusta() && m_spr->potwierdzalna(k);
     QString blad;
-    const std::optional<Wpis> w = odczytaj(k, blad);
-    if (!w) {
+    const std::optional<Wpis> w = potwierdz ? std::optional<Wpis>() : odczytaj(k, blad);
+    if (!potwierdz && !w) {
         ustawKomunikat(blad);
         if (!m_kratki[k]->maFokus())
             fokusNa(k);
         oglos();
         return;
     }
-    const cwiczenia::Odpowiedz o = m_spr->sprawdz(k, *w);
+    const cwiczenia::Odpowiedz o = potwierdz ? m_spr->potwierdz(k) : m_spr->sprawdz(k, *w);
     ustawKomunikat(o.tekst);
     if (o.blad != cwiczenia::Blad::Brak) {
         m_bledna = k;
@@ -625,6 +642,12 @@ void TCwiczenia::SprawdzClick() {
 void TCwiczenia::PokazClick() {
     if (!m_spr || m_bledna < m_spr->przyjete())
         return; // offered only after a wrong try at an empty slot
+    // The first press asks a question about the step; the next one shows it.
+    if (!m_spr->podpowiedziana(m_bledna)) {
+        ustawKomunikat(m_spr->podpowiedz(m_bledna));
+        oglos();
+        return;
+    }
     ustawKomunikat(m_spr->pokaz(m_bledna));
     m_bledna = -1;
     dalej();
@@ -655,7 +678,7 @@ void TCwiczenia::koniec() {
         k->oproznij();
     if (m_moje)
         return;
-    auto& z = m_zanikanie.at(int(m_dzialanie) * cwiczenia::kPoziomow + m_poziom - 1);
+    auto& z = zanikanieDla(m_dzialanie, m_poziom, m_spr->zadanie().metoda);
     z.zrobione(m_spr->zBledem() > 0, m_spr->pokazane() > 0);
     if (z.nastepnyPoziom() && m_poziom < cwiczenia::kPoziomow)
         ustawKomunikat(t(QT_TRANSLATE_NOOP("Cwiczenia", "Brawo! Spróbuj poziomu %1 (Ctrl+↑)."))
@@ -679,6 +702,7 @@ void TCwiczenia::MojeClick() {
     cwiczenia::Zadanie z;
     z.dzialanie = d;
     z.poziom = 0;
+    z.metoda = metodaDla(d, m_poziom);
     z.x = {v[0], v[1], v[2]};
     const bool dwie = z.dzialanie != Dzialanie::Skracanie;
     if (dwie)

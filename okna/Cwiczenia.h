@@ -46,6 +46,8 @@ public:
     void wyczysc();
     // Empties the edits behind a drawn fraction, leaving it drawn.
     void oproznij();
+    // A slot of a whole number alone: its fraction's edits go.
+    void samaCalosc();
 
 private:
     Edit* m_calosc = nullptr;
@@ -54,6 +56,7 @@ private:
     QWidget* m_kreska;
     TUlamek* m_ulamek;
     bool m_przyjeta = false;
+    bool m_samaCalosc = false;
 };
 
 class TCwiczenia : public QWidget {
@@ -76,6 +79,14 @@ public:
     // "Mieszane" (Ctrl+6): from now on each exercise of another kind.
     void ustawMieszane();
     bool mieszane() const { return m_mieszane; }
+    // The method (F4 turns it), where the operation and level offer a choice:
+    // addition and subtraction at the mixed-number levels 4 and 5. Kept
+    // while the window is open; elsewhere exercises are worked by the
+    // improper fractions.
+    void ustawMetode(cwiczenia::Metoda m); // with a new exercise
+    cwiczenia::Metoda metoda() const { return m_metoda; }
+    static bool metodaOferowana(cwiczenia::Dzialanie d, int poziom);
+    cwiczenia::Metoda metodaDla(cwiczenia::Dzialanie d, int poziom) const;
 
     cwiczenia::Dzialanie dzialanie() const { return m_dzialanie; }
     int poziom() const { return m_poziom; }
@@ -84,6 +95,9 @@ public:
     QLabel* komunikat() const { return m_komunikat; }
     QLabel* raport() const { return m_raport; }
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
+    // Fading and the level offer per operation, level and method.
+    const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom,
+                                          cwiczenia::Metoda m) const;
 
     // A command of another part of the program (the worksheet's button):
     // under "Pokaż krok" and as large, at the right end of the task's row.
@@ -115,6 +129,14 @@ private:
     // The operation and level boxes as the shown exercise's.
     void pokazWybor();
     void budujKratki();
+    // The slots of the shown exercise (of the operation before there is one)
+    // and the signs between them.
+    cwiczenia::Kratki ukladKratek() const;
+    QStringList znakiKratek(const cwiczenia::Kratki& k) const;
+    // The method's box and F4; its box as the shown exercise's.
+    void zbudujWyborMetody();
+    void pokazMetode();
+    cwiczenia::Zanikanie& zanikanieDla(cwiczenia::Dzialanie d, int poziom, cwiczenia::Metoda m);
     // The task as one sentence: "1/3 plus 1/4".
     QString zdanieZadania() const;
     void odswiez();
@@ -146,10 +168,14 @@ private:
     bool m_moje = false; // the pupil's own exercise, not a level's
     std::unique_ptr<cwiczenia::Sprawdzanie> m_spr;
     std::vector<cwiczenia::Zanikanie> m_zanikanie; // per operation and level
+    std::vector<cwiczenia::Zanikanie> m_zanikanieOsobno; // worked apart: + and −, per level
+    cwiczenia::Metoda m_metoda = cwiczenia::Metoda::NajpierwNiewlasciwe;
+    cwiczenia::Kratki m_uklad{}; // the slots built
     int m_bledna = -1; // the slot of the last wrong try, for "Pokaż krok"
 
     QComboBox* m_wyborDzialania;
     QComboBox* m_wyborPoziomu;
+    QComboBox* m_wyborMetody = nullptr;
     SpeedButton* m_nowe;
     SpeedButton* m_moj;
     SpeedButton* m_sprawdz;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Obliczenie.h"
 
+#include "Osobno.h"
 #include "Wyjatki.h"
 
 namespace rachunek {
@@ -11,8 +12,19 @@ void BladKroku::zglos() const {
     throw EIntOverflow();
 }
 
-std::vector<RodzajKroku> rodzajeKrokow(Dzialanie d, Metoda) {
+namespace {
+
+bool osobno(Dzialanie d, Metoda metoda) {
+    return metoda == Metoda::CalosciOsobno &&
+           (d == Dzialanie::Dodawanie || d == Dzialanie::Odejmowanie);
+}
+
+} // namespace
+
+std::vector<RodzajKroku> rodzajeKrokow(Dzialanie d, Metoda metoda) {
     using R = RodzajKroku;
+    if (osobno(d, metoda))
+        return rodzajeOsobno(d);
     switch (d) {
     case Dzialanie::Dodawanie:
         return {R::Niewlasciwy1, R::Niewlasciwy2, R::WspolnyMianownik,
@@ -64,6 +76,12 @@ Krok krok(RodzajKroku r, const Ulamek& x, const Ulamek& y, const Ulamek& ostatni
         return {r, Skroc(ostatni)};
     case R::Calosci:
         return {r, WylaczCalosci(ostatni)};
+    case R::SumaCalosci:
+    case R::Przeniesienie:
+    case R::Pozyczka:
+    case R::RoznicaOsobno:
+    case R::WynikMieszany:
+        break; // worked apart (Osobno.cpp)
     }
     return {r, {}};
 }
@@ -73,9 +91,13 @@ Krok krok(RodzajKroku r, const Ulamek& x, const Ulamek& y, const Ulamek& ostatni
 Obliczenie oblicz(Dzialanie d, const Ulamek& x, const Ulamek& y, Metoda metoda) {
     Obliczenie o;
     o.dzialanie = d;
-    o.metoda = metoda;
+    o.metoda = osobno(d, metoda) ? metoda : Metoda::NajpierwNiewlasciwe;
     o.x = x;
     o.y = y;
+    if (osobno(d, metoda)) {
+        obliczOsobno(o);
+        return o;
+    }
     const std::vector<RodzajKroku> rodzaje = rodzajeKrokow(d, metoda);
     o.kroki.reserve(rodzaje.size());
     Ulamek ostatni = x;

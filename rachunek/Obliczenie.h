@@ -9,18 +9,12 @@
 
 #include "Dzialanie.h"
 #include "Kroki.h"
+#include "Metoda.h"
 
 #include <optional>
 #include <vector>
 
 namespace rachunek {
-
-// How a calculation is worked.
-enum class Metoda {
-    // Both numbers as improper fractions first, then the operation on them,
-    // then the result reduced and its whole part taken out.
-    NajpierwNiewlasciwe,
-};
 
 // What a step does; the step routines of the same names form it.
 enum class RodzajKroku {
@@ -34,6 +28,13 @@ enum class RodzajKroku {
     Iloczyn,          // PomnozUlamki
     Skrocenie,        // Skroc
     Calosci,          // WylaczCalosci
+    // Wholes and fractions apart (Metoda::CalosciOsobno); WspolnyMianownik,
+    // Suma and Roznica there work on the fraction parts alone.
+    SumaCalosci,   // the wholes added: a whole number, C 0/1
+    Przeniesienie, // the wholes with the wholes of the fractions' sum carried
+    Pozyczka,      // the first number with wholes borrowed into its fraction
+    RoznicaOsobno, // the wholes and the fraction parts subtracted
+    WynikMieszany, // the mixed number with its fraction in lowest terms
 };
 
 // Whether a step of this kind gives two fractions.
@@ -77,7 +78,10 @@ struct Obliczenie {
 Obliczenie oblicz(Dzialanie d, const Ulamek& x, const Ulamek& y,
                   Metoda metoda = Metoda::NajpierwNiewlasciwe);
 
-// The kinds of the steps of d's chain by the method, in order.
+// The kinds of the steps of d's chain by the method, in order. Worked apart,
+// the carry is in the chain only when the fractions' sum is a whole or more,
+// and the borrow only when the first fraction part is the smaller: these
+// are every kind the chain may hold.
 std::vector<RodzajKroku> rodzajeKrokow(Dzialanie d, Metoda metoda = Metoda::NajpierwNiewlasciwe);
 
 } // namespace rachunek

@@ -76,6 +76,9 @@ slot 18 3
 eventually says "Jeszcze nie. Całości razy mianownik, potem dodaj licznik."
 check "a slip gets the neutral line" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
 keys F3
+eventually says "Każda całość to 2/2. Ile części jest w 6 6/2?"
+check "F3 first asks about the step" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
+keys F3
 eventually says "6·2 + 6 = 18, więc 18/2"
 check "F3 shows the step with its why" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
 eventually slot_taken 2 1
@@ -85,14 +88,14 @@ right_slot 4 144 16
 right_slot 5 344 16
 right_slot 6 43 2
 slot 21 1 2
-eventually says "Kroki: 7, za pierwszym razem: 6, pokazane: 1."
+eventually says "Kroki: 7, za pierwszym razem: 6, podpowiedzi: 1, pokazane: 1."
 check "the exercise ends with its summary line" $? "$(cut -f1-3,6 "$work/tree" | grep -v '	label	[-+=0-9 /]*$' | tail -30)"
 
 # The focus now waits on the operation box; Return there starts the next
 # exercise (the first of a level: only its last slot empty) and opens no list.
 keys Return
 next_exercise() {
-    ! says "Kroki: 7, za pierwszym razem: 6, pokazane: 1." &&
+    ! says "Kroki: 7, za pierwszym razem: 6, podpowiedzi: 1, pokazane: 1." &&
         awk -F'\t' '$2 == "text" && $3 == "licznik kroku 7" && $4 == 1 { slot = 1 }
             $2 == "list" && $4 == 1 { list = 1 } END { exit !(slot && !list) }' "$work/tree"
 }

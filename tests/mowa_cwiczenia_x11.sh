@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says while a pupil works one exercise of the practice window by
 # keyboard: F2 opens it, Ctrl+M takes the main window's numbers as the task,
-# then a right slot, a wrong one whose mistake is named, "Pokaż krok" (F3)
-# and the rest of the chain up to the summary line. The lines Orca speaks are
+# then a right slot, a wrong one whose mistake is named, "Pokaż krok" (F3:
+# a question, then the step) and the rest of the chain up to the summary line. The lines Orca speaks are
 # compared, action by action, with tests/mowa_cwiczenia_LANG.txt (pl or en).
 #   tests/mowa_cwiczenia_x11.sh build/frakcik pl
 set -uo pipefail
@@ -35,6 +35,8 @@ action "Ctrl+M takes the main window's numbers" keys ctrl+m
 action "a right slot" slot 200 16
 # The second improper fraction, with the whole part added to the numerator.
 action "a wrong slot names the mistake" slot 12 2
+# "Pokaż krok" asks a question first, then shows the step.
+action "F3 asks about the step" keys F3
 action "F3 shows the step" keys F3
 # The slots between, without comparing what is said, then the last one.
 for entry in "200 16" "144 16" "344 16" "43 2"; do

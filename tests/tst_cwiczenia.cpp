@@ -330,7 +330,7 @@ private slots:
         s.pokaz(5);
         QCOMPARE(s.sprawdz(6, {0, 7, 12}).blad, Blad::Brak);
         QCOMPARE(cwiczenia::podsumowanie(s),
-                 QStringLiteral("Kroki: 4, za pierwszym razem: 2, pokazane: 1."));
+                 QStringLiteral("Kroki: 4, za pierwszym razem: 2, podpowiedzi: 0, pokazane: 1."));
     }
 
     // A checker is made only where the whole chain fits in 32 bits on every

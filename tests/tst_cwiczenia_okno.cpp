@@ -275,6 +275,11 @@ private slots:
         QCOMPARE(komunikat->text(),
                  QStringLiteral("Licznik też trzeba pomnożyć, tak jak mianownik."));
         QCOMPARE(heard.take(), QStringList{komunikat->text()});
+        klawisz(Qt::Key_F3); // first a question, then the step
+        QCOMPARE(komunikat->text(),
+                 QStringLiteral("Szukamy liczby, która dzieli się przez 3 i przez 4."));
+        QCOMPARE(heard.take(), QStringList{komunikat->text()});
+        QVERIFY(!o->kratki()[2]->przyjeta());
         klawisz(Qt::Key_F3);
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
         QCOMPARE(heard.take(), QStringList{komunikat->text()});
@@ -288,7 +293,7 @@ private slots:
             QVERIFY(k->przyjeta());
         QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("7/12"));
         QCOMPARE(o->raport()->text(),
-                 QStringLiteral("Kroki: 7, za pierwszym razem: 5, pokazane: 1."));
+                 QStringLiteral("Kroki: 7, za pierwszym razem: 5, podpowiedzi: 1, pokazane: 1."));
         // The last check with the summary, in one announcement.
         QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + o->raport()->text()});
         // The focus waits on the operation box, and Return there starts the
@@ -339,17 +344,18 @@ private slots:
         TCwiczenia* o = c.f2();
         klawisz(Qt::CTRL | Qt::Key_M);
         wpisz(o, 3, QStringList{"3", "12"}); // another slot's entry, which must stay
-        wpisz(o, 0, teksty);
+        // The common denominator's slot: Return on it empty is no confirming.
+        wpisz(o, 2, teksty);
         if (!wklej.isEmpty())
-            ::wklej(o->kratki()[0]->licznik(), wklej);
-        o->kratki()[0]->licznik()->setFocus();
+            ::wklej(o->kratki()[2]->licznik(), wklej);
+        o->kratki()[2]->licznik()->setFocus();
         klawisz(Qt::Key_Return);
         QCOMPARE(o->komunikat()->text(), linia);
         QCOMPARE(o->sprawdzanie()->przyjete(), 0);
         QCOMPARE(o->kratki()[3]->licznik()->text(), QStringLiteral("3"));
         QCOMPARE(o->kratki()[3]->mianownik()->text(), QStringLiteral("12"));
-        QCOMPARE(o->kratki()[0]->licznik()->text(), wklej.isEmpty() ? teksty.value(0) : wklej);
-        QCOMPARE(o->kratki()[0]->mianownik()->text(), teksty.value(1));
+        QCOMPARE(o->kratki()[2]->licznik()->text(), wklej.isEmpty() ? teksty.value(0) : wklej);
+        QCOMPARE(o->kratki()[2]->mianownik()->text(), teksty.value(1));
         QVERIFY(c.boxes.isEmpty());
     }
 
@@ -385,6 +391,7 @@ private slots:
         klawisz(Qt::Key_Return);
         QCOMPARE(o->sprawdzanie()->przyjete(), 1);
         QVERIFY(wKratce(o));
+        klawisz(Qt::Key_F3);
         klawisz(Qt::Key_F3);
         QCOMPARE(o->sprawdzanie()->przyjete(), 2);
         QCOMPARE(o->komunikat()->text(), QStringLiteral("2·3 + 2 = 8, więc 8/3"));
@@ -725,6 +732,7 @@ private slots:
         wpisz(o, 4, QStringList{"1778269296", "2116419585"});
         klawisz(Qt::Key_Return);
         QCOMPARE(o->komunikat()->text(), QStringLiteral("Ta liczba jest za duża na to zadanie."));
+        klawisz(Qt::Key_F3);
         klawisz(Qt::Key_F3);
         QCOMPARE(o->sprawdzanie()->przyjete(), 5);
         QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("6/2"));

@@ -5,6 +5,7 @@
 // named exactly, every number has at most four digits, and every level draws
 // across its whole range.
 
+#include "OsobnoWlasnosci.h"
 #include "cwiczenia/Generator.h"
 #include "wyrocznia/ModelCwiczen.h"
 #include "wyrocznia/ModelPozorow.h"
@@ -358,6 +359,47 @@ private slots:
         }
         wypisz(pokrycia);
         QVERIFY(sprawdzone > kParMoich * 3);
+    }
+
+    // The mixed-number levels of addition and subtraction worked with the
+    // wholes and the fractions apart, against their own model.
+    void osobnoPoziomy_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::newRow("addition") << int(Dzialanie::Dodawanie);
+        QTest::newRow("subtraction") << int(Dzialanie::Odejmowanie);
+    }
+    void osobnoPoziomy() {
+        QFETCH(int, dzialanie);
+        Generator g(20270102u + unsigned(dzialanie));
+        for (int i = 0; i < kZadan / 5; ++i) {
+            Zadanie z = g.zadanie(Dzialanie(dzialanie), 4 + i % 2);
+            z.metoda = Metoda::CalosciOsobno;
+            const QString roznica = osobno::sprawdzZadanie(z);
+            QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
+        }
+    }
+    // "Moje zadanie" worked apart across its limits (wholes to 999,
+    // denominators to 100, proper fraction parts): pairs from a fixed seed.
+    void osobnoMoje() {
+        Losowanie l(20270103u);
+        const auto liczba = [&l] {
+            const std::int32_t m = l.zakres(2, 100);
+            return Liczba{l.zakres(0, 999), l.zakres(1, m - 1), m};
+        };
+        for (int i = 0; i < kZadan / 5; ++i) {
+            Zadanie z;
+            z.dzialanie = i % 2 ? Dzialanie::Odejmowanie : Dzialanie::Dodawanie;
+            z.poziom = 0;
+            z.metoda = Metoda::CalosciOsobno;
+            z.x = liczba();
+            z.y = liczba();
+            if (z.dzialanie == Dzialanie::Odejmowanie &&
+                std::pair(z.x.c, std::int64_t(z.x.l) * z.y.m) <
+                    std::pair(z.y.c, std::int64_t(z.y.l) * z.x.m))
+                std::swap(z.x, z.y);
+            const QString roznica = osobno::sprawdzZadanie(z);
+            QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
+        }
     }
 
     // One seed, one sequence: the same exercises on every system and in

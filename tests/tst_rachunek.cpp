@@ -91,6 +91,12 @@ const char* nazwaKroku(rachunek::RodzajKroku r, bool redukcja) {
         return redukcja ? "Skroc 1 to 2" : "Skroc 7 to 8";
     case R::Calosci:
         return redukcja ? "WylaczCalosci 2 to 2" : "WylaczCalosci 8 to 9";
+    case R::SumaCalosci:
+    case R::Przeniesienie:
+    case R::Pozyczka:
+    case R::RoznicaOsobno:
+    case R::WynikMieszany:
+        break; // the main window works by the improper fractions alone
     }
     return "?";
 }

@@ -152,10 +152,6 @@
         <translation>Not yet. Divide the numerator by the denominator: the remainder is the new numerator.</translation>
     </message>
     <message>
-        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
-        <translation>Steps: %1, right first time: %2, shown: %3.</translation>
-    </message>
-    <message>
         <source>Ćwiczenia</source>
         <translation>Practice</translation>
     </message>
@@ -270,6 +266,160 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Improper fractions</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Wholes and fractions apart</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>method (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 wholes.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 is 1 and %2, so the wholes: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 is less than %2: we take a whole, %3, so %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Wholes: %1 − %2 = %3, numerators: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>The fractions made a whole: add it to the wholes.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Add the borrowed whole to the fraction.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>A whole is not 1 on top: it is as much as the denominator.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>A whole is not 10: it is as much as the denominator.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Take the second fraction from the first. Borrow a whole.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 is more than a whole: finish it.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Not yet. Add the wholes only.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Not yet. Take the whole out of the fraction and add it to the wholes.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Not yet. Take one whole and add it to the fraction.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Not yet. Take wholes from wholes and fractions from fractions.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Not yet. Keep the wholes and reduce the fraction.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Right! You reduced it first.</translation>
+    </message>
+    <message>
+        <source>Ile jest całości razem: %1 i %2?</source>
+        <translation>How many wholes are there together: %1 and %2?</translation>
+    </message>
+    <message>
+        <source>Szukamy liczby, która dzieli się przez %1 i przez %2.</source>
+        <translation>We look for a number that both %1 and %2 go into.</translation>
+    </message>
+    <message>
+        <source>Mianowniki są już równe. Co robimy z licznikami?</source>
+        <translation>The denominators are the same now. What do we do with the numerators?</translation>
+    </message>
+    <message>
+        <source>Czy %1 to więcej niż całość? Ile całości w nim jest?</source>
+        <translation>Is %1 more than a whole? How many wholes are in it?</translation>
+    </message>
+    <message>
+        <source>Czy od %1 da się odjąć %2? Jeśli nie, skąd weźmiesz więcej?</source>
+        <translation>Can you take %2 from %1? If not, where do you get more?</translation>
+    </message>
+    <message>
+        <source>Co odejmujesz od czego: całości i liczniki?</source>
+        <translation>What do you take from what: the wholes, and the numerators?</translation>
+    </message>
+    <message>
+        <source>Czy zostało jeszcze coś do skrócenia?</source>
+        <translation>Is there anything left to reduce?</translation>
+    </message>
+    <message>
+        <source>Przez jaką liczbę dzielą się i %1, i %2?</source>
+        <translation>Which number divides both %1 and %2?</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4.</source>
+        <translation>Steps: %1, right first time: %2, hints: %3, shown: %4.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Tu nic się nie zmienia.</source>
+        <translation>Right! Nothing changes here.</translation>
+    </message>
+    <message>
+        <source>Wynik to liczba całkowita: wpisz ją w następnym okienku.</source>
+        <translation>The result is a whole number: type it in the next box.</translation>
+    </message>
+    <message>
+        <source>Tu są całości: zamień je na ułamek.</source>
+        <translation>There are wholes here: turn them into the fraction.</translation>
+    </message>
+    <message>
+        <source>Da się jeszcze skrócić.</source>
+        <translation>It can still be reduced.</translation>
+    </message>
+    <message>
+        <source>W tym ułamku jest całość: wyłącz ją.</source>
+        <translation>There is a whole in this fraction: take it out.</translation>
+    </message>
+    <message>
+        <source>Czy są tu całości do zamiany?</source>
+        <translation>Are there any wholes here to turn into parts?</translation>
+    </message>
+    <message>
+        <source>Każda całość to %1/%1. Ile części jest w %2 %3/%1?</source>
+        <translation>Each whole is %1/%1. How many parts are in %2 %3/%1?</translation>
+    </message>
+    <message>
+        <source>Czy licznik jednego ułamka i mianownik drugiego dzielą się przez tę samą liczbę?</source>
+        <translation>Do a numerator of one fraction and the denominator of the other share a divisor?</translation>
+    </message>
+    <message>
+        <source>Dzielenie zamieniamy na mnożenie. Co się dzieje z drugim ułamkiem?</source>
+        <translation>We turn dividing into multiplying. What happens to the second fraction?</translation>
+    </message>
+    <message>
+        <source>Co mnożymy przez co w mnożeniu ułamków?</source>
+        <translation>When we multiply fractions, what do we multiply by what?</translation>
+    </message>
+    <message>
+        <source>Ile razy %1 mieści się w %2?</source>
+        <translation>How many times does %1 go into %2?</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>Jeszcze nie. Podziel licznik przez mianownik: reszta zostaje w liczniku.</translation>
     </message>
     <message>
-        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
-        <translation>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</translation>
-    </message>
-    <message>
         <source>Ćwiczenia</source>
         <translation>Ćwiczenia</translation>
     </message>
@@ -270,6 +266,160 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Ułamki niewłaściwe</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Całości i ułamki osobno</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>metoda (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 całości.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 to 1 i %2, więc całości: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 to mniej niż %2: bierzemy całość %3, więc %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>Z ułamka wyszła całość: dodaj ją do całości.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Pożyczoną całość dodaj do ułamka.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>Całość to nie 10, tylko tyle, ile mianownik.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 to więcej niż całość: dokończ.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Jeszcze nie. Dodaj same całości.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Jeszcze nie. Całości zostają, a ułamek skróć.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Dobrze! Najpierw skróciłeś.</translation>
+    </message>
+    <message>
+        <source>Ile jest całości razem: %1 i %2?</source>
+        <translation>Ile jest całości razem: %1 i %2?</translation>
+    </message>
+    <message>
+        <source>Szukamy liczby, która dzieli się przez %1 i przez %2.</source>
+        <translation>Szukamy liczby, która dzieli się przez %1 i przez %2.</translation>
+    </message>
+    <message>
+        <source>Mianowniki są już równe. Co robimy z licznikami?</source>
+        <translation>Mianowniki są już równe. Co robimy z licznikami?</translation>
+    </message>
+    <message>
+        <source>Czy %1 to więcej niż całość? Ile całości w nim jest?</source>
+        <translation>Czy %1 to więcej niż całość? Ile całości w nim jest?</translation>
+    </message>
+    <message>
+        <source>Czy od %1 da się odjąć %2? Jeśli nie, skąd weźmiesz więcej?</source>
+        <translation>Czy od %1 da się odjąć %2? Jeśli nie, skąd weźmiesz więcej?</translation>
+    </message>
+    <message>
+        <source>Co odejmujesz od czego: całości i liczniki?</source>
+        <translation>Co odejmujesz od czego: całości i liczniki?</translation>
+    </message>
+    <message>
+        <source>Czy zostało jeszcze coś do skrócenia?</source>
+        <translation>Czy zostało jeszcze coś do skrócenia?</translation>
+    </message>
+    <message>
+        <source>Przez jaką liczbę dzielą się i %1, i %2?</source>
+        <translation>Przez jaką liczbę dzielą się i %1, i %2?</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4.</source>
+        <translation>Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Tu nic się nie zmienia.</source>
+        <translation>Dobrze! Tu nic się nie zmienia.</translation>
+    </message>
+    <message>
+        <source>Wynik to liczba całkowita: wpisz ją w następnym okienku.</source>
+        <translation>Wynik to liczba całkowita: wpisz ją w następnym okienku.</translation>
+    </message>
+    <message>
+        <source>Tu są całości: zamień je na ułamek.</source>
+        <translation>Tu są całości: zamień je na ułamek.</translation>
+    </message>
+    <message>
+        <source>Da się jeszcze skrócić.</source>
+        <translation>Da się jeszcze skrócić.</translation>
+    </message>
+    <message>
+        <source>W tym ułamku jest całość: wyłącz ją.</source>
+        <translation>W tym ułamku jest całość: wyłącz ją.</translation>
+    </message>
+    <message>
+        <source>Czy są tu całości do zamiany?</source>
+        <translation>Czy są tu całości do zamiany?</translation>
+    </message>
+    <message>
+        <source>Każda całość to %1/%1. Ile części jest w %2 %3/%1?</source>
+        <translation>Każda całość to %1/%1. Ile części jest w %2 %3/%1?</translation>
+    </message>
+    <message>
+        <source>Czy licznik jednego ułamka i mianownik drugiego dzielą się przez tę samą liczbę?</source>
+        <translation>Czy licznik jednego ułamka i mianownik drugiego dzielą się przez tę samą liczbę?</translation>
+    </message>
+    <message>
+        <source>Dzielenie zamieniamy na mnożenie. Co się dzieje z drugim ułamkiem?</source>
+        <translation>Dzielenie zamieniamy na mnożenie. Co się dzieje z drugim ułamkiem?</translation>
+    </message>
+    <message>
+        <source>Co mnożymy przez co w mnożeniu ułamków?</source>
+        <translation>Co mnożymy przez co w mnożeniu ułamków?</translation>
+    </message>
+    <message>
+        <source>Ile razy %1 mieści się w %2?</source>
+        <translation>Ile razy %1 mieści się w %2?</translation>
     </message>
 </context>
 <context>

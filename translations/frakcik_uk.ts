@@ -152,10 +152,6 @@
         <translation>Ще ні. Поділи чисельник на знаменник: остача буде чисельником.</translation>
     </message>
     <message>
-        <source>Kroki: %1, za pierwszym razem: %2, pokazane: %3.</source>
-        <translation>Кроки: %1, з першого разу: %2, показано: %3.</translation>
-    </message>
-    <message>
         <source>Ćwiczenia</source>
         <translation>Вправи</translation>
     </message>
@@ -270,6 +266,160 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
+        <source>Ułamki niewłaściwe</source>
+        <translation>Неправильні дроби</translation>
+    </message>
+    <message>
+        <source>Całości i ułamki osobno</source>
+        <translation>Цілі й дроби окремо</translation>
+    </message>
+    <message>
+        <source>metoda (F4)</source>
+        <translation>спосіб (F4)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 całości.</source>
+        <translation>%1 + %2 = %3 цілих.</translation>
+    </message>
+    <message>
+        <source>%1 to 1 i %2, więc całości: %3 + 1 = %4.</source>
+        <translation>%1 — це 1 і %2, тож цілих: %3 + 1 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 to mniej niż %2: bierzemy całość %3, więc %4</source>
+        <translation>%1 менше, ніж %2: беремо цілу %3, тож %4</translation>
+    </message>
+    <message>
+        <source>Całości: %1 − %2 = %3, liczniki: %4 − %5 = %6.</source>
+        <translation>Цілі: %1 − %2 = %3, чисельники: %4 − %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Z ułamka wyszła całość: dodaj ją do całości.</source>
+        <translation>З дробів вийшла ціла: додай її до цілих.</translation>
+    </message>
+    <message>
+        <source>Pożyczoną całość dodaj do ułamka.</source>
+        <translation>Додай позичену цілу до дробу.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 1 w liczniku, tylko tyle, ile mianownik.</source>
+        <translation>Ціла — це не 1 у чисельнику, а стільки, скільки знаменник.</translation>
+    </message>
+    <message>
+        <source>Całość to nie 10, tylko tyle, ile mianownik.</source>
+        <translation>Ціла — це не 10, а стільки, скільки знаменник.</translation>
+    </message>
+    <message>
+        <source>Odejmujemy drugi ułamek od pierwszego. Pożycz całość.</source>
+        <translation>Віднімаємо другий дріб від першого. Позич цілу.</translation>
+    </message>
+    <message>
+        <source>%1 to więcej niż całość: dokończ.</source>
+        <translation>%1 — це більше, ніж ціла: доведи до кінця.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Dodaj same całości.</source>
+        <translation>Ще ні. Додай тільки цілі.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Wyłącz całość z ułamka i dodaj ją do całości.</source>
+        <translation>Ще ні. Виділи цілу з дробу й додай її до цілих.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Weź jedną całość i dodaj ją do ułamka.</source>
+        <translation>Ще ні. Візьми одну цілу й додай її до дробу.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Odejmij całości od całości, a ułamki od ułamków.</source>
+        <translation>Ще ні. Відніми цілі від цілих, а дроби від дробів.</translation>
+    </message>
+    <message>
+        <source>Jeszcze nie. Całości zostają, a ułamek skróć.</source>
+        <translation>Ще ні. Цілі залишаються, а дріб скороти.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Najpierw skróciłeś.</source>
+        <translation>Добре! Спершу скорочено.</translation>
+    </message>
+    <message>
+        <source>Ile jest całości razem: %1 i %2?</source>
+        <translation>Скільки цілих разом: %1 і %2?</translation>
+    </message>
+    <message>
+        <source>Szukamy liczby, która dzieli się przez %1 i przez %2.</source>
+        <translation>Шукаємо число, яке ділиться на %1 і на %2.</translation>
+    </message>
+    <message>
+        <source>Mianowniki są już równe. Co robimy z licznikami?</source>
+        <translation>Знаменники вже однакові. Що робимо з чисельниками?</translation>
+    </message>
+    <message>
+        <source>Czy %1 to więcej niż całość? Ile całości w nim jest?</source>
+        <translation>Чи %1 більше, ніж ціла? Скільки в ньому цілих?</translation>
+    </message>
+    <message>
+        <source>Czy od %1 da się odjąć %2? Jeśli nie, skąd weźmiesz więcej?</source>
+        <translation>Чи можна від %1 відняти %2? Якщо ні, звідки взяти більше?</translation>
+    </message>
+    <message>
+        <source>Co odejmujesz od czego: całości i liczniki?</source>
+        <translation>Що від чого віднімаєш: цілі й чисельники?</translation>
+    </message>
+    <message>
+        <source>Czy zostało jeszcze coś do skrócenia?</source>
+        <translation>Чи залишилося ще щось скоротити?</translation>
+    </message>
+    <message>
+        <source>Przez jaką liczbę dzielą się i %1, i %2?</source>
+        <translation>Яке число ділить і %1, і %2?</translation>
+    </message>
+    <message>
+        <source>Kroki: %1, za pierwszym razem: %2, podpowiedzi: %3, pokazane: %4.</source>
+        <translation>Кроки: %1, з першого разу: %2, підказки: %3, показано: %4.</translation>
+    </message>
+    <message>
+        <source>Dobrze! Tu nic się nie zmienia.</source>
+        <translation>Добре! Тут нічого не змінюється.</translation>
+    </message>
+    <message>
+        <source>Wynik to liczba całkowita: wpisz ją w następnym okienku.</source>
+        <translation>Результат — ціле число: впиши його в наступне віконце.</translation>
+    </message>
+    <message>
+        <source>Tu są całości: zamień je na ułamek.</source>
+        <translation>Тут є цілі: перетвори їх на дріб.</translation>
+    </message>
+    <message>
+        <source>Da się jeszcze skrócić.</source>
+        <translation>Його ще можна скоротити.</translation>
+    </message>
+    <message>
+        <source>W tym ułamku jest całość: wyłącz ją.</source>
+        <translation>У цьому дробі є ціла: виділи її.</translation>
+    </message>
+    <message>
+        <source>Czy są tu całości do zamiany?</source>
+        <translation>Чи є тут цілі, які треба перетворити?</translation>
+    </message>
+    <message>
+        <source>Każda całość to %1/%1. Ile części jest w %2 %3/%1?</source>
+        <translation>Кожна ціла — це %1/%1. Скільки частин у %2 %3/%1?</translation>
+    </message>
+    <message>
+        <source>Czy licznik jednego ułamka i mianownik drugiego dzielą się przez tę samą liczbę?</source>
+        <translation>Чи діляться чисельник одного дробу і знаменник другого на те саме число?</translation>
+    </message>
+    <message>
+        <source>Dzielenie zamieniamy na mnożenie. Co się dzieje z drugim ułamkiem?</source>
+        <translation>Ділення замінюємо множенням. Що стається з другим дробом?</translation>
+    </message>
+    <message>
+        <source>Co mnożymy przez co w mnożeniu ułamków?</source>
+        <translation>Що на що множимо, коли множимо дроби?</translation>
+    </message>
+    <message>
+        <source>Ile razy %1 mieści się w %2?</source>
+        <translation>Скільки разів %1 вміщується в %2?</translation>
     </message>
 </context>
 <context>

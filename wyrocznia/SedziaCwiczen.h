@@ -130,6 +130,11 @@ public:
     bool prawy(int k, const std::vector<Wpis>& w, const Wpis& e) const {
         const int p = przyjetych(k, w);
         const int ostatni = liczba - 1;
+        // An improper fraction may be typed reduced, and the later steps go
+        // on from the fraction typed: the operands are those taken.
+        const bool dwa = dwie && op != Dzialanie::Skracanie;
+        const I a = dwa && !w.empty() ? w[0].l : this->a, b = dwa && !w.empty() ? w[0].m : this->b;
+        const I c = dwa && w.size() > 1 ? w[1].l : this->c, d = dwa && w.size() > 1 ? w[1].m : this->d;
         if (k == ostatni) { // the whole part taken out
             if (e.c != r / q)
                 return false;
@@ -140,9 +145,9 @@ public:
         if (k == ostatni - 1) // lowest terms
             return e.l == r && e.m == q;
         if (k == 0)
-            return e.l == a && e.m == b;
+            return e.l > 0 && dzieli(e.m, b) && e.l * b == a * e.m;
         if (k == 1)
-            return e.l == c && e.m == d;
+            return e.l > 0 && dzieli(e.m, d) && e.l * d == c * e.m;
         switch (op) {
         case Dzialanie::Dodawanie:
         case Dzialanie::Odejmowanie: {
@@ -213,10 +218,12 @@ public:
             return {r / q, r % q, q};
         if (k == ostatni - 1)
             return {0, r, q};
-        if (k == 0)
-            return {0, a, b};
-        if (k == 1)
-            return {0, c, d};
+        // An improper fraction now and then reduced as it is formed.
+        if (k == 0 || k == 1) {
+            const I l = k == 0 ? a : c, m = k == 0 ? b : d;
+            const I g = t1 % 3 == 0 ? gcd(l, m) : 1;
+            return {0, l / g, m / g};
+        }
         const int p = przyjetych(k, w);
         switch (op) {
         case Dzialanie::Dodawanie:
