@@ -156,9 +156,9 @@ public:
 private:
     struct Stan {
         int bledy = 0;
-        int niedokonczone = 0; // right values not yet finished: tries, not mistakes
-        bool podpowiedz = false;   // asked its question
-        bool poBledzie = false;    // filled by a later entry after a wrong try
+        int niedokonczone = 0;   // right values not yet finished: tries, not mistakes
+        bool podpowiedz = false; // asked its question
+        bool poBledzie = false;  // filled by a later entry after a wrong try
         bool pokazany = false;
         bool dany = false; // filled in before the pupil began
     };
