@@ -334,6 +334,10 @@
         <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie or wszystkie, not “%2”.</translation>
     </message>
     <message>
+        <source>%1 przyjmuje pl, en albo uk, a nie „%2”.</source>
+        <translation>%1 takes pl, en or uk, not “%2”.</translation>
+    </message>
+    <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
         <translation>%1 takes a4 or letter, not “%2”.</translation>
     </message>

@@ -334,6 +334,10 @@
         <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie albo wszystkie, a nie „%2”.</translation>
     </message>
     <message>
+        <source>%1 przyjmuje pl, en albo uk, a nie „%2”.</source>
+        <translation>%1 przyjmuje pl, en albo uk, a nie „%2”.</translation>
+    </message>
+    <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
         <translation>%1 przyjmuje a4 albo letter, a nie „%2”.</translation>
     </message>
