@@ -176,18 +176,58 @@ qt_source_beside_packages() {
 }
 
 # The MSI of a build: its install rules' files, listed by wixl-heat, and
-# packaging/windows/frakcik.wxs.in as CMake filled it in.
+# packaging/windows/frakcik.wxs.in as CMake filled it in; then what wixl
+# cannot write, set in its tables (msi_tables).
 frakcik_msi() {
     local build=$1 stage=$1/msi
     rm -rf "$stage"
     cmake --install "$build" --prefix "$stage/Frakcik" >/dev/null
-    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$stage/"
+    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$build/frakcik-proces.dll" "$stage/"
     # wixl takes file names relative to its folder.
     (cd "$stage" && find Frakcik -type f | sort |
         wixl-heat -p Frakcik/ --component-group Pliki --var var.Zrodlo \
             --directory-ref INSTALLDIR --win64 >pliki.wxs &&
         wixl -a x64 -D Zrodlo=Frakcik -D Win64=yes -o frakcik.msi frakcik.wxs pliki.wxs)
+    msi_tables "$stage/frakcik.msi"
     mv "$stage/frakcik.msi" "$2"
+}
+
+# wixl 0.101 has no conditions on components, crashes on a letter outside
+# ASCII in a message or a shortcut's name, puts a custom action "before
+# InstallValidate" at the very start (where INSTALLDIR is not yet known) and
+# one "after AppSearch" at the very end, and keeps public properties out of
+# SecureCustomProperties: msibuild sets all that in the built tables. The practice entry is "Frakcik — Ćwiczenia" with LANGUAGE=pl or
+# an installing user in Polish (LANGID 1045), "Frakcik — Вправи" with uk
+# (1058), else "Frakcik — Practice"; the policy value only with LANGUAGE.
+msi_tables() {
+    local pl='(LANGUAGE="pl" OR (NOT LANGUAGE AND UserLanguageID=1045))'
+    local uk='(LANGUAGE="uk" OR (NOT LANGUAGE AND UserLanguageID=1058))'
+    local q=(
+        "UPDATE Component SET Condition = 'LANGUAGE' WHERE Component = 'Jezyk'"
+        "UPDATE Component SET Condition = '$pl' WHERE Component = 'SkrotPl'"
+        "UPDATE Component SET Condition = '$uk' WHERE Component = 'SkrotUk'"
+        "UPDATE Component SET Condition = 'NOT $pl AND NOT $uk' WHERE Component = 'SkrotEn'"
+        "UPDATE Shortcut SET Name = 'FRAKPL~1|Frakcik — Ćwiczenia' WHERE Shortcut = 'CwiczeniaPl'"
+        "UPDATE Shortcut SET Name = 'FRAKEN~1|Frakcik — Practice' WHERE Shortcut = 'CwiczeniaEn'"
+        "UPDATE Shortcut SET Name = 'FRAKUK~1|Frakcik — Вправи' WHERE Shortcut = 'CwiczeniaUk'"
+        "UPDATE LaunchCondition SET Description = 'Frakcik is installed by its NSIS installer: remove that one first (Settings, Apps). / Frakcik jest zainstalowany instalatorem NSIS: najpierw go usuń (Ustawienia, Aplikacje).' WHERE Condition = 'Installed OR (NOT FRAKCIKNSIS AND NOT FRAKCIKNSISUSER)'"
+        # The folder read back at once after AppSearch, before the costing
+        # sets the folders (wixl puts it at the end).
+        "UPDATE InstallExecuteSequence SET Sequence = 51 WHERE Action = 'FrakcikFolder'"
+        # After CostFinalize, where INSTALLDIR has its final value.
+        "UPDATE InstallExecuteSequence SET Sequence = 1399 WHERE Action = 'FrakcikNieUruchomiony'"
+    )
+    local secure
+    secure=$(msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^SecureCustomProperties\t//p')
+    q+=("UPDATE Property SET Value = '$secure;LANGUAGE;INSTALLDIR;FRAKCIKNSIS;FRAKCIKNSISUSER;FRAKCIKFOLDER' WHERE Property = 'SecureCustomProperties'")
+    # wixl leaves the database's code page neutral, where libmsi crashes on
+    # any letter outside ASCII: UTF-8 first.
+    printf '\r\n\r\n65001\t_ForceCodepage\r\n' >"${1%/*}/_ForceCodepage.idt"
+    msibuild "$1" -i "${1%/*}/_ForceCodepage.idt" || return 1
+    local one
+    for one in "${q[@]}"; do
+        msibuild "$1" -q "$one" || { echo "msibuild: $one" >&2; return 1; }
+    done
 }
 
 # Code signing is on when a certificate is given (scripts/windows_sign.sh
@@ -204,15 +244,15 @@ signing_setup() {
 }
 signing() { [ -n "${FRAKCIK_NSIS_SIGN:-}" ]; }
 
-# The built programs (frakcik.exe and the worksheets' console program) as
-# they are packed: stripped here rather than by CPack (whose stripping would
+# The built programs (frakcik.exe, the worksheets' console program and the
+# installers' frakcik-proces.dll) as they are packed: stripped here rather than by CPack (whose stripping would
 # break a signature, and which the MSI's plain install did not do), then
 # signed. Unsigned, each also loses a signature left from an earlier signed
 # run in the same build folder, before it is stripped.
 pack_ready_program() {
     local exe strip
     strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$1/CMakeCache.txt")
-    for exe in "$1/frakcik.exe" "$1/frakcik-karta.exe"; do
+    for exe in "$1/frakcik.exe" "$1/frakcik-karta.exe" "$1/frakcik-proces.dll"; do
         if osslsigncode extract-signature -in "$exe" -out "$exe.signature" >/dev/null 2>&1; then
             osslsigncode remove-signature -in "$exe" -out "$exe.unsigned" >/dev/null &&
                 mv "$exe.unsigned" "$exe"
@@ -255,8 +295,26 @@ frakcik_for_windows() {
             "verified in $((signed_in + SECONDS - from)) s (the uninstaller by makensis)"
     fi
     qt_source_beside_packages
+    policy_beside_packages
+    # What an administrator checks a download against (sha256sum -c, or
+    # PowerShell's Get-FileHash).
+    (cd "$out" && find policy -type f | LC_ALL=C sort |
+        xargs sha256sum "${zip##*/}" "${installer##*/}" "${msi##*/}" >SHA256SUMS)
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
-    ls -l "$zip" "$installer" "$msi"
+    ls -l "$zip" "$installer" "$msi" "$out/SHA256SUMS"
+}
+
+# The machine's language for an administrator to deploy, beside the
+# packages: the Group Policy template (Frakcik.admx with its English and
+# Polish texts) and a ready .reg file for each language.
+policy_beside_packages() {
+    local dir=$out/policy l
+    rm -rf "$dir" && mkdir -p "$dir"
+    cp -r "$root/packaging/windows/policy/." "$dir/"
+    for l in pl en uk; do
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Frakcik]\r\n"Language"="%s"\r\n' \
+            "$l" | iconv -f UTF-8 -t UTF-16 >"$dir/frakcik-language-$l.reg"
+    done
 }
 
 # For the Wine test's upgrade and downgrade: the installer of the same

@@ -186,7 +186,7 @@ wineserver -w
 left=$(find "$folder" 2>/dev/null)
 check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
 check "the uninstaller removes the Start menu entries" \
-    "$([ ! -e "$menu/Frakcik.lnk" ] && [ ! -e "$menu/Practice.lnk" ]; echo $?)" "$(ls "$menu" 2>&1)"
+    "$([ ! -e "$menu/Frakcik.lnk" ] && [ ! -e "$menu/Frakcik — Practice.lnk" ]; echo $?)" "$(ls "$menu" 2>&1)"
 wine reg query "$uninstall_key" >/dev/null 2>&1
 check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
     "$uninstall_key is still there"

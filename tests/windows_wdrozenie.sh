@@ -1,0 +1,234 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A school's rollout under Wine, in the Wine test's prefix: the machine's
+# language from each source in its order (the command line, the policy
+# value that the installers' LANGUAGE= and /LANG= and the shipped .reg file
+# set, the user's language); a running Frakcik found by its executable's
+# path, blocking both packages, where a window titled Frakcik and a
+# frakcik.exe from another folder do not; one package at a time; the
+# folders given by /D= and INSTALLDIR; a rebuilt MSI of the installed
+# version; the version strings. Each part leaves the prefix as it found
+# it, which its registry and file diff shows. Sourced by windows_wine.sh,
+# whose helpers (check, close_program, xvfb_wait_window) it uses, and
+# windows_instalator.sh's (reg_value, prefix_state, quiet_uninstall).
+# $installer and $msi are the packages, $policy the folder of the policy
+# files beside them, $rebuilt_msi the same MSI built a second time.
+
+policy_key='HKLM\Software\Policies\Frakcik'
+# Windows Installer's own keys, empty once nothing is installed, stay.
+msi_keys='^\[HKEY_LOCAL_MACHINE\\Software\\(Classes\\Installer|Microsoft\\Windows\\CurrentVersion\\(Installer|Uninstall\]))'
+# Windows Installer's exit codes as a Unix exit status shows them (their
+# lowest byte): 1603 is 67, 1638 is 102.
+msi_failed=$((1603 % 256))
+
+# The title line of a one-exercise worksheet that frakcik-karta.exe in the
+# folder $1 writes with the further arguments: "Karta pracy 1" in Polish,
+# "Worksheet 1" in English, "Аркуш 1" in Ukrainian; with the exit status
+# after it. PDF text is the same in every code page, which cmd's is not.
+sheet_language() {
+    local dir=$1 status
+    shift
+    rm -f "$WINEPREFIX/drive_c/karty/j.pdf"
+    mkdir -p "$WINEPREFIX/drive_c/karty"
+    (cd "$dir" && wine frakcik-karta.exe --karta-pracy 'C:\karty\j.pdf' --liczba 1 "$@") \
+        >/dev/null 2>&1
+    status=$?
+    echo "$(pdftotext -l 1 "$WINEPREFIX/drive_c/karty/j.pdf" - 2>/dev/null | head -n1) ($status)"
+}
+
+# Whether a box of the program captioned $1 shows (Qt may add the
+# program's name), within 15 s.
+box_captioned() {
+    local caption=$1 i id name
+    for i in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            name=$(xdotool getwindowname "$id" 2>/dev/null)
+            if [ "$name" = "$caption" ] || [ "$name" = "$caption — Frakcik" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# ---- the language ----
+rollout_language_checks() {
+    local portable=$1 before after status v box
+    wineserver -w
+    before=$(prefix_state "$msi_keys")
+    v=$(sheet_language "$portable")
+    check "language: with no other source the user's (Wine's English) is used" \
+        "$([ "$v" = "Worksheet 1 (0)" ]; echo $?)" "$v"
+
+    # The shipped .reg file sets the machine's language; the command line
+    # comes first; a value the program lacks passes to the next source.
+    wine regedit /s "$(winepath -w "$policy/frakcik-language-pl.reg")" >/dev/null 2>&1
+    check "language: the shipped .reg file sets the policy value Language = pl" \
+        "$([ "$(reg_value "$policy_key" Language)" = "REG_SZ pl" ]; echo $?)" \
+        "$(reg_value "$policy_key" Language)"
+    v=$(sheet_language "$portable")
+    check "language: the machine's comes before the user's" \
+        "$([ "$v" = "Karta pracy 1 (0)" ]; echo $?)" "$v"
+    v=$(sheet_language "$portable" --jezyk uk)
+    check "language: --jezyk comes before the machine's" "$([ "$v" = "Аркуш 1 (0)" ]; echo $?)" "$v"
+    v=$(sheet_language "$portable" --jezyk de)
+    check "language: worksheets refuse --jezyk de with exit 2 and no file" \
+        "$([ "$v" = " (2)" ]; echo $?)" "$v"
+    # The window: a box in the next source's language, the machine's.
+    wine "$portable/frakcik.exe" --jezyk de >/dev/null 2>&1 &
+    pid=$!
+    box=$(box_captioned Błąd)
+    check "language: the window refuses --jezyk de in a box in the machine's language (Błąd)" $? \
+        "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    wine taskkill /f /im frakcik.exe >/dev/null 2>&1
+    wait "$pid" 2>/dev/null
+    window_gone Frakcik
+    wine reg add "$policy_key" /v Language /d xx /f >/dev/null 2>&1
+    v=$(sheet_language "$portable")
+    check "language: a machine's value the program lacks passes to the user's" \
+        "$([ "$v" = "Worksheet 1 (0)" ]; echo $?)" "$v"
+    wine reg delete "$policy_key" /f >/dev/null 2>&1
+
+    # The installers' property: the policy value and the practice entry's
+    # name in that language, both gone with the program.
+    local uk_entry="Frakcik — Вправи"
+    wine "$installer" /S /allusers /LANG=uk
+    status=$?
+    check "NSIS /LANG=uk: exit 0, Language = uk, the practice entry named \"$uk_entry\"" \
+        "$([ $status -eq 0 ] && [ "$(reg_value "$policy_key" Language)" = "REG_SZ uk" ] &&
+            [ -f "$menu_all/$uk_entry.lnk" ]; echo $?)" \
+        "exit $status, $(reg_value "$policy_key" Language), $(ls "$menu_all" | tr '\n' '|')"
+    v=$(sheet_language "$folder")
+    check "NSIS /LANG=uk: the installed program speaks Ukrainian" \
+        "$([ "$v" = "Аркуш 1 (0)" ]; echo $?)" "$v"
+    quiet_uninstall "NSIS /LANG=uk" "HKLM\\$frakcik_key" "$folder"
+    for v in "/allusers /LANG=de" "/currentuser /LANG=uk"; do
+        # shellcheck disable=SC2086 # the switches are words
+        wine "$installer" /S $v
+        status=$?
+        check "NSIS $v: refused with exit code 2, nothing installed" \
+            "$([ $status -eq 2 ] && ! wine reg query "HKLM\\$frakcik_key" >/dev/null 2>&1 &&
+                ! wine reg query "HKCU\\$frakcik_key" >/dev/null 2>&1; echo $?)" "exit $status"
+    done
+
+    wine msiexec /i "$msi" /qn LANGUAGE=uk
+    status=$?
+    # Wine's msi puts a per-machine shortcut into the user's Start menu.
+    check "MSI LANGUAGE=uk: exit 0, Language = uk, the practice entry named \"$uk_entry\"" \
+        "$([ $status -eq 0 ] && [ "$(reg_value "$policy_key" Language)" = "REG_SZ uk" ] &&
+            { [ -f "$menu_all/$uk_entry.lnk" ] || [ -f "$menu_user/$uk_entry.lnk" ]; } &&
+            [ "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Frakcik — *' | wc -l)" = 1 ]
+            echo $?)" \
+        "exit $status, $(reg_value "$policy_key" Language), $(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Frakcik*')"
+    v=$(sheet_language "$folder")
+    check "MSI LANGUAGE=uk: the installed program speaks Ukrainian" \
+        "$([ "$v" = "Аркуш 1 (0)" ]; echo $?)" "$v"
+    wine msiexec /x "$msi" /qn
+    check "MSI LANGUAGE=uk: /x removes the policy value" \
+        "$(! wine reg query "$policy_key" >/dev/null 2>&1; echo $?)" "$(reg_value "$policy_key" Language)"
+    wine msiexec /i "$msi" /qn LANGUAGE=de
+    status=$?
+    check "MSI LANGUAGE=de: refused with 1603, nothing installed" \
+        "$([ $status -eq $msi_failed ] && [ ! -e "$folder/frakcik.exe" ]; echo $?)" "exit $status"
+    wineserver -w
+    rmdir "$folder" 2>/dev/null
+    rm -rf "$WINEPREFIX/drive_c/karty"
+    after=$(prefix_state "$msi_keys")
+    check "language: after the removals the registry and the files are as before" \
+        "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
+
+# A message box of a package (not its wizard, which bears the same title):
+# its window within 15 s, small.
+package_box() {
+    local id size
+    id=$(xvfb_wait_window "$1") || return 1
+    size=$(xwininfo -id "$id" | awk '/Height:/ {print $2}')
+    [ "$size" -lt 200 ]
+}
+
+# Closes every Frakcik window and waits for the processes given.
+stop_programs() {
+    wine taskkill /im frakcik.exe >/dev/null 2>&1
+    wait "$@" 2>/dev/null
+}
+
+# ---- a running Frakcik ----
+rollout_running_checks() {
+    local portable=$1 before after status stamp ppid
+    wineserver -w
+    before=$(prefix_state "$msi_keys")
+    # A frakcik.exe from another folder, whose window is titled Frakcik:
+    # neither package minds it.
+    wine "$portable/frakcik.exe" >/dev/null 2>&1 &
+    ppid=$!
+    xvfb_wait_window Frakcik >/dev/null
+    wine "$installer" /S /allusers
+    status=$?
+    check "running elsewhere: a window titled Frakcik from another folder, the installer exits 0" \
+        "$([ $status -eq 0 ] && [ -f "$folder/frakcik.exe" ] && kill -0 "$ppid" 2>/dev/null; echo $?)" \
+        "exit $status"
+    quiet_uninstall "running elsewhere" "HKLM\\$frakcik_key" "$folder"
+    wine msiexec /i "$msi" /qn
+    status=$?
+    check "running elsewhere: msiexec /i exits 0" "$([ $status -eq 0 ]; echo $?)" "exit $status"
+    stop_programs "$ppid"
+
+    # frakcik.exe from the install folder: the MSI's removal and a repeated
+    # install fail with 1603, its reason in the log, and change nothing.
+    wine "$programs\\frakcik.exe" >/dev/null 2>&1 &
+    pid=$!
+    xvfb_wait_window Frakcik >/dev/null
+    stamp=$(stat -c %Y "$folder/frakcik.exe")
+    wine msiexec /x "$msi" /qn /l*v "$(winepath -w "$work/msi-x.log")"
+    status=$?
+    check "running: msiexec /x /qn fails with 1603, the reason logged, Frakcik left as it was" \
+        "$([ $status -eq $msi_failed ] && grep -aq 'Frakcik is running from C:\\Program Files\\Frakcik' "$work/msi-x.log" &&
+            [ "$(stat -c %Y "$folder/frakcik.exe")" = "$stamp" ] && [ -f "$folder/Qt6Core.dll" ]
+            echo $?)" "exit $status; $(grep -a -i running "$work/msi-x.log" | head -n 2)"
+    # With its window, Windows Installer shows the reason in a box (Wine's
+    # is titled "Install Failed").
+    wine msiexec /x "$msi" &
+    local mpid=$!
+    package_box "Install Failed"
+    check "running: msiexec /x with its window shows a box" $? "no box"
+    xdotool key --window "$(xvfb_wait_window "Install Failed")" Return 2>/dev/null
+    wait "$mpid"
+    status=$?
+    check "running: ... and fails with 1603" \
+        "$([ $status -eq $msi_failed ] && [ -f "$folder/frakcik.exe" ]; echo $?)" "exit $status"
+    stop_programs "$pid"
+    wine msiexec /x "$msi" /qn
+    status=$?
+    check "running: once it is closed, msiexec /x exits 0" "$([ $status -eq 0 ]; echo $?)" "exit $status"
+    rmdir "$folder" 2>/dev/null
+
+    # The same for the NSIS installer and uninstaller: exit code 3 silent,
+    # a box without /S, the folder as it was.
+    wine "$installer" /S /allusers
+    wine "$programs\\frakcik.exe" >/dev/null 2>&1 &
+    pid=$!
+    xvfb_wait_window Frakcik >/dev/null
+    # _?= unquoted, as NSIS reads it (Wine would quote one word with a space).
+    wine "$folder/Uninstall.exe" /S '_?=C:\Program' 'Files\Frakcik'
+    status=$?
+    check "running: the silent uninstall exits with 3 and removes nothing" \
+        "$([ $status -eq 3 ] && [ -f "$folder/frakcik.exe" ] && [ -f "$folder/Qt6Core.dll" ]; echo $?)" \
+        "exit $status"
+    wine "$installer" &
+    local ipid=$!
+    package_box "Frakcik $version Setup"
+    check "running: the installer without /S says so in a box at once" $? "no box"
+    xdotool key --window "$(xvfb_wait_window "Frakcik $version Setup")" Escape 2>/dev/null
+    wait "$ipid"
+    status=$?
+    check "running: ... and Cancel ends it with exit code 1" "$([ $status -eq 1 ]; echo $?)" "exit $status"
+    stop_programs "$pid"
+    quiet_uninstall "running, closed" "HKLM\\$frakcik_key" "$folder"
+    wineserver -w
+    rm -f "$work/msi-x.log"
+    after=$(prefix_state "$msi_keys")
+    check "running: afterwards the registry and the files are as before" \
+        "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
