@@ -194,19 +194,24 @@ frakcik_msi() {
 
 # wixl 0.101 has no conditions on components, crashes on a letter outside
 # ASCII in a message or a shortcut's name, puts a custom action "before
-# InstallValidate" at the very start (where INSTALLDIR is not yet known) and
-# one "after AppSearch" at the very end, and keeps public properties out of
-# SecureCustomProperties: msibuild sets all that in the built tables. The practice entry is "Frakcik — Ćwiczenia" with LANGUAGE=pl or
-# an installing user in Polish (LANGID 1045), "Frakcik — Вправи" with uk
-# (1058), else "Frakcik — Practice"; the policy value only with LANGUAGE.
+# InstallValidate" at the very start (where INSTALLDIR is not yet known),
+# one "after AppSearch" and the major upgrade's removal at the very end, and
+# keeps public properties out of SecureCustomProperties: msibuild sets all
+# that in the built tables. The practice entry is "Frakcik — Ćwiczenia" with
+# LANGUAGE=pl or an installing user in Polish (LANGID 1045), "Frakcik —
+# Вправи" with uk (1058), else "Frakcik — Practice"; the policy value only
+# with LANGUAGE.
 msi_tables() {
     local pl='(LANGUAGE="pl" OR (NOT LANGUAGE AND UserLanguageID=1045))'
     local uk='(LANGUAGE="uk" OR (NOT LANGUAGE AND UserLanguageID=1058))'
+    # A component whose condition is false is left as it is, even by a
+    # removal: each holds while removing everything.
+    local all='REMOVE="ALL"'
     local q=(
-        "UPDATE Component SET Condition = 'LANGUAGE' WHERE Component = 'Jezyk'"
-        "UPDATE Component SET Condition = '$pl' WHERE Component = 'SkrotPl'"
-        "UPDATE Component SET Condition = '$uk' WHERE Component = 'SkrotUk'"
-        "UPDATE Component SET Condition = 'NOT $pl AND NOT $uk' WHERE Component = 'SkrotEn'"
+        "UPDATE Component SET Condition = 'LANGUAGE OR $all' WHERE Component = 'Jezyk'"
+        "UPDATE Component SET Condition = '$pl OR $all' WHERE Component = 'SkrotPl'"
+        "UPDATE Component SET Condition = '$uk OR $all' WHERE Component = 'SkrotUk'"
+        "UPDATE Component SET Condition = '(NOT $pl AND NOT $uk) OR $all' WHERE Component = 'SkrotEn'"
         "UPDATE Shortcut SET Name = 'FRAKPL~1|Frakcik — Ćwiczenia' WHERE Shortcut = 'CwiczeniaPl'"
         "UPDATE Shortcut SET Name = 'FRAKEN~1|Frakcik — Practice' WHERE Shortcut = 'CwiczeniaEn'"
         "UPDATE Shortcut SET Name = 'FRAKUK~1|Frakcik — Вправи' WHERE Shortcut = 'CwiczeniaUk'"
@@ -214,6 +219,11 @@ msi_tables() {
         # The folder read back at once after AppSearch, before the costing
         # sets the folders (wixl puts it at the end).
         "UPDATE InstallExecuteSequence SET Sequence = 51 WHERE Action = 'FrakcikFolder'"
+        # The old version is removed right after InstallValidate, as
+        # MajorUpgrade asks: with custom actions in the sequence wixl moves it
+        # after InstallFinalize, where Wine's removal of the old version then
+        # unregisters the upgrade code the new one shares (no downgrade found).
+        "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
         # After CostFinalize, where INSTALLDIR has its final value.
         "UPDATE InstallExecuteSequence SET Sequence = 1399 WHERE Action = 'FrakcikNieUruchomiony'"
     )
@@ -331,7 +341,7 @@ older_installer() {
     (cd "$build" && env -u FRAKCIK_NSIS_SIGN cpack -G NSIS -B "$build/cpack" >/dev/null)
     older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
     older_msi=$build/frakcik-1.00-windows-x64.msi
-    frakcik_msi "$build" "$older_msi"
+    (unset FRAKCIK_NSIS_SIGN && frakcik_msi "$build" "$older_msi")
     [ -f "$older" ]
 }
 
@@ -362,8 +372,16 @@ all | test | screenshots)
     test)
         "$root/tests/windows_pakiety.sh" "$zip" "$out"
         "$root/tests/windows_signing.sh" check "$FRAKCIK_SIGN_CA" "$zip" "$installer" "$msi"
+        # The published files against their checksums.
+        (cd "$out" && sha256sum --quiet -c SHA256SUMS) ||
+            { echo "FAIL!  : SHA256SUMS does not match the files beside it"; exit 1; }
+        echo "PASS   : SHA256SUMS matches the packages and the policy files beside them"
         older_installer
+        # The same version's MSI built and signed once more.
+        frakcik_msi "$out/build" "$out/build/frakcik-rebuilt.msi"
+        if signing; then "$FRAKCIK_NSIS_SIGN" "$out/build/frakcik-rebuilt.msi"; fi
         FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
+            FRAKCIK_POLICY=$out/policy FRAKCIK_REBUILT_MSI=$out/build/frakcik-rebuilt.msi \
             "$root/tests/windows_wine.sh" "$zip" "$installer"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;

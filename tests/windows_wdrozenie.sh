@@ -54,9 +54,13 @@ box_captioned() {
 
 # ---- the language ----
 rollout_language_checks() {
-    local portable=$1 before after status v box
+    local portable=$1 before after status v
+    # A fresh Wine prefix holds HKLM\Software\Policies empty (Windows' holds
+    # Microsoft's), and Wine's msi removes it with the emptied Frakcik key
+    # below it.
+    local keys="$msi_keys|^\\[HKEY_LOCAL_MACHINE\\\\Software\\\\(Wow6432Node\\\\)?Policies\\]\$"
     wineserver -w
-    before=$(prefix_state "$msi_keys")
+    before=$(prefix_state "$keys")
     v=$(sheet_language "$portable")
     check "language: with no other source the user's (Wine's English) is used" \
         "$([ "$v" = "Worksheet 1 (0)" ]; echo $?)" "$v"
@@ -78,7 +82,7 @@ rollout_language_checks() {
     # The window: a box in the next source's language, the machine's.
     wine "$portable/frakcik.exe" --jezyk de >/dev/null 2>&1 &
     pid=$!
-    box=$(box_captioned Błąd)
+    box_captioned Błąd >/dev/null
     check "language: the window refuses --jezyk de in a box in the machine's language (Błąd)" $? \
         "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     wine taskkill /f /im frakcik.exe >/dev/null 2>&1
@@ -134,7 +138,7 @@ rollout_language_checks() {
     wineserver -w
     rmdir "$folder" 2>/dev/null
     rm -rf "$WINEPREFIX/drive_c/karty"
-    after=$(prefix_state "$msi_keys")
+    after=$(prefix_state "$keys")
     check "language: after the removals the registry and the files are as before" \
         "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
 }
@@ -187,13 +191,12 @@ rollout_running_checks() {
         "$([ $status -eq $msi_failed ] && grep -aq 'Frakcik is running from C:\\Program Files\\Frakcik' "$work/msi-x.log" &&
             [ "$(stat -c %Y "$folder/frakcik.exe")" = "$stamp" ] && [ -f "$folder/Qt6Core.dll" ]
             echo $?)" "exit $status; $(grep -a -i running "$work/msi-x.log" | head -n 2)"
-    # With its window, Windows Installer shows the reason in a box (Wine's
-    # is titled "Install Failed").
+    # With its window, Windows Installer shows the reason in a box.
     wine msiexec /x "$msi" &
     local mpid=$!
-    package_box "Install Failed"
+    package_box "Windows Installer"
     check "running: msiexec /x with its window shows a box" $? "no box"
-    xdotool key --window "$(xvfb_wait_window "Install Failed")" Return 2>/dev/null
+    xdotool key --window "$(xvfb_wait_window "Windows Installer")" Return 2>/dev/null
     wait "$mpid"
     status=$?
     check "running: ... and fails with 1603" \
@@ -231,4 +234,157 @@ rollout_running_checks() {
     after=$(prefix_state "$msi_keys")
     check "running: afterwards the registry and the files are as before" \
         "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
+
+# The MSI's entries in Windows' list of programs.
+msi_entries() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | grep -c 'DisplayName *REG_SZ *Frakcik$'
+}
+
+# Runs the command and checks that it exits with $2 and leaves the
+# prefix's registry and files as $state holds them.
+refuses_unchanged() {
+    local label=$1 expected=$2 status now
+    shift 2
+    "$@"
+    status=$?
+    wineserver -w
+    now=$(prefix_state "$msi_keys")
+    check "$label" "$([ $status -eq "$expected" ] && [ "$state" = "$now" ]; echo $?)" \
+        "exit $status; $(diff <(echo "$state") <(echo "$now") | head -n 10)"
+}
+
+# ---- one package at a time ----
+rollout_mixing_checks() {
+    local before after status state
+    wineserver -w
+    before=$(prefix_state "$msi_keys")
+    # The NSIS installer's Frakcik, then the MSI: refused, nothing changed.
+    wine "$installer" /S /allusers
+    wineserver -w
+    state=$(prefix_state "$msi_keys")
+    refuses_unchanged "mixing: over the NSIS install, msiexec /i fails with 1603 and changes nothing" \
+        $msi_failed wine msiexec /i "$msi" /qn
+    quiet_uninstall "mixing, NSIS" "HKLM\\$frakcik_key" "$folder"
+    # The MSI's Frakcik, then the NSIS installer either way: exit code 7.
+    wine msiexec /i "$msi" /qn
+    wineserver -w
+    state=$(prefix_state "$msi_keys")
+    for mode in /allusers /currentuser; do
+        refuses_unchanged "mixing: over the MSI, the installer $mode exits with 7 and changes nothing" \
+            7 wine "$installer" /S $mode
+    done
+    wine msiexec /x "$msi" /qn
+    rmdir "$folder" 2>/dev/null
+
+    # Per user, then per machine: the machine's install takes the user's
+    # place, so the Start menu holds one Frakcik; per user again is refused.
+    local user_folder=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Local/Programs/Frakcik
+    wine "$installer" /S /currentuser
+    wine "$installer" /S /allusers
+    status=$?
+    check "mixing: per machine over per user exits 0 and removes the user's Frakcik first" \
+        "$([ $status -eq 0 ] && [ ! -e "$user_folder" ] && [ ! -e "$menu_user/Frakcik.lnk" ] &&
+            [ -f "$menu_all/Frakcik.lnk" ] && ! wine reg query "HKCU\\$frakcik_key" >/dev/null 2>&1
+            echo $?)" "exit $status; $(ls "$menu_user" | tr '\n' '|'); $(ls "$user_folder" 2>&1 | head -n 2)"
+    wine "$installer" /S /currentuser
+    status=$?
+    check "mixing: per user beside per machine exits with 7" \
+        "$([ $status -eq 7 ] && [ ! -e "$user_folder" ]; echo $?)" "exit $status"
+    quiet_uninstall "mixing, per machine" "HKLM\\$frakcik_key" "$folder"
+    wineserver -w
+    after=$(prefix_state "$msi_keys")
+    check "mixing: afterwards the registry and the files are as before" \
+        "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
+
+# ---- the folders an administrator chooses ----
+rollout_folder_checks() {
+    local before after status dir unix
+    wineserver -w
+    before=$(prefix_state "$msi_keys")
+    # /D= (last, unquoted, as NSIS takes it) per machine and per user, with
+    # spaces and Polish letters; Wine would quote one word with a space, so
+    # the folder goes as words. Wine turns a command line's letters into
+    # those of Windows' ANSI code page (English: "ę" becomes "e"), so these
+    # installs and their uninstalls run in the Polish locale compiled by
+    # installer_in_polish.
+    wine() { LOCPATH=$work/locale LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LANGUAGE= command wine "$@"; }
+    for mode in /allusers /currentuser; do
+        dir="C:\\Zajęcia szkolne\\Frakcik ${mode#/}"
+        unix="$WINEPREFIX/drive_c/Zajęcia szkolne/Frakcik ${mode#/}"
+        # shellcheck disable=SC2086 # the folder's words
+        wine "$installer" /S $mode /D=$dir
+        status=$?
+        local root=HKLM
+        [ $mode = /currentuser ] && root=HKCU
+        # (reg export keeps the letters, which reg query prints in the
+        # console's code page)
+        entry_export "$root\\$frakcik_key"
+        check "folders: $mode /D=$dir installs there and nowhere else" \
+            "$([ $status -eq 0 ] && [ -f "$unix/frakcik.exe" ] && [ ! -e "$folder" ] &&
+                [ "$(entry_value InstallLocation)" = "REG_SZ $dir" ]; echo $?)" \
+            "exit $status, $(entry_value InstallLocation), $(ls "$WINEPREFIX/drive_c" | tr '\n' '|')"
+        quiet_uninstall "folders, $mode /D=" "$root\\$frakcik_key" "$unix"
+    done
+    unset -f wine
+    rmdir "$WINEPREFIX/drive_c/Zajęcia szkolne" 2>/dev/null
+
+    # INSTALLDIR: there, and /x (which is not told the folder) removes
+    # every file from there.
+    unix="$WINEPREFIX/drive_c/Szkoła/FrakcikMSI"
+    wine msiexec /i "$msi" /qn 'INSTALLDIR=C:\Szkoła\FrakcikMSI'
+    status=$?
+    check "folders: msiexec INSTALLDIR=C:\\Szkoła\\FrakcikMSI installs there and nowhere else" \
+        "$([ $status -eq 0 ] && [ -f "$unix/frakcik.exe" ] && [ ! -e "$folder" ]; echo $?)" "exit $status"
+    wine msiexec /x "$msi" /qn
+    status=$?
+    check "folders: msiexec /x removes every file from INSTALLDIR" \
+        "$([ $status -eq 0 ] && [ -z "$(find "$unix" -type f 2>/dev/null)" ]; echo $?)" \
+        "exit $status; $(find "$unix" -type f | wc -l) files left"
+    # Wine's msi leaves the emptied folders, Windows Installer does not.
+    rm -rf "$WINEPREFIX/drive_c/Szkoła"
+    wineserver -w
+    after=$(prefix_state "$msi_keys")
+    check "folders: afterwards the registry and the files are as before" \
+        "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
+}
+
+# ---- the same version again; the version strings ----
+rollout_version_checks() {
+    local status stamp code expected v entry
+    # The product code, derived from the upgrade code and the version.
+    code=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+    expected=$(python3 -c 'import uuid; print("{%s}" % str(uuid.uuid5(uuid.UUID("69EFC3BA-B8BC-4C7E-940E-C7D0472DE656"), "Frakcik 1.1.0")).upper())')
+    check "versions: the product code is the name-based UUID of the upgrade code and 1.1.0" \
+        "$([ "$code" = "$expected" ] && [ "$(msiinfo export "$rebuilt_msi" Property | tr -d '\r' |
+            sed -n 's/^ProductCode\t//p')" = "$code" ] && ! cmp -s "$msi" "$rebuilt_msi"; echo $?)" \
+        "$code, expected $expected"
+    wine msiexec /i "$msi" /qn
+    stamp=$(stat -c %Y "$folder/frakcik.exe")
+    # Windows ends with 1638 here; Wine's msi takes it as the installed
+    # product and does nothing: one entry, the files as they were.
+    wine msiexec /i "$rebuilt_msi" /qn
+    status=$?
+    check "versions: the rebuilt MSI of the installed version installs nothing beside it" \
+        "$({ [ $status -eq 0 ] || [ $status -eq $((1638 % 256)) ]; } && [ "$(msi_entries)" = 1 ] &&
+            [ "$(stat -c %Y "$folder/frakcik.exe")" = "$stamp" ]; echo $?)" \
+        "exit $status, $(msi_entries) entries"
+    wine msiexec /i "$rebuilt_msi" /qn REINSTALL=ALL REINSTALLMODE=vomus
+    status=$?
+    # (v: the rebuilt package becomes the cached one; o: files of the same
+    # version stay.)
+    check "versions: REINSTALL=ALL REINSTALLMODE=vomus takes the rebuilt MSI, one entry" \
+        "$([ $status -eq 0 ] && [ "$(msi_entries)" = 1 ] && [ -f "$folder/frakcik.exe" ]; echo $?)" \
+        "exit $status, $(msi_entries) entries"
+    # Windows Installer writes the list's version from ProductVersion.
+    entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code"
+    v=$(reg_value "$entry" DisplayVersion)
+    check "versions: the MSI's entry in the list says 1.1.0 for $version" \
+        "$([ "$v" = "REG_SZ 1.1.0" ]; echo $?)" "$v"
+    v=$(python3 "$here/pe_info.py" "$folder/frakcik.exe" | sed -n 's/^FileVersion=//p')
+    check "versions: frakcik.exe's version text says $version" "$([ "$v" = "$version" ]; echo $?)" "$v"
+    wine msiexec /x "$rebuilt_msi" /qn
+    rmdir "$folder" 2>/dev/null
 }
