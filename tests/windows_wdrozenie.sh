@@ -160,24 +160,36 @@ stop_programs() {
 
 # ---- a running Frakcik ----
 rollout_running_checks() {
-    local portable=$1 before after status stamp ppid
+    local portable=$1 before after status stamp ppid epid
     wineserver -w
-    before=$(prefix_state "$msi_keys")
-    # A frakcik.exe from another folder, whose window is titled Frakcik:
-    # neither package minds it.
+    # Two windows titled Frakcik that are not a running Frakcik: Explorer's
+    # on a folder named Frakcik, and a frakcik.exe from another folder.
+    # Neither package minds them.
+    mkdir -p "$WINEPREFIX/drive_c/Frakcik"
+    wine explorer 'C:\Frakcik' >/dev/null 2>&1 &
+    epid=$!
     wine "$portable/frakcik.exe" >/dev/null 2>&1 &
     ppid=$!
-    xvfb_wait_window Frakcik >/dev/null
+    two_windows() { [ "$(xdotool search --onlyvisible --name '^Frakcik$' 2>/dev/null | wc -l)" -ge 2 ]; }
+    within 15 two_windows
+    xvfb_release
+    # Taken while Wine's session runs, which holds keys of its own that go
+    # with it (Temporary System Parameters).
+    local keys="$msi_keys|^\\[HKEY_CURRENT_USER\\\\Software\\\\Wine\\\\Temporary System Parameters"
+    before=$(prefix_state "$keys")
     wine "$installer" /S /allusers
     status=$?
-    check "running elsewhere: a window titled Frakcik from another folder, the installer exits 0" \
-        "$([ $status -eq 0 ] && [ -f "$folder/frakcik.exe" ] && kill -0 "$ppid" 2>/dev/null; echo $?)" \
-        "exit $status"
+    check "running elsewhere: with Explorer on a folder Frakcik and another folder's frakcik.exe, the installer exits 0" \
+        "$([ $status -eq 0 ] && [ -f "$folder/frakcik.exe" ] && kill -0 "$ppid" 2>/dev/null &&
+            kill -0 "$epid" 2>/dev/null && two_windows; echo $?)" \
+        "exit $status; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     quiet_uninstall "running elsewhere" "HKLM\\$frakcik_key" "$folder"
     wine msiexec /i "$msi" /qn
     status=$?
     check "running elsewhere: msiexec /i exits 0" "$([ $status -eq 0 ]; echo $?)" "exit $status"
     stop_programs "$ppid"
+    kill "$epid" 2>/dev/null
+    wait "$epid" 2>/dev/null
 
     # frakcik.exe from the install folder: the MSI's removal and a repeated
     # install fail with 1603, its reason in the log, and change nothing.
@@ -231,7 +243,8 @@ rollout_running_checks() {
     quiet_uninstall "running, closed" "HKLM\\$frakcik_key" "$folder"
     wineserver -w
     rm -f "$work/msi-x.log"
-    after=$(prefix_state "$msi_keys")
+    after=$(prefix_state "$keys")
+    rmdir "$WINEPREFIX/drive_c/Frakcik"
     check "running: afterwards the registry and the files are as before" \
         "$([ "$before" = "$after" ]; echo $?)" "$(diff <(echo "$before") <(echo "$after") | head -n 20)"
 }
