@@ -9,6 +9,7 @@
 #include "platform/Aplikacja.h"
 #include "platform/Ekran.h"
 #include "platform/Jezyk.h"
+#include "platform/Komunikaty.h"
 #include "platform/Obrazki.h"
 
 int main(int argc, char** argv) {
@@ -19,12 +20,18 @@ int main(int argc, char** argv) {
     platform::Aplikacja app(argc, argv);
     guard.release();
     app.setWindowIcon(platform::ikona(QStringLiteral(":/obrazki/frakcik.png")));
-    // Before the window, whose form is translated as it is built.
-    platform::installTranslations();
+    // Before the window, whose form is translated as it is built. A
+    // --jezyk the program does not speak gives way to the next source and
+    // is told of once the window shows.
+    const std::optional<QString> jezyk = platform::languageArgument(app.arguments().mid(1));
+    platform::installTranslations(jezyk);
     TGlowna Glowna;
     dolaczCwiczenia(Glowna);        // F2: the practice window
     karty::dolaczDoCwiczen(Glowna); // its "Karta pracy" and Ctrl+P
     Glowna.show();
+    if (jezyk && !platform::programLanguages().contains(*jezyk))
+        platform::showError(&Glowna, karty::bladJezyka(*jezyk),
+                            QCoreApplication::translate("TGlowna", "Błąd"));
     // `frakcik --cwiczenia`: the practice window in front of the main one.
     if (app.arguments().contains(QStringLiteral("--cwiczenia")))
         platform::guarded([&] { TCwiczenia::otworz(Glowna); });

@@ -37,6 +37,7 @@ const QString kWersje = QStringLiteral("--wersje");
 const QString kPowtorka = QStringLiteral("--powtorka");
 const QString kNadpisz = QStringLiteral("--nadpisz");
 const QString kPomoc = QStringLiteral("--help");
+const QString kJezyk = QStringLiteral("--jezyk");
 
 QStringList opcje() {
     return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje};
@@ -132,6 +133,11 @@ void wypisz(std::FILE* strumien, const QString& tekst) {
 
 } // namespace
 
+QString bladJezyka(const QString& wartosc) {
+    return QCoreApplication::translate("KartaPracy", "%1 przyjmuje pl, en albo uk, a nie „%2”.")
+        .arg(kJezyk, widoczny(wartosc));
+}
+
 bool dlaWierszaPolecen(int argc, char** argv) {
     const QStringList nasze = opcje() + przelaczniki() << kPomoc;
     for (int i = 1; i < argc; ++i) {
@@ -158,7 +164,7 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             return Pomoc{};
         // Anything else, Qt's own options (-platform, -style, -reverse)
         // among them: the sheet's command line has no use for it.
-        if (!opcje().contains(opcja) && !przelaczniki().contains(opcja))
+        if (!opcje().contains(opcja) && !przelaczniki().contains(opcja) && opcja != kJezyk)
             return Blad{QCoreApplication::translate("KartaPracy",
                                                     "Nieznana opcja „%1” (--help podaje opcje).")
                             .arg(widoczny(opcja))};
@@ -216,6 +222,10 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                 return Blad{QCoreApplication::translate(
                                 "KartaPracy", "%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.")
                                 .arg(opcja, widoczny(v))};
+        } else if (opcja == kJezyk) {
+            // Already in use: wierszPolecen() installs it before reading.
+            if (!platform::programLanguages().contains(v))
+                return Blad{bladJezyka(v)};
         } else if (opcja == kPapier) {
             if (v == QLatin1String("a4"))
                 p.wybor.papier = Papier::A4;
@@ -303,8 +313,9 @@ int wierszPolecen(int argc, char** argv) {
     int argcQt = 1;
     char* argvQt[] = {argv[0], nullptr};
     platform::Aplikacja app(argcQt, argvQt);
-    platform::installTranslations();
-    const auto wynik = czytaj(argumenty(argc, argv));
+    const QStringList a = argumenty(argc, argv);
+    platform::installTranslations(platform::languageArgument(a));
+    const auto wynik = czytaj(a);
     if (std::holds_alternative<Pomoc>(wynik)) {
         wypisz(stdout, pomoc());
         return 0;

@@ -29,6 +29,9 @@ struct Polecenie {
 // papierDomyslny().
 std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty);
 
+// The one line that refuses a --jezyk value other than pl, en and uk.
+QString bladJezyka(const QString& wartosc);
+
 // The help text, translated.
 QString pomoc();
 

@@ -2,11 +2,21 @@
 #include "Jezyk.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <mutex>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace platform {
 namespace {
@@ -111,8 +121,61 @@ void useLanguage(const QString& language) {
     c.qt = std::move(qt);
 }
 
-QString installTranslations() {
-    useLanguage(chooseLanguage(QLocale::system().uiLanguages()));
+std::optional<QString> languageArgument(const QStringList& arguments) {
+    const QString option = QStringLiteral("--jezyk");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == option)
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (arguments[i].startsWith(option + u'='))
+            return arguments[i].mid(option.size() + 1);
+    }
+    return std::nullopt;
+}
+
+QString machineLanguage() {
+#ifdef Q_OS_WIN
+    // A policy: deployed by the administrator (Group Policy, a .reg file, the
+    // installers' LANGUAGE property), never written by the program.
+    wchar_t value[16] = {};
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Policies\\Frakcik", L"Language",
+                     RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value, &size) != ERROR_SUCCESS)
+        return {};
+    return QString::fromWCharArray(value).trimmed();
+#else
+    // The XDG base directories: the first folder is the most important one.
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+        QFile file(QDir(dir).filePath(QStringLiteral("frakcik/frakcik.conf")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // A few short lines; a larger file is not ours to read whole.
+        const QString text = QString::fromUtf8(file.read(4096));
+        for (const QString& line : text.split(u'\n')) {
+            const QString l = line.trimmed();
+            if (l.section(u'=', 0, 0).trimmed() == QLatin1String("Language"))
+                return l.section(u'=', 1).trimmed();
+        }
+        return {};
+    }
+    return {};
+#endif
+}
+
+QString chooseStartLanguage(const std::optional<QString>& argument, const QString& machine,
+                            const QStringList& uiLanguages) {
+    const QStringList ours = programLanguages();
+    if (argument && ours.contains(*argument))
+        return *argument;
+    if (ours.contains(machine))
+        return machine;
+    return chooseLanguage(uiLanguages);
+}
+
+QString installTranslations(const std::optional<QString>& argument) {
+    useLanguage(chooseStartLanguage(argument, machineLanguage(), QLocale::system().uiLanguages()));
     return language();
 }
 

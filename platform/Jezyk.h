@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -24,9 +25,29 @@ QString chooseLanguage(const QStringList& uiLanguages);
 // them. Before any window is created, so that every text is translated.
 void useLanguage(const QString& language);
 
-// The start-up routine: useLanguage() for QLocale::system().uiLanguages().
-// Returns the language chosen (empty: the source texts).
-QString installTranslations();
+// The value of --jezyk among the arguments after the program's name
+// ("--jezyk uk" or "--jezyk=uk"), as given; an empty text when --jezyk ends
+// the line, nothing when it is not there.
+std::optional<QString> languageArgument(const QStringList& arguments);
+
+// The language an administrator set for every user of the machine, as
+// written, unchecked; empty when none is set. On Windows the policy value
+// Language (REG_SZ) under HKLM\Software\Policies\Frakcik; elsewhere the
+// line Language=... of frakcik/frakcik.conf in the first folder of
+// XDG_CONFIG_DIRS (/etc/xdg when unset) that holds that file. Only read.
+QString machineLanguage();
+
+// The start-up's order: the command line's language, then the machine's,
+// then the first of the user's languages the program has. A source whose
+// value is not one of programLanguages() passes to the next.
+QString chooseStartLanguage(const std::optional<QString>& argument, const QString& machine,
+                            const QStringList& uiLanguages);
+
+// The start-up routine: useLanguage() for chooseStartLanguage() of the
+// command line's --jezyk (if given), machineLanguage() and
+// QLocale::system().uiLanguages(). Returns the language chosen (empty: the
+// source texts).
+QString installTranslations(const std::optional<QString>& argument = std::nullopt);
 
 // The language in use, empty for the source texts.
 QString language();

@@ -176,18 +176,68 @@ qt_source_beside_packages() {
 }
 
 # The MSI of a build: its install rules' files, listed by wixl-heat, and
-# packaging/windows/frakcik.wxs.in as CMake filled it in.
+# packaging/windows/frakcik.wxs.in as CMake filled it in; then what wixl
+# cannot write, set in its tables (msi_tables).
 frakcik_msi() {
     local build=$1 stage=$1/msi
     rm -rf "$stage"
     cmake --install "$build" --prefix "$stage/Frakcik" >/dev/null
-    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$stage/"
+    cp "$root/resources/frakcik.ico" "$build/frakcik.wxs" "$build/frakcik-proces.dll" "$stage/"
     # wixl takes file names relative to its folder.
     (cd "$stage" && find Frakcik -type f | sort |
         wixl-heat -p Frakcik/ --component-group Pliki --var var.Zrodlo \
             --directory-ref INSTALLDIR --win64 >pliki.wxs &&
         wixl -a x64 -D Zrodlo=Frakcik -D Win64=yes -o frakcik.msi frakcik.wxs pliki.wxs)
+    msi_tables "$stage/frakcik.msi"
     mv "$stage/frakcik.msi" "$2"
+}
+
+# wixl 0.101 has no conditions on components, crashes on a letter outside
+# ASCII in a message or a shortcut's name, puts a custom action "before
+# InstallValidate" at the very start (where INSTALLDIR is not yet known),
+# one "after AppSearch" and the major upgrade's removal at the very end, and
+# keeps public properties out of SecureCustomProperties: msibuild sets all
+# that in the built tables. The practice entry is "Frakcik — Ćwiczenia" with
+# LANGUAGE=pl or an installing user in Polish (LANGID 1045), "Frakcik —
+# Вправи" with uk (1058), else "Frakcik — Practice"; the policy value only
+# with LANGUAGE.
+msi_tables() {
+    local pl='(LANGUAGE="pl" OR (NOT LANGUAGE AND UserLanguageID=1045))'
+    local uk='(LANGUAGE="uk" OR (NOT LANGUAGE AND UserLanguageID=1058))'
+    # A component whose condition is false is left as it is, even by a
+    # removal: each holds while removing everything.
+    local all='REMOVE="ALL"'
+    local q=(
+        "UPDATE Component SET Condition = 'LANGUAGE OR $all' WHERE Component = 'Jezyk'"
+        "UPDATE Component SET Condition = '$pl OR $all' WHERE Component = 'SkrotPl'"
+        "UPDATE Component SET Condition = '$uk OR $all' WHERE Component = 'SkrotUk'"
+        "UPDATE Component SET Condition = '(NOT $pl AND NOT $uk) OR $all' WHERE Component = 'SkrotEn'"
+        "UPDATE Shortcut SET Name = 'FRAKPL~1|Frakcik — Ćwiczenia' WHERE Shortcut = 'CwiczeniaPl'"
+        "UPDATE Shortcut SET Name = 'FRAKEN~1|Frakcik — Practice' WHERE Shortcut = 'CwiczeniaEn'"
+        "UPDATE Shortcut SET Name = 'FRAKUK~1|Frakcik — Вправи' WHERE Shortcut = 'CwiczeniaUk'"
+        "UPDATE LaunchCondition SET Description = 'Frakcik is installed by its NSIS installer: remove that one first (Settings, Apps). / Frakcik jest zainstalowany instalatorem NSIS: najpierw go usuń (Ustawienia, Aplikacje).' WHERE Condition = 'Installed OR (NOT FRAKCIKNSIS AND NOT FRAKCIKNSISUSER)'"
+        # The folder read back at once after AppSearch, before the costing
+        # sets the folders (wixl puts it at the end).
+        "UPDATE InstallExecuteSequence SET Sequence = 51 WHERE Action = 'FrakcikFolder'"
+        # The old version is removed right after InstallValidate, as
+        # MajorUpgrade asks: with custom actions in the sequence wixl moves it
+        # after InstallFinalize, where Wine's removal of the old version then
+        # unregisters the upgrade code the new one shares (no downgrade found).
+        "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
+        # After CostFinalize, where INSTALLDIR has its final value.
+        "UPDATE InstallExecuteSequence SET Sequence = 1399 WHERE Action = 'FrakcikNieUruchomiony'"
+    )
+    local secure
+    secure=$(msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^SecureCustomProperties\t//p')
+    q+=("UPDATE Property SET Value = '$secure;LANGUAGE;INSTALLDIR;FRAKCIKNSIS;FRAKCIKNSISUSER;FRAKCIKFOLDER' WHERE Property = 'SecureCustomProperties'")
+    # wixl leaves the database's code page neutral, where libmsi crashes on
+    # any letter outside ASCII: UTF-8 first.
+    printf '\r\n\r\n65001\t_ForceCodepage\r\n' >"${1%/*}/_ForceCodepage.idt"
+    msibuild "$1" -i "${1%/*}/_ForceCodepage.idt" || return 1
+    local one
+    for one in "${q[@]}"; do
+        msibuild "$1" -q "$one" || { echo "msibuild: $one" >&2; return 1; }
+    done
 }
 
 # Code signing is on when a certificate is given (scripts/windows_sign.sh
@@ -204,15 +254,15 @@ signing_setup() {
 }
 signing() { [ -n "${FRAKCIK_NSIS_SIGN:-}" ]; }
 
-# The built programs (frakcik.exe and the worksheets' console program) as
-# they are packed: stripped here rather than by CPack (whose stripping would
+# The built programs (frakcik.exe, the worksheets' console program and the
+# installers' frakcik-proces.dll) as they are packed: stripped here rather than by CPack (whose stripping would
 # break a signature, and which the MSI's plain install did not do), then
 # signed. Unsigned, each also loses a signature left from an earlier signed
 # run in the same build folder, before it is stripped.
 pack_ready_program() {
     local exe strip
     strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$1/CMakeCache.txt")
-    for exe in "$1/frakcik.exe" "$1/frakcik-karta.exe"; do
+    for exe in "$1/frakcik.exe" "$1/frakcik-karta.exe" "$1/frakcik-proces.dll"; do
         if osslsigncode extract-signature -in "$exe" -out "$exe.signature" >/dev/null 2>&1; then
             osslsigncode remove-signature -in "$exe" -out "$exe.unsigned" >/dev/null &&
                 mv "$exe.unsigned" "$exe"
@@ -255,8 +305,26 @@ frakcik_for_windows() {
             "verified in $((signed_in + SECONDS - from)) s (the uninstaller by makensis)"
     fi
     qt_source_beside_packages
+    policy_beside_packages
+    # What an administrator checks a download against (sha256sum -c, or
+    # PowerShell's Get-FileHash).
+    (cd "$out" && find policy -type f | LC_ALL=C sort |
+        xargs sha256sum "${zip##*/}" "${installer##*/}" "${msi##*/}" >SHA256SUMS)
     echo "Frakcik for Windows: built and packed in $((SECONDS - start)) s"
-    ls -l "$zip" "$installer" "$msi"
+    ls -l "$zip" "$installer" "$msi" "$out/SHA256SUMS"
+}
+
+# The machine's language for an administrator to deploy, beside the
+# packages: the Group Policy template (Frakcik.admx with its English and
+# Polish texts) and a ready .reg file for each language.
+policy_beside_packages() {
+    local dir=$out/policy l
+    rm -rf "$dir" && mkdir -p "$dir"
+    cp -r "$root/packaging/windows/policy/." "$dir/"
+    for l in pl en uk; do
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Frakcik]\r\n"Language"="%s"\r\n' \
+            "$l" | iconv -f UTF-8 -t UTF-16 >"$dir/frakcik-language-$l.reg"
+    done
 }
 
 # For the Wine test's upgrade and downgrade: the installer of the same
@@ -273,7 +341,7 @@ older_installer() {
     (cd "$build" && env -u FRAKCIK_NSIS_SIGN cpack -G NSIS -B "$build/cpack" >/dev/null)
     older=$build/cpack/frakcik-1.00-windows-x64-setup.exe
     older_msi=$build/frakcik-1.00-windows-x64.msi
-    frakcik_msi "$build" "$older_msi"
+    (unset FRAKCIK_NSIS_SIGN && frakcik_msi "$build" "$older_msi")
     [ -f "$older" ]
 }
 
@@ -304,8 +372,16 @@ all | test | screenshots)
     test)
         "$root/tests/windows_pakiety.sh" "$zip" "$out"
         "$root/tests/windows_signing.sh" check "$FRAKCIK_SIGN_CA" "$zip" "$installer" "$msi"
+        # The published files against their checksums.
+        (cd "$out" && sha256sum --quiet -c SHA256SUMS) ||
+            { echo "FAIL!  : SHA256SUMS does not match the files beside it"; exit 1; }
+        echo "PASS   : SHA256SUMS matches the packages and the policy files beside them"
         older_installer
+        # The same version's MSI built and signed once more.
+        frakcik_msi "$out/build" "$out/build/frakcik-rebuilt.msi"
+        if signing; then "$FRAKCIK_NSIS_SIGN" "$out/build/frakcik-rebuilt.msi"; fi
         FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
+            FRAKCIK_POLICY=$out/policy FRAKCIK_REBUILT_MSI=$out/build/frakcik-rebuilt.msi \
             "$root/tests/windows_wine.sh" "$zip" "$installer"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;

@@ -16,12 +16,22 @@ work_folder
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
 opener_stand_in "$work"
 
-# LANG, the caption of the program's boxes, the help file.
-while read -r lang caption help; do
+# The machine's language, as an administrator sets it for every user:
+# frakcik/frakcik.conf in a folder of XDG_CONFIG_DIRS (here the test's own).
+for l in en uk; do
+    mkdir -p "$work/xdg-$l/frakcik"
+    printf 'Language=%s\n' "$l" >"$work/xdg-$l/frakcik/frakcik.conf"
+done
+mkdir -p "$work/xdg--"
+
+# LANG, the caption of the program's boxes, the help file, the machine's
+# language (- for none) and the program's arguments.
+while read -r lang caption help machine args; do
     : >"$work/opened"
     xvfb_hold
+    # shellcheck disable=SC2086 # the arguments are words
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" PATH="$work/bin:$PATH" \
-        "$program" >"$work/stdout" 2>"$work/stderr" &
+        XDG_CONFIG_DIRS="$work/xdg-$machine" "$program" $args >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     if ! win=$(xvfb_wait_window Frakcik); then
         check "$lang: the window shows" 1 "$(head -c 300 "$work/stderr")"
@@ -41,6 +51,7 @@ while read -r lang caption help; do
         [ -n "$box" ] && break
         sleep 0.1
     done
+    lang="$lang $machine $args"
     check "$lang: the zero numerator's box is captioned $caption" "$([ -n "$box" ]; echo $?)" \
         "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
     # Pomoc is clicked once the box has gone.
@@ -63,11 +74,43 @@ while read -r lang caption help; do
         sleep 0.1
     done
 done <<'ROWS'
-C.UTF-8 Błąd Info.txt
-pl_PL.UTF-8 Błąd Info.txt
-en_US.UTF-8 Error Info.en.txt
-uk_UA.UTF-8 Помилка Info.uk.txt
-de_DE.UTF-8 Błąd Info.txt
+C.UTF-8 Błąd Info.txt -
+pl_PL.UTF-8 Błąd Info.txt -
+en_US.UTF-8 Error Info.en.txt -
+uk_UA.UTF-8 Помилка Info.uk.txt -
+de_DE.UTF-8 Błąd Info.txt -
+pl_PL.UTF-8 Помилка Info.uk.txt uk
+pl_PL.UTF-8 Error Info.en.txt uk --jezyk=en
+en_US.UTF-8 Błąd Info.txt - --jezyk pl
 ROWS
+
+# A --jezyk the program lacks: a box says so as the window shows, in the
+# language of the next source (the machine's, then the user's).
+for row in "en Error" "- Błąd"; do
+    xvfb_hold
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8 XDG_CONFIG_DIRS="$work/xdg-${row% *}" \
+        "$program" --jezyk xx >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    caption=${row#* }
+    captioned() {
+        local id name
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            name=$(xdotool getwindowname "$id")
+            [[ "$name" == "$caption" || "$name" == "$caption — Frakcik" ]] && return 0
+        done
+        return 1
+    }
+    within 10 captioned
+    status=$?
+    xvfb_release
+    check "--jezyk xx, machine ${row% *}: a box captioned $caption shows" $status \
+        "windows: $(for id in $(xdotool search --onlyvisible --name .); do xdotool getwindowname "$id"; done | tr '\n' '|')"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name . >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+done
 
 check_summary

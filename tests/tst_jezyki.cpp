@@ -130,6 +130,8 @@ class TestJezyki : public QObject {
 private slots:
     void chooseLanguage_data();
     void chooseLanguage();
+    void startLanguage_data();
+    void startLanguage();
     void platformMessages_data();
     void platformMessages();
     void fitsInEveryLanguage_data();
@@ -161,6 +163,69 @@ void TestJezyki::chooseLanguage() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(platform::chooseLanguage(uiLanguages), language);
+}
+
+// The three sources in their order: the command line's --jezyk, the
+// machine's setting (files in folders of XDG_CONFIG_DIRS, "-" for none),
+// the user's languages; a value the program lacks passes to the next.
+void TestJezyki::startLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("machineFiles"); // one per XDG_CONFIG_DIRS folder
+    QTest::addColumn<QString>("machine");          // as machineLanguage() reads it
+    QTest::addColumn<QString>("language");
+    const QStringList none{"-"};
+    QTest::newRow("user alone") << QStringList{} << none << ""
+                                << "uk";
+    QTest::newRow("machine over user") << QStringList{} << QStringList{"Language=en\n"} << "en"
+                                       << "en";
+    QTest::newRow("command line over machine")
+        << QStringList{"--jezyk", "pl"} << QStringList{"Language=en\n"} << "en"
+        << "pl";
+    QTest::newRow("--jezyk=") << QStringList{"--cwiczenia", "--jezyk=en"} << none << ""
+                              << "en";
+    QTest::newRow("bad command line: machine")
+        << QStringList{"--jezyk", "de"} << QStringList{"Language=en"} << "en"
+        << "en";
+    QTest::newRow("no value: user") << QStringList{"--jezyk"} << none << ""
+                                    << "uk";
+    QTest::newRow("bad machine: user") << QStringList{} << QStringList{"Language = EN\n"} << "EN"
+                                       << "uk";
+    // The first folder that holds the file is the one read, comments and
+    // other keys passed over, a folder without it skipped.
+    QTest::newRow("second folder")
+        << QStringList{} << QStringList{"-", "# set by IT\r\n[General]\r\nLanguage=pl\r\n"} << "pl"
+        << "pl";
+    QTest::newRow("first folder wins")
+        << QStringList{} << QStringList{"Other=1\n", "Language=pl\n"} << ""
+        << "uk";
+}
+
+void TestJezyki::startLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, machineFiles);
+    QFETCH(QString, machine);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList folders;
+    for (qsizetype i = 0; i < machineFiles.size(); ++i) {
+        const QString folder = dir.filePath(QString::number(i));
+        folders << folder;
+        if (machineFiles[i] == QLatin1String("-"))
+            continue;
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/frakcik")));
+        QFile f(folder + QStringLiteral("/frakcik/frakcik.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(machineFiles[i].toUtf8());
+    }
+    const QByteArray kept = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", folders.join(u':').toLocal8Bit());
+    const QString read = platform::machineLanguage();
+    qputenv("XDG_CONFIG_DIRS", kept);
+    QCOMPARE(read, machine);
+    QCOMPARE(platform::chooseStartLanguage(platform::languageArgument(arguments), read,
+                                           {QStringLiteral("de-DE"), QStringLiteral("uk-UA")}),
+             language);
 }
 
 void TestJezyki::platformMessages_data() {

@@ -1255,6 +1255,12 @@ private slots:
             "frakcik: The option --poziom is given twice.\n");
         zly("--nadpisz with a value", {"--karta-pracy", "@/k.pdf", "--nadpisz=1"},
             "frakcik: The option --nadpisz takes no value.\n");
+        // The command line's language comes before the user's (English here);
+        // one the program lacks is refused, in the language that follows it.
+        zly("--jezyk pl", {"--karta-pracy", "@/k.pdf", "--jezyk", "pl", "--liczba", "0"},
+            "frakcik: --liczba przyjmuje liczbę od 1 do 40, a nie \u201e0\u201d.\n");
+        zly("--jezyk xx", {"--karta-pracy", "@/k.pdf", "--jezyk=xx"},
+            "frakcik: --jezyk takes pl, en or uk, not \u201cxx\u201d.\n");
         // Qt's own options are not the sheet's: refused before Qt could
         // read them (-platform xcb with no display would end the process).
         for (const QStringList& qt :

@@ -8,9 +8,9 @@
 
 # The practice window's entry in the Start-menu folder $2: a shortcut to
 # frakcik.exe with --cwiczenia. Wine's C locale is English, so the
-# installer names it "Practice" (in Polish, "Ćwiczenia").
+# installer names it "Frakcik — Practice" (in Polish, "Frakcik — Ćwiczenia").
 practice_entry_checks() {
-    local label=$1 folder=$2 name=${3:-Practice} link text
+    local label=$1 folder=$2 name=${3:-Frakcik — Practice} link text
     link="$folder/$name.lnk"
     check "$label: the Start menu gets a \"$name\" entry" "$([ -f "$link" ]; echo $?)" \
         "$(ls "$folder" 2>&1)"

@@ -211,7 +211,7 @@ installer_in_polish() {
 
     # Installed in Polish, the practice window's entry has its Polish name.
     polish wine "$installer" /S /allusers
-    practice_entry_checks Polish "$menu_all" Ćwiczenia
+    practice_entry_checks Polish "$menu_all" "Frakcik — Ćwiczenia"
     polish wine "$programs\\frakcik.exe" >/dev/null 2>"$work/stderr" &
     pid=$!
     win=$(xvfb_wait_window Frakcik)
@@ -226,7 +226,7 @@ installer_in_polish() {
     close_program Polish
     quiet_uninstall Polish "HKLM\\$frakcik_key" "$folder"
     check "Polish: the uninstall removes the Ćwiczenia entry" \
-        "$([ ! -e "$menu_all/Ćwiczenia.lnk" ]; echo $?)" "$(ls "$menu_all" 2>&1)"
+        "$([ ! -e "$menu_all/Frakcik — Ćwiczenia.lnk" ]; echo $?)" "$(ls "$menu_all" 2>&1)"
 }
 
 # The MSI, per machine, as Group Policy or Intune deploy it: msiexec /qn
@@ -260,7 +260,7 @@ msi_checks() {
     wine msiexec /i "$msi" /qn
     status=$?
     entries=$(msi_entries)
-    if [ -f "$menu_all/Practice.lnk" ]; then
+    if [ -f "$menu_all/Frakcik — Practice.lnk" ]; then
         practice_entry_checks MSI "$menu_all"
     else
         practice_entry_checks MSI "$menu_user"
@@ -283,7 +283,7 @@ msi_checks() {
     check "MSI: msiexec /x /qn removes every file, the Start-menu entry and the entry in the list" \
         "$([ $status -eq 0 ] && [ -z "$(ls -A "$folder" 2>/dev/null)" ] && [ "$(msi_entries)" = 0 ] &&
             [ ! -e "$menu_all/Frakcik.lnk" ] && [ ! -e "$menu_user/Frakcik.lnk" ] &&
-            [ ! -e "$menu_all/Practice.lnk" ] && [ ! -e "$menu_user/Practice.lnk" ]; echo $?)" \
+            [ ! -e "$menu_all/Frakcik — Practice.lnk" ] && [ ! -e "$menu_user/Frakcik — Practice.lnk" ]; echo $?)" \
         "exit $status; $(ls "$folder" 2>&1 | head -n 3)"
     wineserver -w
     rmdir "$folder" 2>/dev/null

@@ -81,11 +81,29 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
         signature_checks "frakcik-karta.exe in the zip" "$ca" "$work/frakcik-karta.exe"
         signature_checks "the installer" "$ca" "$installer"
         signature_checks "the MSI" "$ca" "$msi"
-        # The program inside the MSI is the signed one too.
+        # Every program and DLL shipped, Qt's and MinGW's too, in the zip
+        # and in the MSI, and the MSI's own frakcik-proces.dll (a stream of
+        # its Binary table).
+        unzip -q "$zip" -d "$work/zip"
         (cd "$work" && msiextract -C msi "$msi" >/dev/null)
-        inner=$(find "$work/msi" -name frakcik.exe | head -n1)
-        log=$(osslsigncode verify -in "$inner" -CAfile "$ca" 2>&1)
-        check "frakcik.exe in the MSI is signed" $? "${inner:-no frakcik.exe}: $(tail -n 3 <<<"$log")"
+        mkdir "$work/streams"
+        (cd "$work/streams" && msidump -s "$msi" >/dev/null)
+        all_signed() {
+            local f unsigned= n=0
+            while IFS= read -r f; do
+                n=$((n + 1))
+                osslsigncode verify -in "$f" -CAfile "$ca" >/dev/null 2>&1 || unsigned+=" ${f#"$work"/}"
+            done < <(find "$@" -type f \( -iname '*.exe' -o -iname '*.dll' -o -name 'Binary.*' \))
+            echo "$n${unsigned:+ unsigned:$unsigned}"
+        }
+        for where in zip msi; do
+            result=$(all_signed "$work/$where")
+            check "every .exe and .dll in the $where verifies with the test's CA ($result)" \
+                "$([[ "$result" =~ ^[0-9]+$ ]] && [ "$result" -ge 10 ]; echo $?)" "$result"
+        done
+        result=$(all_signed "$work/streams")
+        check "the MSI's frakcik-proces.dll is signed ($result)" \
+            "$([ "$result" = 1 ]; echo $?)" "$result; $(ls "$work/streams" "$work/streams"/* 2>&1 | head)"
         check_summary
         ;;
     *) echo "usage: $0 certificate DIR | check CA ZIP INSTALLER MSI" >&2; exit 2 ;;

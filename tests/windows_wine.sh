@@ -21,14 +21,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/windows_instalator.sh"
 . "$here/windows_cwiczenia.sh"
 . "$here/windows_signing.sh"
+. "$here/windows_wdrozenie.sh"
 older=${FRAKCIK_OLDER_INSTALLER:-}
 msi=${FRAKCIK_MSI:-}
 older_msi=${FRAKCIK_OLDER_MSI:-}
+policy=${FRAKCIK_POLICY:-}
+rebuilt_msi=${FRAKCIK_REBUILT_MSI:-}
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
-# No offers to download Mono or Gecko.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offers to download Mono or Gecko, and no menu entries mirrored into the
+# real home folder (~/.local/share/applications) by Wine's menu builder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine passes Qt's variables on without their WINE prefix. Qt's GDI text is
 # drawn wrong under Wine; the shipped program keeps Qt's default engine.
 export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
@@ -186,7 +190,7 @@ wineserver -w
 left=$(find "$folder" 2>/dev/null)
 check "the uninstaller removes the program's folder" "$([ -z "$left" ]; echo $?)" "$left"
 check "the uninstaller removes the Start menu entries" \
-    "$([ ! -e "$menu/Frakcik.lnk" ] && [ ! -e "$menu/Practice.lnk" ]; echo $?)" "$(ls "$menu" 2>&1)"
+    "$([ ! -e "$menu/Frakcik.lnk" ] && [ ! -e "$menu/Frakcik — Practice.lnk" ]; echo $?)" "$(ls "$menu" 2>&1)"
 wine reg query "$uninstall_key" >/dev/null 2>&1
 check "the uninstaller removes its entry from Windows' list" "$([ $? -ne 0 ]; echo $?)" \
     "$uninstall_key is still there"
@@ -196,6 +200,16 @@ menu_user=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft
 installer_for_schools
 installer_in_polish
 msi_checks
+if [ -n "$msi" ] && [ -n "$policy" ] && [ -n "$rebuilt_msi" ]; then
+    # A copy of the portable program in a folder of its own: a frakcik.exe
+    # that is not the installed one, its window titled Frakcik too.
+    unzip -q "$zip" -d "$work/Inna szkoła"
+    for part in language running mixing folder version; do
+        from=$SECONDS
+        "rollout_${part}_checks" "$work/Inna szkoła/Frakcik"
+        echo "(the rollout's $part checks took $((SECONDS - from)) s)"
+    done
+fi
 
 # ---- the portable zip ----
 portable="$work/Zajęcia szkolne"

@@ -496,6 +496,10 @@
         <translation>%1 takes dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie or mieszane, not “%2”.</translation>
     </message>
     <message>
+        <source>%1 przyjmuje pl, en albo uk, a nie „%2”.</source>
+        <translation>%1 takes pl, en or uk, not “%2”.</translation>
+    </message>
+    <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
         <translation>%1 takes a4 or letter, not “%2”.</translation>
     </message>

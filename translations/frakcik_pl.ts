@@ -496,6 +496,10 @@
         <translation>%1 przyjmuje dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie albo mieszane, a nie „%2”.</translation>
     </message>
     <message>
+        <source>%1 przyjmuje pl, en albo uk, a nie „%2”.</source>
+        <translation>%1 przyjmuje pl, en albo uk, a nie „%2”.</translation>
+    </message>
+    <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
         <translation>%1 przyjmuje a4 albo letter, a nie „%2”.</translation>
     </message>

@@ -496,6 +496,10 @@
         <translation>%1 приймає dodawanie, odejmowanie, mnozenie, dzielenie, skracanie, wszystkie або mieszane, а не «%2».</translation>
     </message>
     <message>
+        <source>%1 przyjmuje pl, en albo uk, a nie „%2”.</source>
+        <translation>%1 приймає pl, en або uk, а не «%2».</translation>
+    </message>
+    <message>
         <source>%1 przyjmuje a4 albo letter, a nie „%2”.</source>
         <translation>%1 приймає a4 або letter, а не «%2».</translation>
     </message>

@@ -1,19 +1,39 @@
 ﻿; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer's own texts in English (the language of any Windows that is
-; not Polish) and Polish. Included with /CHARSET=UTF8.
+; neither Polish nor Ukrainian), Polish and Ukrainian. Included with
+; /CHARSET=UTF8.
 
 LangString TextRunning ${LANG_ENGLISH} "Frakcik is running. Close it, then choose Retry."
 LangString TextRunning ${LANG_POLISH} "Frakcik jest uruchomiony. Zamknij go i wybierz Ponów."
+LangString TextRunning ${LANG_UKRAINIAN} "Frakcik запущено. Закрий його і вибери «Повторити»."
 LangString TextUpgrade ${LANG_ENGLISH} "Frakcik $0 is installed. Replace it with Frakcik ${FRAKCIK_VERSION}?"
 LangString TextUpgrade ${LANG_POLISH} "Zainstalowany jest Frakcik $0. Zastąpić go Frakcikiem ${FRAKCIK_VERSION}?"
+LangString TextUpgrade ${LANG_UKRAINIAN} "Встановлено Frakcik $0. Замінити його на Frakcik ${FRAKCIK_VERSION}?"
 LangString TextDowngrade ${LANG_ENGLISH} "A newer Frakcik ($0) is installed. This installer holds the older ${FRAKCIK_VERSION} and does not replace it (the /downgrade switch forces it)."
 LangString TextDowngrade ${LANG_POLISH} "Zainstalowany jest nowszy Frakcik ($0). Ten instalator zawiera starszą wersję ${FRAKCIK_VERSION} i jej nie zastąpi (wymusza to przełącznik /downgrade)."
+LangString TextDowngrade ${LANG_UKRAINIAN} "Встановлено новіший Frakcik ($0). Цей інсталятор містить старішу версію ${FRAKCIK_VERSION} і не замінить його (перемикач /downgrade змушує це зробити)."
 LangString TextOldWindows ${LANG_ENGLISH} "Frakcik needs Windows 10 or later."
 LangString TextOldWindows ${LANG_POLISH} "Frakcik wymaga systemu Windows 10 lub nowszego."
+LangString TextOldWindows ${LANG_UKRAINIAN} "Frakcik потребує Windows 10 або новішої."
 LangString TextRemoveFailed ${LANG_ENGLISH} "The installed Frakcik $0 could not be removed."
 LangString TextRemoveFailed ${LANG_POLISH} "Nie udało się usunąć zainstalowanego Frakcika $0."
+LangString TextRemoveFailed ${LANG_UKRAINIAN} "Не вдалося видалити встановлений Frakcik $0."
 LangString TextStart ${LANG_ENGLISH} "Start Frakcik"
 LangString TextStart ${LANG_POLISH} "Uruchom Frakcika"
+LangString TextStart ${LANG_UKRAINIAN} "Запустити Frakcik"
+LangString TextBadLanguage ${LANG_ENGLISH} "/LANG= takes pl, en or uk."
+LangString TextBadLanguage ${LANG_POLISH} "/LANG= przyjmuje pl, en albo uk."
+LangString TextBadLanguage ${LANG_UKRAINIAN} "/LANG= приймає pl, en або uk."
+LangString TextLanguagePerUser ${LANG_ENGLISH} "/LANG= sets the language for the whole computer: it needs an installation for all users (/allusers)."
+LangString TextLanguagePerUser ${LANG_POLISH} "/LANG= ustawia język dla całego komputera: wymaga instalacji dla wszystkich użytkowników (/allusers)."
+LangString TextLanguagePerUser ${LANG_UKRAINIAN} "/LANG= задає мову для всього комп’ютера: потрібне встановлення для всіх користувачів (/allusers)."
+LangString TextMsiInstalled ${LANG_ENGLISH} "Frakcik is installed from its MSI package. Remove that one first (Settings, Apps), or keep using the MSI."
+LangString TextMsiInstalled ${LANG_POLISH} "Frakcik jest zainstalowany z pakietu MSI. Najpierw go usuń (Ustawienia, Aplikacje) albo używaj dalej pakietu MSI."
+LangString TextMsiInstalled ${LANG_UKRAINIAN} "Frakcik встановлено з пакета MSI. Спершу видали його (Параметри, Програми) або й далі користуйся пакетом MSI."
+LangString TextMachineInstalled ${LANG_ENGLISH} "Frakcik is installed for all users of this computer already."
+LangString TextMachineInstalled ${LANG_POLISH} "Frakcik jest już zainstalowany dla wszystkich użytkowników tego komputera."
+LangString TextMachineInstalled ${LANG_UKRAINIAN} "Frakcik уже встановлено для всіх користувачів цього комп’ютера."
 ; The Start-menu entry of the practice window (frakcik.exe --cwiczenia).
-LangString TextPractice ${LANG_ENGLISH} "Practice"
-LangString TextPractice ${LANG_POLISH} "Ćwiczenia"
+LangString TextPractice ${LANG_ENGLISH} "Frakcik — Practice"
+LangString TextPractice ${LANG_POLISH} "Frakcik — Ćwiczenia"
+LangString TextPractice ${LANG_UKRAINIAN} "Frakcik — Вправи"

@@ -48,6 +48,17 @@ if(FRAKCIK_BUNDLE_RUNTIME)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${dlls}
                             COMMAND_ERROR_IS_FATAL ANY)")
     endif()
+    # Signed as they are packed, when scripts/windows.sh signs (it sets
+    # FRAKCIK_NSIS_SIGN): every DLL the packages ship, Qt's and MinGW's
+    # too, after stripping, which would break a signature.
+    install(CODE "
+        if(DEFINED ENV{FRAKCIK_NSIS_SIGN})
+            file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+            foreach(dll \${dlls})
+                execute_process(COMMAND \"\$ENV{FRAKCIK_NSIS_SIGN}\" \"\${dll}\"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+        endif()")
 
     # Qt's own texts (the buttons of the message boxes) for the program's
     # languages. With the DLLs beside the program, Qt takes the program's
@@ -99,6 +110,13 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/CPac
 # The MSI's description (scripts/windows.sh builds it with wixl): Windows
 # Installer compares the first three parts of the version, 1.1.0 for 1.01.
 set(FRAKCIK_MSI_VERSION ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0)
+# The product code is a name-based UUID of the upgrade code and the version:
+# the same version built (or signed) again is the same product, which
+# Windows Installer does not install a second time (1638), and Intune's or
+# a script's detection by product code holds for a version.
+set(FRAKCIK_MSI_UPGRADE_CODE 69EFC3BA-B8BC-4C7E-940E-C7D0472DE656)
+string(UUID FRAKCIK_MSI_PRODUCT NAMESPACE ${FRAKCIK_MSI_UPGRADE_CODE}
+       NAME "Frakcik ${FRAKCIK_MSI_VERSION}" TYPE SHA1 UPPER)
 string(REPLACE "ó" "o" FRAKCIK_MSI_VENDOR "${CPACK_PACKAGE_VENDOR}")
 string(REPLACE "ł" "l" FRAKCIK_MSI_VENDOR "${FRAKCIK_MSI_VENDOR}")
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/frakcik.wxs.in frakcik.wxs @ONLY)
@@ -106,6 +124,7 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/frakcik.wxs.in frak
 # The installer is the project's own (NSIS.template.in beside this file).
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
 set(CPACK_FRAKCIK_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows)
+set(CPACK_FRAKCIK_MSI_UPGRADE_CODE ${FRAKCIK_MSI_UPGRADE_CODE})
 set(CPACK_FRAKCIK_VERSION4 ${PROJECT_VERSION_MAJOR}.${FRAKCIK_VERSION_MINOR}.0.0)
 set(CPACK_NSIS_PACKAGE_NAME Frakcik)
 set(CPACK_NSIS_DISPLAY_NAME Frakcik)
@@ -120,3 +139,17 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/frakcik.ico)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "${FRAKCIK_WWW}")
+
+# frakcik-proces.dll: finds a running Frakcik by its executable's path for
+# both installers (the MSI's custom action, NSIS's System::Call). Not
+# installed: it goes into the MSI's Binary table and into the installer and
+# uninstaller, which unpack it into their temporary folder. Windows API
+# alone and without MinGW's run-time DLLs, so it needs nothing beside it.
+if(MINGW)
+    add_library(frakcik-proces SHARED packaging/windows/proces/FrakcikProces.cpp)
+    set_target_properties(frakcik-proces PROPERTIES PREFIX "")
+    target_link_libraries(frakcik-proces PRIVATE msi psapi)
+    target_compile_options(frakcik-proces PRIVATE -fno-exceptions -fno-rtti)
+    target_link_options(frakcik-proces PRIVATE -static -static-libgcc -Wl,--kill-at)
+    set(CPACK_FRAKCIK_PROCES_DLL ${CMAKE_CURRENT_BINARY_DIR}/frakcik-proces.dll)
+endif()
