@@ -485,11 +485,13 @@ void TCwiczenia::zacznij(Nowe nowe) {
 }
 
 QString TCwiczenia::zdanieZadania() const {
-    if (m_spr->zadanie().dzialanie == Dzialanie::Skracanie)
-        return m_x->accessibleName();
-    const rachunek::Znak z = rachunek::znakDzialania(m_spr->zadanie().dzialanie);
-    return m_x->accessibleName() + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
-           m_y->accessibleName();
+    const cwiczenia::Zadanie& zadanie = m_spr->zadanie();
+    const QString x = dostepnosc::Slownie(zadanie.x.c, zadanie.x.l, zadanie.x.m);
+    if (zadanie.dzialanie == Dzialanie::Skracanie)
+        return x;
+    const rachunek::Znak z = rachunek::znakDzialania(zadanie.dzialanie);
+    return x + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
+           dostepnosc::Slownie(zadanie.y.c, zadanie.y.l, zadanie.y.m, z);
 }
 
 void TCwiczenia::odswiez() {

@@ -158,12 +158,13 @@ expected() {
 }
 # An expected line as a pattern for the whole line: "{ms}" stands for the
 # milliseconds of the status line, "{ułamek}" for any fraction as it is
-# written ("1/3", "2 1/2"), as a generated exercise has them.
+# said ("jedna trzecia", "two and one half", "43 przez 200"), as a generated
+# exercise has them.
 pattern() {
     local p
     p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
     p=${p//'\{ms\}'/'(< 1|[0-9]+)'}
-    p=${p//'\{ułamek\}'/'([0-9]+ )?[0-9]+/[0-9]+'}
+    p=${p//'\{ułamek\}'/"([a-z0-9' -]|ą|ć|ę|ł|ń|ó|ś|ź|ż)+"}
     printf '^%s$' "$p"
 }
 matches() {
