@@ -481,7 +481,8 @@ void TCwiczenia::zacznij(Nowe nowe) {
     // the focused slot come first, and the task can be read on the screen.
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()),
+                          dostepnosc::Rodzaj::Zadanie);
 }
 
 QString TCwiczenia::zdanieZadania() const {
@@ -521,10 +522,13 @@ void TCwiczenia::ustawKomunikat(const QString& tekst) {
 
 void TCwiczenia::oglos() {
     QString tekst = m_komunikat->text();
-    if (m_spr && m_spr->gotowe() && !m_raport->text().isEmpty())
+    const bool podsumowanie = m_spr && m_spr->gotowe() && !m_raport->text().isEmpty();
+    if (podsumowanie)
         tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + m_raport->text();
     if (!tekst.isEmpty())
-        dostepnosc::Oglos(*m_raport, tekst);
+        dostepnosc::Oglos(*m_raport, tekst,
+                          podsumowanie ? dostepnosc::Rodzaj::Podsumowanie
+                                       : dostepnosc::Rodzaj::Sprawdzenie);
 }
 
 int TCwiczenia::kratkaDoSprawdzenia() const {

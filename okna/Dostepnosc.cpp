@@ -2,6 +2,9 @@
 #include "Dostepnosc.h"
 
 #include "platform/Jezyk.h"
+#ifdef Q_OS_WIN
+#include "platform/PowiadomienieUia.h"
+#endif
 #include "rachunek/Slownie.h"
 #include "rachunek/Znaki.h"
 
@@ -156,7 +159,7 @@ void ZainstalujRole() {
     Q_UNUSED(zainstalowane);
 }
 
-void Oglos(QLabel& raport, const QString& tekst) {
+void Oglos(QLabel& raport, const QString& tekst, Rodzaj rodzaj) {
     auto* ogloszenie = raport.findChild<QWidget*>(QLatin1String(kOgloszenie));
     if (!ogloszenie) {
         ogloszenie = new QWidget(&raport);
@@ -168,9 +171,18 @@ void Oglos(QLabel& raport, const QString& tekst) {
     }
     // Shown and hidden again within this handler, so it never paints; the
     // reader takes the text from the event of its showing.
-    ogloszenie->setAccessibleName(Mowiony(tekst));
+    const QString mowiony = Mowiony(tekst);
+    ogloszenie->setAccessibleName(mowiony);
     ogloszenie->show();
     ogloszenie->hide();
+#ifdef Q_OS_WIN
+    static const char* const kCzynnosci[] = {"Frakcik.Strona", "Frakcik.Wynik",
+                                             "Frakcik.Sprawdzenie", "Frakcik.Zadanie",
+                                             "Frakcik.Podsumowanie"};
+    platform::powiadomienieUia(raport, mowiony, QLatin1String(kCzynnosci[int(rodzaj)]));
+#else
+    Q_UNUSED(rodzaj);
+#endif
 }
 
 QString ZdanieObliczen(const rachunek::Obliczenie& o) {

@@ -18,14 +18,20 @@ namespace dostepnosc {
 // Once, before the window's controls are asked for their interfaces.
 void ZainstalujRole();
 
+// What an announcement is, for a reader that queues them by kind: on
+// Windows each kind is an activity of its own ("Frakcik.Wynik"), and a newer
+// line of a kind replaces one of the same kind still waiting.
+enum class Rodzaj { Strona, Wynik, Sprawdzenie, Zadanie, Podsumowanie };
+
 // Has a screen reader say `tekst` now, wherever the focus is. Qt 6.4 has no
 // announcement event, and it sends a changed name or description to AT-SPI
 // without the new text, so Orca cannot read those. What Orca 43 does read
 // by itself is a notification that appears: the status line carries one,
 // kept hidden, which shows for a moment under the text. Within the status
-// line Orca reads it without the word "notification". The text is spoken
-// as Mowiony() gives it.
-void Oglos(QLabel& raport, const QString& tekst);
+// line Orca reads it without the word "notification". On Windows the same
+// text also goes to UI Automation as a notification of the window
+// (platform/PowiadomienieUia.h). The text is spoken as Mowiony() gives it.
+void Oglos(QLabel& raport, const QString& tekst, Rodzaj rodzaj = Rodzaj::Wynik);
 
 // A completed calculation as one sentence in the program's language: every
 // fraction in words ("dwanaście i osiem szesnastych", "zero" for nothing

@@ -307,6 +307,7 @@ all | test | screenshots)
         older_installer
         FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
             "$root/tests/windows_wine.sh" "$zip" "$installer"
+        "$root/tests/windows_mowa.sh" "$zip"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
     esac
