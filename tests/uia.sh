@@ -6,9 +6,10 @@
 # tests/windows_mowa.sh). Each UI Automation notification the program raises
 # is a line of the stand-in's record, "[Kind] text" for the activity
 # Frakcik.Kind; after each action those lines are compared with the marked
-# lines of its block. Wine's C locale is English, so LANG is en. Wine's
-# settings (WINEARCH, WINEDEBUG, …) come from the caller.
-#   tests/mowa_x11.sh --uia build-windows/.../frakcik.exe en
+# lines of its block. The program speaks the language of the locale Wine is
+# started in (pl or en, made as for Orca). Wine's settings (WINEARCH,
+# WINEDEBUG, …) come from the caller.
+#   tests/mowa_x11.sh --uia build-windows/.../frakcik.exe pl
 
 hearer="UI Automation"
 
@@ -17,10 +18,9 @@ hearer="UI Automation"
 orca_test() {
     program=$(readlink -f "$3")
     expected_file="$here/$2_$4.txt"
-    language=$4
-    [ "$language" = en ] || { echo "FAIL!  : under Wine the program speaks English"; exit 1; }
     [ -n "${FRAKCIK_UIA_PREFIX:-}" ] || { echo "FAIL!  : no FRAKCIK_UIA_PREFIX"; exit 1; }
     work_folder
+    orca_language "$4"
     export WINEPREFIX=$FRAKCIK_UIA_PREFIX
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n"
     record=$work/uia.txt

@@ -6,9 +6,9 @@
 # keyboard, opens the practice window and ends as ever, announcing nothing;
 # then with the stand-in of tests/uia_zapis.c (built here with MinGW) over
 # system32\uiautomationcore.dll, which Qt and the program load by that path,
-# through the Orca tests' actions in English (tests/uia.sh): every
-# announcement, in order and with its activity, as the Orca tests' marked
-# lines.
+# through the Orca tests' actions in English and in Polish (tests/uia.sh):
+# every announcement, in order and with its activity, as the Orca tests'
+# marked lines.
 #   tests/windows_mowa.sh ZIP
 set -uo pipefail
 zip=$(readlink -f "$1")
@@ -65,8 +65,11 @@ xvfb_stop
 # ---- the stand-in ----
 cp "$work/uiautomationcore.dll" "$system32/uiautomationcore.dll"
 for test in mowa_x11 mowa_cwiczenia_x11; do
-    FRAKCIK_UIA_PREFIX=$WINEPREFIX bash "$here/$test.sh" --uia "$program" en
-    check "$test.sh --uia: every announcement as the Orca test marks it" $? "see above"
+    for language in en pl; do
+        FRAKCIK_UIA_PREFIX=$WINEPREFIX bash "$here/$test.sh" --uia "$program" "$language"
+        check "$test.sh --uia $language: every announcement as the Orca test marks it" $? \
+            "see above"
+    done
 done
 
 check_summary
