@@ -111,9 +111,11 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// 1 to 999 in words. `ostatnia`: the number's last group, where the
-// feminine falls: Polish "jedna" only for one alone ("dwadzieścia jeden
-// drugich"), "dwie" and Ukrainian "одна", "дві" in every compound.
+// 1 to 999 in words, a group of a larger number or (`sama`) the whole of
+// it. The feminine falls on its last word: Polish "jedna" only for one
+// alone ("dwadzieścia jeden drugich"), "dwie" and Ukrainian "одна", "дві" in
+// every compound; `biernik` gives "jedną", "одну". English puts "and" before
+// its tens and units after a hundred or a larger group.
 void grupa(QStringList& slowa, int n, Rodzaj r, bool sama, bool biernik, Jezyk j) {
     const Slownik& s = slownik(j);
     const int setki = n / 100, reszta = n % 100;
