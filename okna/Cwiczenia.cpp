@@ -511,15 +511,18 @@ void TCwiczenia::zacznij(Nowe nowe) {
     // the focused slot come first, and the task can be read on the screen.
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()),
+                          dostepnosc::Rodzaj::Zadanie);
 }
 
 QString TCwiczenia::zdanieZadania() const {
-    if (m_spr->zadanie().dzialanie == Dzialanie::Skracanie)
-        return m_x->accessibleName();
-    const rachunek::Znak z = rachunek::znakDzialania(m_spr->zadanie().dzialanie);
-    return m_x->accessibleName() + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
-           m_y->accessibleName();
+    const cwiczenia::Zadanie& zadanie = m_spr->zadanie();
+    const QString x = dostepnosc::Slownie(zadanie.x.c, zadanie.x.l, zadanie.x.m);
+    if (zadanie.dzialanie == Dzialanie::Skracanie)
+        return x;
+    const rachunek::Znak z = rachunek::znakDzialania(zadanie.dzialanie);
+    return x + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
+           dostepnosc::Slownie(zadanie.y.c, zadanie.y.l, zadanie.y.m, z);
 }
 
 void TCwiczenia::odswiez() {
@@ -553,10 +556,13 @@ void TCwiczenia::ustawKomunikat(const QString& tekst) {
 
 void TCwiczenia::oglos() {
     QString tekst = m_komunikat->text();
-    if (m_spr && m_spr->gotowe() && !m_raport->text().isEmpty())
+    const bool podsumowanie = m_spr && m_spr->gotowe() && !m_raport->text().isEmpty();
+    if (podsumowanie)
         tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + m_raport->text();
     if (!tekst.isEmpty())
-        dostepnosc::Oglos(*m_raport, tekst);
+        dostepnosc::Oglos(*m_raport, tekst,
+                          podsumowanie ? dostepnosc::Rodzaj::Podsumowanie
+                                       : dostepnosc::Rodzaj::Sprawdzenie);
 }
 
 int TCwiczenia::kratkaDoSprawdzenia() const {

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dostepnosc.h"
 
-#include "Ulamkowy.h"
+#include "platform/Jezyk.h"
+#ifdef Q_OS_WIN
+#include "platform/PowiadomienieUia.h"
+#endif
+#include "rachunek/Slownie.h"
 #include "rachunek/Znaki.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace dostepnosc {
@@ -152,7 +159,7 @@ void ZainstalujRole() {
     Q_UNUSED(zainstalowane);
 }
 
-void Oglos(QLabel& raport, const QString& tekst) {
+void Oglos(QLabel& raport, const QString& tekst, Rodzaj rodzaj) {
     auto* ogloszenie = raport.findChild<QWidget*>(QLatin1String(kOgloszenie));
     if (!ogloszenie) {
         ogloszenie = new QWidget(&raport);
@@ -164,28 +171,87 @@ void Oglos(QLabel& raport, const QString& tekst) {
     }
     // Shown and hidden again within this handler, so it never paints; the
     // reader takes the text from the event of its showing.
-    ogloszenie->setAccessibleName(tekst);
+    const QString mowiony = Mowiony(tekst);
+    ogloszenie->setAccessibleName(mowiony);
     ogloszenie->show();
     ogloszenie->hide();
+#ifdef Q_OS_WIN
+    static const char* const kCzynnosci[] = {"Frakcik.Strona", "Frakcik.Wynik",
+                                             "Frakcik.Sprawdzenie", "Frakcik.Zadanie",
+                                             "Frakcik.Podsumowanie"};
+    platform::powiadomienieUia(raport, mowiony, QLatin1String(kCzynnosci[int(rodzaj)]));
+#else
+    Q_UNUSED(rodzaj);
+#endif
 }
 
 QString ZdanieObliczen(const rachunek::Obliczenie& o) {
-    const auto czytany = [](const rachunek::Ulamek& u) {
-        const QString tekst = TUlamek::Podpowiedz(u.Calosc, u.Licznik, u.Mianownik);
-        return tekst.isEmpty() ? QStringLiteral("0") : tekst;
-    };
     std::vector<rachunek::Ulamek> u = o.ulamki();
     // The reduction's page draws its fraction and the result alone.
     if (o.dzialanie == rachunek::Dzialanie::Skracanie)
         u = {u.front(), u.back()};
     QStringList slowa;
+    std::optional<rachunek::Znak> znak;
     for (std::size_t i = 0; i < u.size(); ++i) {
-        if (i > 0)
-            slowa << rachunek::tekst(rachunek::znakMiedzy(o.dzialanie, int(i) - 1),
-                                     rachunek::Styl::Mowa);
-        slowa << czytany(u[i]);
+        if (i > 0) {
+            znak = rachunek::znakMiedzy(o.dzialanie, int(i) - 1);
+            slowa << rachunek::tekst(*znak, rachunek::Styl::Mowa);
+        }
+        slowa << Slownie(u[i].Calosc, u[i].Licznik, u[i].Mianownik, znak);
     }
     return slowa.join(u' ');
+}
+
+QString Slownie(std::int32_t calosc, std::int32_t licznik, std::int32_t mianownik,
+                std::optional<rachunek::Znak> po) {
+    namespace s = rachunek::slownie;
+    const s::Jezyk j = s::jezyk(platform::language());
+    return s::ulamek(calosc, licznik, mianownik, j,
+                     po ? s::przypadekPo(*po, j) : s::Przypadek::Mianownik);
+}
+
+QString Mowiony(const QString& tekst) {
+    using rachunek::Styl;
+    using rachunek::Znak;
+    const rachunek::slownie::Jezyk j = rachunek::slownie::jezyk(platform::language());
+    // A mixed number or a fraction standing alone, not part of a longer
+    // run of digits and slashes (a date, a path).
+    static const QRegularExpression ulamek(
+        QStringLiteral("(?<![0-9/])(-?)(?:([0-9]+) )?([0-9]+)/([0-9]+)(?![0-9/])"));
+    QString wynik;
+    qsizetype od = 0;
+    for (auto it = ulamek.globalMatch(tekst); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        bool dobre = true;
+        const auto czesc = [&](int i) {
+            bool ok = true;
+            const std::int64_t n = m.captured(i).isEmpty() ? 0 : m.captured(i).toLongLong(&ok);
+            dobre = dobre && ok && n <= std::numeric_limits<std::int32_t>::max();
+            return dobre ? std::int32_t(n) : 0;
+        };
+        std::int32_t c = czesc(2), l = czesc(3), mian = czesc(4);
+        if (!m.captured(1).isEmpty())
+            (c != 0 ? c : l) *= -1;
+        wynik += tekst.mid(od, m.capturedStart() - od);
+        wynik += dobre ? rachunek::slownie::ulamek(c, l, mian, j) : m.captured();
+        od = m.capturedEnd();
+    }
+    wynik += tekst.mid(od);
+    // The signs between numbers, where they stand as signs: "6·2 + 6 = 18".
+    const auto slowo = [](Znak z) { return u' ' + rachunek::tekst(z, Styl::Mowa) + u' '; };
+    static const QRegularExpression razy(QStringLiteral("\\s*\u00B7\\s*"));
+    wynik.replace(razy, slowo(Znak::Razy));
+    const std::pair<QString, QString> znaki[] = {
+        {QStringLiteral(" + "), slowo(Znak::Plus)},
+        {QStringLiteral(" \u2212 "), slowo(Znak::Minus)},
+        {QStringLiteral(" - "), slowo(Znak::Minus)},
+        {QStringLiteral(" : "), slowo(Znak::Przez)},
+        {QStringLiteral(" = "), slowo(Znak::Rowna)},
+        {QStringLiteral(" / "), u' ' + rachunek::slownie::kreska(j) + u' '},
+    };
+    for (const auto& [znak, zamiast] : znaki)
+        wynik.replace(znak, zamiast);
+    return wynik;
 }
 
 } // namespace dostepnosc

@@ -298,7 +298,8 @@ QString TGlowna::nazwaStrony(int indeks) const {
 }
 
 void TGlowna::oglosStrone() {
-    dostepnosc::Oglos(*ui->Raport, nazwaStrony(ui->Strony->currentIndex()));
+    dostepnosc::Oglos(*ui->Raport, nazwaStrony(ui->Strony->currentIndex()),
+                      dostepnosc::Rodzaj::Strona);
 }
 
 void TGlowna::PDodajClick() {

@@ -383,6 +383,7 @@ all | test | screenshots)
         FRAKCIK_OLDER_INSTALLER=$older FRAKCIK_MSI=$msi FRAKCIK_OLDER_MSI=$older_msi \
             FRAKCIK_POLICY=$out/policy FRAKCIK_REBUILT_MSI=$out/build/frakcik-rebuilt.msi \
             "$root/tests/windows_wine.sh" "$zip" "$installer"
+        "$root/tests/windows_mowa.sh" "$zip"
         ;;
     screenshots) "$root/tests/windows_wine.sh" "$zip" "$installer" "$root/docs" ;;
     esac

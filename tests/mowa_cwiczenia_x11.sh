@@ -8,6 +8,8 @@
 #   tests/mowa_cwiczenia_x11.sh build/frakcik pl
 set -uo pipefail
 . "$(dirname "$0")/orca.sh"
+# --uia: the Windows build under Wine, what UI Automation is told (tests/uia.sh).
+[ "${1:-}" = --uia ] && shift && . "$(dirname "$0")/uia.sh"
 orca_test "$0" mowa_cwiczenia "$@"
 
 practice() {

@@ -152,18 +152,26 @@ orca_finish() {
     check_summary
 }
 
-# The lines expected after action $1: its block in $expected_file.
+# The lines expected after action $1: its block in $expected_file. A line
+# the program announces itself, not Orca on its own (a key's echo, the focus),
+# is marked with the announcement's kind, "[Wynik] ", which Orca does not say
+# (tests/uia.sh compares those lines with what Windows is told).
 expected() {
-    awk -v a="$1" '/^== / { on = (substr($0, 4) == a); next } on && !/^#/ && NF' "$expected_file"
+    awk -v a="$1" '/^== / { on = (substr($0, 4) == a); next }
+        on && !/^#/ && NF { sub(/^\[[A-Za-z]+\] /, ""); print }' "$expected_file"
 }
+# The lines an action must be heard saying: with Orca, all of its block.
+expected_heard() { expected "$1"; }
+lines() { if [ -z "$1" ]; then echo 0; else wc -l <<<"$1"; fi; }
 # An expected line as a pattern for the whole line: "{ms}" stands for the
 # milliseconds of the status line, "{ułamek}" for any fraction as it is
-# written ("1/3", "2 1/2"), as a generated exercise has them.
+# said ("jedna trzecia", "two and one half", "43 przez 200"), as a generated
+# exercise has them.
 pattern() {
     local p
     p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
     p=${p//'\{ms\}'/'(< 1|[0-9]+)'}
-    p=${p//'\{ułamek\}'/'([0-9]+ )?[0-9]+/[0-9]+'}
+    p=${p//'\{ułamek\}'/"([a-z0-9' -]|ą|ć|ę|ł|ń|ó|ś|ź|ż)+"}
     printf '^%s$' "$p"
 }
 matches() {
@@ -181,13 +189,13 @@ matches() {
 action() {
     local name=$1 before got want
     shift
-    want=$(expected "$name")
+    want=$(expected_heard "$name")
     before=$(count)
     "$@"
-    settled "$before" "$(wc -l <<<"$want")"
+    settled "$before" "$(lines "$want")"
     got=$(spoken | tail -n +$((before + 1)))
     matches "$got" "$want"
-    check "$language, $name: Orca says what is expected" $? \
+    check "$language, $name: ${hearer:-Orca} says what is expected" $? \
         "$(printf '\nexpected:\n%s\nspoken:\n%s' "$want" "$got")"
 }
 keys() { xdotool key --delay 150 "$@"; }

@@ -7,6 +7,7 @@
 // that nothing changes, "Pokaż krok" asking before it shows, the summary.
 
 #include "Cwiczenia.h"
+#include "Dostepnosc.h"
 #include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
@@ -115,8 +116,8 @@ private slots:
         const cwiczenia::Zadanie& z = o->sprawdzanie()->zadanie();
         QCOMPARE(heard.take().last(),
                  QStringLiteral("Całości i ułamki osobno. Zadanie: %1 plus %2.")
-                     .arg(TUlamek::Podpowiedz(z.x.c, z.x.l, z.x.m),
-                          TUlamek::Podpowiedz(z.y.c, z.y.l, z.y.m)));
+                     .arg(dostepnosc::Slownie(z.x.c, z.x.l, z.x.m),
+                          dostepnosc::Slownie(z.y.c, z.y.l, z.y.m)));
         QCOMPARE(o->metoda(), Metoda::CalosciOsobno);
         QCOMPARE(c.metoda()->currentText(), QStringLiteral("Całości i ułamki osobno"));
         QCOMPARE(o->sprawdzanie()->zadanie().metoda, Metoda::CalosciOsobno);
@@ -218,7 +219,8 @@ private slots:
         for (int i = od; i < o->sprawdzanie()->liczba(); ++i)
             wpisz(i);
         QVERIFY(o->sprawdzanie()->gotowe());
-        QCOMPARE(o->raport()->text(), QStringLiteral("Kroki: 2, za pierwszym razem: 2, podpowiedzi: 0, pokazane: 0."));
+        QCOMPARE(o->raport()->text(),
+                 QStringLiteral("Kroki: 2, za pierwszym razem: 2, podpowiedzi: 0, pokazane: 0."));
     }
 
     // Return on an empty slot: "nothing changes" taken where it is so, its

@@ -11,6 +11,7 @@
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/SpeedButton.h"
+#include "rachunek/Slownie.h"
 #include "rachunek/Wyjatki.h"
 
 #include <QAbstractItemView>
@@ -282,7 +283,9 @@ private slots:
         QVERIFY(!o->kratki()[2]->przyjeta());
         klawisz(Qt::Key_F3);
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
-        QCOMPARE(heard.take(), QStringList{komunikat->text()});
+        // Heard with the signs as words.
+        QCOMPARE(heard.take(),
+                 QStringList{"12 podzielić przez 3 równa się 4, więc 1 razy 4 przez 3 razy 4"});
         QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
 
         // Straight to the whole part.
@@ -310,10 +313,12 @@ private slots:
         QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
         // A reader is told the new task, which it cannot find by the focus.
         const cwiczenia::Zadanie& nowe = o->sprawdzanie()->zadanie();
+        const auto slowami = [](const cwiczenia::Liczba& x) {
+            return rachunek::slownie::ulamek(x.c, x.l, x.m, rachunek::slownie::Jezyk::Polski);
+        };
         QCOMPARE(heard.take(),
-                 QStringList{QStringLiteral("Zadanie: %1 plus %2.")
-                                 .arg(TUlamek::Podpowiedz(nowe.x.c, nowe.x.l, nowe.x.m),
-                                      TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m))});
+                 QStringList{
+                     QStringLiteral("Zadanie: %1 plus %2.").arg(slowami(nowe.x), slowami(nowe.y))});
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -579,20 +584,22 @@ private slots:
             << QStringLiteral("Za duże na ćwiczenie: całości do 999, liczniki do 9999, "
                               "mianowniki do 100.");
     }
-    // Each new task is told to a reader as one sentence.
+    // Each new task is told to a reader as one sentence, its numbers in words.
     void zadanieOgloszone_data() {
         QTest::addColumn<int>("strona");
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QString>("zdanie");
         QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"}
-                                  << "Zadanie: 12 8/16 plus 6 6/2.";
-        QTest::newRow("subtraction")
-            << 1 << QStringList{"2", "1", "2", "0", "1", "3"} << "Zadanie: 2 1/2 minus 1/3.";
-        QTest::newRow("multiplication")
-            << 2 << QStringList{"0", "2", "3", "1", "1", "4"} << "Zadanie: 2/3 razy 1 1/4.";
+                                  << "Zadanie: dwanaście i osiem szesnastych plus sześć i sześć "
+                                     "drugich.";
+        QTest::newRow("subtraction") << 1 << QStringList{"2", "1", "2", "0", "1", "3"}
+                                     << "Zadanie: dwa i jedna druga minus jedna trzecia.";
+        QTest::newRow("multiplication") << 2 << QStringList{"0", "2", "3", "1", "1", "4"}
+                                        << "Zadanie: dwie trzecie razy jeden i jedna czwarta.";
         QTest::newRow("division") << 3 << QStringList{"0", "3", "4", "0", "1", "2"}
-                                  << "Zadanie: 3/4 podzielić przez 1/2.";
-        QTest::newRow("reduction") << 4 << QStringList{"", "12", "16"} << "Zadanie: 12/16.";
+                                  << "Zadanie: trzy czwarte podzielić przez jedną drugą.";
+        QTest::newRow("reduction")
+            << 4 << QStringList{"", "12", "16"} << "Zadanie: dwanaście szesnastych.";
     }
     void zadanieOgloszone() {
         QFETCH(int, strona);

@@ -4,6 +4,7 @@
 // finds for every control.
 
 #include "DomyslneObliczenia.h"
+#include "Dostepnosc.h"
 #include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
@@ -58,6 +59,8 @@ private slots:
     void editTextIsOneRun();
     void calculationIsAnnounced_data();
     void calculationIsAnnounced();
+    void linesAreSpokenInWords_data();
+    void linesAreSpokenInWords();
     void pagesAreAnnounced();
 };
 
@@ -276,30 +279,42 @@ void TestDostepnosc::calculationIsAnnounced_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("oblicz");
     QTest::addColumn<QString>("sentence");
-    // The default operands, every step in the order drawn.
-    QTest::newRow("addition") << "PDodaj"
-                              << "Dodaj"
-                              << "12 8/16 plus 6 6/2 równa się 200/16 plus 18/2 równa się "
-                                 "200/16 plus 144/16 równa się 344/16 równa się 43/2 równa się "
-                                 "21 1/2";
-    QTest::newRow("subtraction") << "POdejmij"
-                                 << "Odejmij"
-                                 << "12 8/16 minus 6 6/2 równa się 200/16 minus 18/2 równa się "
-                                    "200/16 minus 144/16 równa się 56/16 równa się 7/2 równa się "
-                                    "3 1/2";
-    QTest::newRow("multiplication") << "PMnoz"
-                                    << "Mnoz"
-                                    << "5 8/16 razy 6 6/2 równa się 88/16 razy 18/2 równa się "
-                                       "44/8 razy 9/1 równa się 396/8 równa się 99/2 równa się "
-                                       "49 1/2";
-    QTest::newRow("division") << "PDziel"
-                              << "Dziel"
-                              << "5 16/8 podzielić przez 6 1/2 równa się 56/8 podzielić przez "
-                                 "13/2 równa się 56/8 razy 2/13 równa się 112/104 równa się "
-                                 "14/13 równa się 1 1/13";
-    QTest::newRow("reduction") << "PSkracanie"
-                               << "SkrocTeraz"
-                               << "158/12 równa się 13 1/6";
+    // The default operands, every step in the order drawn, in words.
+    QTest::newRow("addition")
+        << "PDodaj"
+        << "Dodaj"
+        << "dwanaście i osiem szesnastych plus sześć i sześć drugich równa się dwieście "
+           "szesnastych plus osiemnaście drugich równa się dwieście szesnastych plus sto "
+           "czterdzieści cztery szesnaste równa się trzysta czterdzieści cztery szesnaste równa "
+           "się czterdzieści trzy drugie równa się dwadzieścia jeden i jedna druga";
+    QTest::newRow("subtraction")
+        << "POdejmij"
+        << "Odejmij"
+        << "dwanaście i osiem szesnastych minus sześć i sześć drugich równa się dwieście "
+           "szesnastych minus osiemnaście drugich równa się dwieście szesnastych minus sto "
+           "czterdzieści cztery szesnaste równa się pięćdziesiąt sześć szesnastych równa się "
+           "siedem drugich równa się trzy i jedna druga";
+    // 9/1 is read as two numbers.
+    QTest::newRow("multiplication")
+        << "PMnoz"
+        << "Mnoz"
+        << "pięć i osiem szesnastych razy sześć i sześć drugich równa się osiemdziesiąt osiem "
+           "szesnastych razy osiemnaście drugich równa się czterdzieści cztery ósme razy 9 przez "
+           "1 równa się trzysta dziewięćdziesiąt sześć ósmych równa się dziewięćdziesiąt "
+           "dziewięć drugich równa się czterdzieści dziewięć i jedna druga";
+    // The divisor in the accusative; 112/104, past the denominators said in
+    // words, as two numbers.
+    QTest::newRow("division")
+        << "PDziel"
+        << "Dziel"
+        << "pięć i szesnaście ósmych podzielić przez sześć i jedną drugą równa się pięćdziesiąt "
+           "sześć ósmych podzielić przez trzynaście drugich równa się pięćdziesiąt sześć ósmych "
+           "razy dwie trzynaste równa się 112 przez 104 równa się czternaście trzynastych równa "
+           "się jeden i jedna trzynasta";
+    QTest::newRow("reduction")
+        << "PSkracanie"
+        << "SkrocTeraz"
+        << "sto pięćdziesiąt osiem dwunastych równa się trzynaście i jedna szósta";
 }
 
 void TestDostepnosc::calculationIsAnnounced() {
@@ -319,6 +334,36 @@ void TestDostepnosc::calculationIsAnnounced() {
     // The notification itself is never on the screen.
     auto* notification = o.get("Ogloszenie");
     QVERIFY(notification && notification->isHidden());
+}
+
+void TestDostepnosc::linesAreSpokenInWords_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("step shown") << "6·2 + 6 = 18, więc 18/2."
+                                << "6 razy 2 plus 6 równa się 18, więc osiemnaście drugich.";
+    QTest::newRow("bar of a product") << "12 : 3 = 4, więc 1·4 / 3·4"
+                                      << "12 podzielić przez 3 równa się 4, więc 1 razy 4 przez 3 "
+                                         "razy 4";
+    QTest::newRow("minus sign and fallback") << "7/2 − 1/3 i 5/1"
+                                             << "siedem drugich minus jedna trzecia i 5 przez 1";
+    QTest::newRow("mixed and negative") << "Zadanie: 12 8/16 i -1/2."
+                                        << "Zadanie: dwanaście i osiem szesnastych i minus jedna "
+                                           "druga.";
+    // What is not a fraction nor a sign between numbers stays.
+    QTest::newRow("no fraction") << "Operacja zajęła: 3 ms. Poziom 2 (Ctrl+↑)."
+                                 << "Operacja zajęła: 3 ms. Poziom 2 (Ctrl+↑).";
+    QTest::newRow("path") << "/home/2024/12/karta.pdf, 1/2/3"
+                          << "/home/2024/12/karta.pdf, 1/2/3";
+    QTest::newRow("too long") << "1/99999999999"
+                              << "1/99999999999";
+    QTest::newRow("words") << "jedna druga"
+                           << "jedna druga";
+}
+
+void TestDostepnosc::linesAreSpokenInWords() {
+    QFETCH(QString, line);
+    QFETCH(QString, spoken);
+    QCOMPARE(dostepnosc::Mowiony(line), spoken);
 }
 
 void TestDostepnosc::pagesAreAnnounced() {
