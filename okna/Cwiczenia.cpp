@@ -4,6 +4,7 @@
 #include "Dostepnosc.h"
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
+#include "Obrazek.h"
 #include "Ulamkowy.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
@@ -37,7 +38,9 @@ namespace {
 // The window's size in pixels at 96 dpi, like the main window's form: the
 // longest chain (seven slots, one with a whole part, and the division's
 // copy of its first fraction) fits in the slot row.
-constexpr int kSzerokosc = 620, kWysokosc = 188;
+constexpr int kSzerokosc = 620, kWysokosc = 188 + 110;
+// The picture, between the slots and the message line.
+constexpr int kWysokoscObrazka = 110;
 constexpr int kWysokoscKratki = 44;
 constexpr int kKratka = 40, kKratkaZCaloscia = 66, kZnak = 14;
 // A drawn fraction, the task's and the slots'.
@@ -276,6 +279,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_raport->setTextFormat(Qt::PlainText);
     m_raport->setFrameShape(QFrame::Panel);
     m_raport->setFrameShadow(QFrame::Sunken);
+    zbudujObrazek();
     uloz();
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
@@ -351,6 +355,8 @@ void TCwiczenia::uloz() {
     wiersze->addSpacing(10);
     wiersze->addWidget(m_pasek);
     wiersze->addSpacing(8);
+    m_obrazek->setFixedHeight(kWysokoscObrazka);
+    wiersze->addWidget(m_obrazek);
     wiersze->addStretch();
     wiersze->addWidget(m_komunikat);
     wiersze->addSpacing(7);
@@ -504,6 +510,7 @@ void TCwiczenia::odswiez() {
         }
     }
     m_pokaz->setEnabled(m_bledna >= m_spr->przyjete());
+    pokazObrazek();
 }
 
 void TCwiczenia::fokusNa(int k) {

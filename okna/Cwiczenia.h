@@ -22,6 +22,8 @@ class QHBoxLayout;
 class QLabel;
 class SpeedButton;
 class TGlowna;
+class TObrazek;
+class TRamkaKratki;
 class TUlamek;
 
 // One slot: a fraction's numerator and denominator edits (with a whole-part
@@ -80,6 +82,7 @@ public:
     const std::vector<TKratka*>& kratki() const { return m_kratki; }
     QLabel* komunikat() const { return m_komunikat; }
     QLabel* raport() const { return m_raport; }
+    TObrazek* obrazek() const { return m_obrazek; }
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
 
     // A command of another part of the program (the worksheet's button):
@@ -131,6 +134,13 @@ private:
     // since a reader cuts off what it was saying for each new announcement.
     void oglos();
     void przetlumacz();
+    // The picture of the exercise and the slot in hand's outline
+    // (CwiczeniaObrazek.cpp): made once, then redrawn after every change of
+    // the slots and of the focus.
+    void zbudujObrazek();
+    void pokazObrazek();
+    // The slot in hand: the one a check is meant for, while one is empty.
+    int kratkaWRece() const;
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
@@ -160,6 +170,8 @@ private:
     TUlamek* m_kopia = nullptr; // division: the first fraction again, before "·"
     QLabel* m_komunikat;
     QLabel* m_raport;
+    TObrazek* m_obrazek = nullptr;
+    TRamkaKratki* m_ramka = nullptr;
 };
 
 // Gives the main window its F2 key.

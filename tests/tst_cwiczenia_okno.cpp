@@ -777,7 +777,7 @@ private slots:
                 QVERIFY(pasek->rect().contains(w->geometry()));
             QVERIFY(o->rect().contains(pasek->geometry()));
         }
-        QCOMPARE(o->size(), QSize(620, 188));
+        QCOMPARE(o->size(), QSize(620, 298));
     }
 
     // The signs the window draws, from left to right: the task's, then those

@@ -8,6 +8,7 @@
 #include "Cwiczenia.h"
 #include "KartaCwiczen.h"
 #include "OknoTestowe.h"
+#include "PrawyWpis.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "platform/Edit.h"
@@ -59,16 +60,7 @@ struct Okno : OknoTestowe {
         o->ustawPoziom(1);
         o->ustawDzialanie(d);
         if (s == Gotowe) {
-            const int k = o->sprawdzanie()->przyjete();
-            const cwiczenia::Wpis w = o->sprawdzanie()->prawy(k);
-            TKratka* kratka = o->kratki().at(k);
-            if (kratka->calosc())
-                kratka->calosc()->setText(QString::number(w.c));
-            if (w.m != 0) {
-                kratka->licznik()->setText(QString::number(w.l));
-                kratka->mianownik()->setText(QString::number(w.m));
-            }
-            o->SprawdzClick();
+            wpiszPrawy(o, o->sprawdzanie()->przyjete());
             QVERIFY(o->sprawdzanie()->gotowe());
         }
     }
@@ -165,8 +157,8 @@ private slots:
         wiersz(dod, Poziomu, "DrugaLiczba", {94, 42, 66, 32});
         wiersz(dod, Poziomu, "Rowna", {162, 50, 12, 13});
         wiersz(dod, Poziomu, "Kratki", {12, 84, 596, 44});
-        wiersz(dod, Poziomu, "Komunikat", {12, 136, 596, 18});
-        wiersz(dod, Poziomu, "Podsumowanie", {12, 161, 596, 20});
+        wiersz(dod, Poziomu, "Komunikat", {12, 246, 596, 18});
+        wiersz(dod, Poziomu, "Podsumowanie", {12, 271, 596, 20});
 
         // Seven slots, the last with a whole part; six signs.
         wiersz(dod, Poziomu, "kratka 1", {12, 84, 40, 44});
@@ -270,7 +262,7 @@ private slots:
         // What the event loop does first: the layouts' pending requests.
         QCoreApplication::sendPostedEvents();
         TCwiczenia* o = m_okno->o;
-        QCOMPARE(o->size(), QSize(620, 188));
+        QCOMPARE(o->size(), QSize(620, 298));
         QWidget* c = kontrolka(o, klucz);
         QVERIFY(c);
         if (miejsce.isNull()) {
@@ -294,9 +286,9 @@ private slots:
         o->komunikat()->setText(dlugi);
         o->raport()->setText(dlugi);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(o->size(), QSize(620, 188));
-        QCOMPARE(wOknie(o->komunikat()), QRect(12, 136, 596, 18));
-        QCOMPARE(wOknie(o->raport()), QRect(12, 161, 596, 20));
+        QCOMPARE(o->size(), QSize(620, 298));
+        QCOMPARE(wOknie(o->komunikat()), QRect(12, 246, 596, 18));
+        QCOMPARE(wOknie(o->raport()), QRect(12, 271, 596, 20));
         QCOMPARE(wOknie(o->kratki().back()), QRect(336, 84, 66, 44));
         QCOMPARE(wOknie(kontrolka(o, QStringLiteral("PokazKrok"))), QRect(508, 7, 100, 25));
         o->komunikat()->clear();
