@@ -5,13 +5,13 @@
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
 #include "Obrazek.h"
+#include "Skalowanie.h"
 #include "Ulamkowy.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
-#include "platform/StalyRozmiar.h"
 #include "rachunek/StrToInt.h"
 #include "rachunek/Wyjatki.h"
 #include "rachunek/Znaki.h"
@@ -38,9 +38,9 @@ namespace {
 // The window's size in pixels at 96 dpi, like the main window's form: the
 // longest chain (seven slots, one with a whole part, and the division's
 // copy of its first fraction) fits in the slot row.
-constexpr int kSzerokosc = 620, kWysokosc = 188 + 110;
+constexpr int kSzerokosc = 620, kWysokosc = 188 + 152;
 // The picture, between the slots and the message line.
-constexpr int kWysokoscObrazka = 110;
+constexpr int kWysokoscObrazka = 152;
 constexpr int kWysokoscKratki = 44;
 constexpr int kKratka = 40, kKratkaZCaloscia = 66, kZnak = 14;
 // A drawn fraction, the task's and the slots'.
@@ -206,8 +206,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     setObjectName(QStringLiteral("Cwiczenia"));
     setWindowTitle(t(QT_TRANSLATE_NOOP("Cwiczenia", "Ćwiczenia")));
     setFont(czcionkaFormy());
-    setFixedSize(kSzerokosc, kWysokosc);
-    platform::keepFixedSize(*this);
+    resize(kSzerokosc, kWysokosc);
     for (int d = 0; d < cwiczenia::kDzialan; ++d)
         for (int p = 0; p < cwiczenia::kPoziomow; ++p)
             m_zanikanie.emplace_back(cwiczenia::kratki(Dzialanie(d)).liczba);
@@ -262,9 +261,12 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_pasek = new QWidget(this);
     m_pasek->setObjectName(QStringLiteral("Kratki"));
     m_pasek->setFixedHeight(kWysokoscKratki);
-    m_ukladKratek = new QHBoxLayout(m_pasek);
-    m_ukladKratek->setContentsMargins(0, 0, 0, 0);
+    auto* wierszeKratek = new QVBoxLayout(m_pasek);
+    wierszeKratek->setContentsMargins(0, 0, 0, 0);
+    wierszeKratek->setSpacing(4);
+    m_ukladKratek = new QHBoxLayout;
     m_ukladKratek->setSpacing(0);
+    wierszeKratek->addLayout(m_ukladKratek);
 
     // The lines are as wide as the window and cut a text too long for it.
     m_komunikat = new QLabel(this);
@@ -280,6 +282,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_raport->setFrameShape(QFrame::Panel);
     m_raport->setFrameShadow(QFrame::Sunken);
     zbudujObrazek();
+    zbudujSkale();
     uloz();
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
@@ -304,19 +307,21 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this), &QShortcut::activated, this,
            [this] { ustawPoziom(m_poziom - 1); });
 
+    budujKratki();
+    powieksz(0); // the size it opens at
     if (m_glowna) {
         m_glowna->installEventFilter(this);
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         m_glowna->frameGeometry()));
     }
-    budujKratki();
 }
 
 TCwiczenia::~TCwiczenia() = default;
 
 void TCwiczenia::uloz() {
-    // The commands: the two choices, then the buttons at the right edge.
-    auto* polecenia = new QHBoxLayout;
+    // The commands: the two choices, then the buttons at the right edge
+    // (below them, in a second row, where the window is narrow).
+    auto* polecenia = m_polecenia = new QHBoxLayout;
     polecenia->setSpacing(2);
     polecenia->addWidget(m_wyborDzialania);
     polecenia->addSpacing(4);
@@ -350,22 +355,23 @@ void TCwiczenia::uloz() {
     wiersze->setContentsMargins(12, 7, 12, 7);
     wiersze->setSpacing(0);
     wiersze->addLayout(polecenia);
+    wiersze->addLayout(m_polecenia2);
     wiersze->addSpacing(10);
     wiersze->addLayout(m_ukladZadania);
     wiersze->addSpacing(10);
     wiersze->addWidget(m_pasek);
     wiersze->addSpacing(8);
-    m_obrazek->setFixedHeight(kWysokoscObrazka);
-    wiersze->addWidget(m_obrazek);
-    wiersze->addStretch();
+    m_obrazek->setMinimumHeight(kWysokoscObrazka);
+    wiersze->addWidget(m_obrazek, 1);
     wiersze->addWidget(m_komunikat);
     wiersze->addSpacing(7);
     wiersze->addWidget(m_raport);
 }
 
 void TCwiczenia::dodajPrzycisk(SpeedButton* przycisk) {
-    przycisk->setFixedSize(m_pokaz->size());
+    przycisk->setFixedSize(Skalowanie::bazowy(m_pokaz));
     m_ukladZadania->addWidget(przycisk);
+    dopasujSkale();
 }
 
 bool TCwiczenia::eventFilter(QObject* watched, QEvent* event) {
@@ -380,6 +386,7 @@ const cwiczenia::Zanikanie& TCwiczenia::zanikanie(Dzialanie d, int poziom) const
 }
 
 void TCwiczenia::budujKratki() {
+    rozwinKratki();
     while (QLayoutItem* el = m_ukladKratek->takeAt(0)) {
         delete el->widget();
         delete el;
@@ -420,6 +427,7 @@ void TCwiczenia::budujKratki() {
     for (QObject* o : m_pasek->children())
         if (auto* w = qobject_cast<QWidget*>(o))
             w->show();
+    dopasujSkale();
 }
 
 void TCwiczenia::ustawDzialanie(Dzialanie d) {

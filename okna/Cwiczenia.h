@@ -20,6 +20,8 @@ class Edit;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
+class Skalowanie;
 class SpeedButton;
 class TGlowna;
 class TObrazek;
@@ -94,8 +96,18 @@ public:
     using ZrodloZadan = std::function<cwiczenia::Zadanie(cwiczenia::Dzialanie, int)>;
     void ustawZrodlo(ZrodloZadan zrodlo) { m_zrodlo = std::move(zrodlo); }
 
+    // The scale everything is drawn at (1: the design's 620 x 340), and
+    // whether the commands and the slots take two rows each.
+    double skala() const;
+    bool zawiniete() const { return m_zawiniete; }
+    // F11 and its button: full screen and back.
+    void przelaczPelnyEkran();
+    // Ctrl+Plus, Ctrl+Minus (kierunek 1, -1) and Ctrl+0 (0).
+    void powieksz(int kierunek);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The rows of controls, in their layouts.
@@ -141,6 +153,14 @@ private:
     void pokazObrazek();
     // The slot in hand: the one a check is meant for, while one is empty.
     int kratkaWRece() const;
+    // The window at any size (CwiczeniaSkala.cpp): the keys and the full
+    // screen button, made once; the scale and the rows for the window's
+    // size, after every resize and every new set of slots; the slots back
+    // in one row before they are rebuilt.
+    void zbudujSkale();
+    void dopasujSkale();
+    void zawin(bool zawiniete);
+    void rozwinKratki();
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
@@ -172,6 +192,13 @@ private:
     QLabel* m_raport;
     TObrazek* m_obrazek = nullptr;
     TRamkaKratki* m_ramka = nullptr;
+    std::unique_ptr<Skalowanie> m_skalowanie;
+    bool m_zawiniete = false;
+    double m_powiekszenie = 1; // Ctrl+Minus in full screen: below the fit
+    QHBoxLayout* m_polecenia = nullptr;
+    QHBoxLayout* m_polecenia2 = nullptr;   // the buttons, wrapped
+    QHBoxLayout* m_ukladKratek2 = nullptr; // the chain's second row
+    SpeedButton* m_pelnyEkran = nullptr;
 };
 
 // Gives the main window its F2 key.

@@ -111,12 +111,16 @@ bool wKratce(TCwiczenia* o) {
     return false;
 }
 
-// Every control of the main window, outside the practice window: name,
+// Every control of the main window, outside the practice window (and the
+// lists its boxes pop up, which the boxes make when their font changes): name,
 // geometry, visibility, text.
 QStringList stan(const TGlowna& g) {
     QStringList out;
     for (const QWidget* c : g.findChildren<QWidget*>()) {
-        if (qobject_cast<const TCwiczenia*>(c->window()))
+        bool wCwiczeniach = false;
+        for (const QWidget* p = c; p && !wCwiczeniach; p = p->parentWidget())
+            wCwiczeniach = qobject_cast<const TCwiczenia*>(p) != nullptr;
+        if (wCwiczeniach)
             continue;
         QString t;
         if (const auto* b = qobject_cast<const QAbstractButton*>(c))
@@ -208,7 +212,15 @@ private slots:
         QCOMPARE(o->windowTitle(), QStringLiteral("Ćwiczenia"));
         QCOMPARE(int(o->dzialanie()), dzialanie);
         QCOMPARE(int(o->kratki().size()), cwiczenia::kratki(Dzialanie(dzialanie)).liczba);
-        QVERIFY(o->minimumSize() == o->maximumSize());
+        // Resizable, down to a size a 1024 x 768 screen at a pixel ratio of 2
+        // holds with the frame; on a screen with the room, its edits open
+        // 24 px high or more.
+        QVERIFY(o->minimumSize().width() <= 500 && o->minimumSize().height() <= 340);
+        QVERIFY(o->maximumSize().width() > 1920 && o->maximumSize().height() > 1080);
+        if (o->screen()->availableGeometry().width() >= 900 &&
+            o->screen()->availableGeometry().height() >= 480)
+            QVERIFY2(o->kratki().back()->licznik()->height() >= 24,
+                     qPrintable(QString::number(o->kratki().back()->licznik()->height())));
         // The first exercise of a level: everything worked but the last slot,
         // and the focus in it.
         QCOMPARE(o->sprawdzanie()->przyjete(), o->sprawdzanie()->liczba() - 1);
@@ -777,7 +789,6 @@ private slots:
                 QVERIFY(pasek->rect().contains(w->geometry()));
             QVERIFY(o->rect().contains(pasek->geometry()));
         }
-        QCOMPARE(o->size(), QSize(620, 298));
     }
 
     // The signs the window draws, from left to right: the task's, then those
