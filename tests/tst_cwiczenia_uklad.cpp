@@ -302,6 +302,38 @@ private slots:
         o->raport()->clear();
     }
 
+    // Ctrl+Plus and Ctrl+Minus grow and shrink the window and all in it,
+    // Ctrl+0 gives the size it opened at; F11 and the full screen button
+    // fill the screen, at a larger scale, and give the window back.
+    void keys() {
+        m_okno->ustaw(Dzialanie::Dodawanie, Poziomu);
+        TCwiczenia* o = m_okno->o;
+        QApplication::setActiveWindow(o);
+        QTest::keyClick(o, Qt::Key_0, Qt::ControlModifier);
+        const QSize otwarte = o->size();
+        const double skala = o->skala();
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(o->skala(), 1.0);
+        QTest::keyClick(o, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(o->width() > 620 && o->height() > 340 && o->skala() > 1);
+        QTest::keyClick(o, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(o, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(o->width() < 620 && o->skala() < 1);
+        QVERIFY(o->width() >= 500 && o->height() >= 340);
+        QTest::keyClick(o, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(o->size(), otwarte);
+        QTest::keyClick(o, Qt::Key_F11);
+        QTRY_VERIFY(o->isFullScreen());
+        QTRY_COMPARE(o->size(), o->screen()->geometry().size());
+        QVERIFY(o->skala() > skala);
+        o->findChild<SpeedButton*>(QStringLiteral("PelnyEkran"))->click();
+        QTRY_VERIFY(!o->isFullScreen());
+        QTRY_COMPARE(o->size(), otwarte);
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+    }
+
     // From the smallest window to full HD, wide, narrow and tall: every
     // control inside the window, no two overlapping, each number's ink clear
     // of its control's top and bottom edges; where the window is narrow the
