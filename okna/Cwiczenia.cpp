@@ -6,6 +6,7 @@
 #include "GlownyObliczenia.h"
 #include "Obrazek.h"
 #include "Skalowanie.h"
+#include "Szacunek.h"
 #include "Ulamkowy.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
@@ -283,6 +284,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_raport->setFrameShadow(QFrame::Sunken);
     zbudujObrazek();
     zbudujSkale();
+    zbudujSzacunek();
     uloz();
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
@@ -361,6 +363,7 @@ void TCwiczenia::uloz() {
     wiersze->addSpacing(10);
     wiersze->addWidget(m_pasek);
     wiersze->addSpacing(8);
+    wiersze->addWidget(m_szacunek);
     m_obrazek->setMinimumHeight(kWysokoscObrazka);
     wiersze->addWidget(m_obrazek, 1);
     wiersze->addWidget(m_komunikat);
@@ -490,12 +493,14 @@ void TCwiczenia::zacznij(Nowe nowe) {
     ustawKomunikat({});
     m_raport->clear();
     fokusNa(m_spr->przyjete());
+    zadajSzacunek();
     // A reader names the slot the focus went to; the task itself, drawn as
     // fractions, it is told here. Not while the window opens: its title and
     // the focused slot come first, and the task can be read on the screen.
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()) +
+                              pytanieDoOgloszenia());
 }
 
 QString TCwiczenia::zdanieZadania() const {
@@ -595,6 +600,8 @@ void TCwiczenia::SprawdzClick() {
         NoweClick(); // Return after a finished exercise: the next one
         return;
     }
+    if (czekaNaSzacunek())
+        return;
     const int k = kratkaDoSprawdzenia();
     QString blad;
     const std::optional<Wpis> w = odczytaj(k, blad);
@@ -636,7 +643,7 @@ void TCwiczenia::dalej() {
 }
 
 void TCwiczenia::koniec() {
-    m_raport->setText(cwiczenia::podsumowanie(*m_spr));
+    m_raport->setText(cwiczenia::podsumowanie(*m_spr) + podsumowanieSzacunku());
     m_pokaz->setEnabled(false);
     // Every slot is drawn now, so no edit is left to hold the focus: it waits
     // on the operation box, which keeps no Return for itself, so Return

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Edit;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -26,6 +27,7 @@ class SpeedButton;
 class TGlowna;
 class TObrazek;
 class TRamkaKratki;
+class TSzacunek;
 class TUlamek;
 
 // One slot: a fraction's numerator and denominator edits (with a whole-part
@@ -85,6 +87,7 @@ public:
     QLabel* komunikat() const { return m_komunikat; }
     QLabel* raport() const { return m_raport; }
     TObrazek* obrazek() const { return m_obrazek; }
+    TSzacunek* szacunek() const { return m_szacunek; }
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
 
     // A command of another part of the program (the worksheet's button):
@@ -161,6 +164,17 @@ private:
     void dopasujSkale();
     void zawin(bool zawiniete);
     void rozwinKratki();
+    // The question about size (CwiczeniaSzacunek.cpp): made once; asked, if
+    // the exercise gets it, as it starts; the answer; a check while it is
+    // open (true: the check waits for the answer); the text it adds to the
+    // task's announcement and to the summary.
+    void zbudujSzacunek();
+    void zadajSzacunek();
+    void odpowiedzSzacunku(int odpowiedz);
+    bool czekaNaSzacunek();
+    void porzucSzacunek();
+    QString pytanieDoOgloszenia() const;
+    QString podsumowanieSzacunku() const;
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
@@ -199,6 +213,10 @@ private:
     QHBoxLayout* m_polecenia2 = nullptr;   // the buttons, wrapped
     QHBoxLayout* m_ukladKratek2 = nullptr; // the chain's second row
     SpeedButton* m_pelnyEkran = nullptr;
+    TSzacunek* m_szacunek = nullptr;
+    QCheckBox* m_szacuj = nullptr;
+    int m_wynikSzacunku = 0;                // 1 right, -1 wrong, 0 not answered
+    std::vector<bool> m_pierwszeNaPoziomie; // per operation and level
 };
 
 // Gives the main window its F2 key.

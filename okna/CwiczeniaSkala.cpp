@@ -8,11 +8,13 @@
 
 #include "Obrazek.h"
 #include "Skalowanie.h"
+#include "Szacunek.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/SpeedButton.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -86,8 +88,9 @@ void TCwiczenia::zawin(bool zawiniete) {
         m_ukladKratek2->setSpacing(0);
         m_ukladKratek2->addStretch();
         static_cast<QBoxLayout*>(m_pasek->layout())->addLayout(m_ukladKratek2);
-        // The full screen button at the task row's right end, before the
-        // commands other parts add there.
+        // "Szacuj" and the full screen button at the task row's right end,
+        // before the commands other parts add there.
+        m_ukladZadania->insertWidget(m_ukladZadania->count(), m_szacuj);
         m_ukladZadania->insertWidget(m_ukladZadania->count(), m_pelnyEkran);
     }
     const bool zmiana = zawiniete != m_zawiniete;
@@ -100,6 +103,15 @@ void TCwiczenia::zawin(bool zawiniete) {
             (zawiniete ? m_polecenia2 : m_polecenia)->addWidget(b);
         }
     m_polecenia2->setContentsMargins(0, zawiniete ? 2 : 0, 0, 0);
+    // Wrapped, the full screen button goes up to the choices' row, which
+    // has room then; the task's row keeps "Szacuj".
+    if (zmiana) {
+        (zawiniete ? m_ukladZadania : m_polecenia)->removeWidget(m_pelnyEkran);
+        if (zawiniete)
+            m_polecenia->insertWidget(m_polecenia->count(), m_pelnyEkran);
+        else
+            m_ukladZadania->insertWidget(m_ukladZadania->indexOf(m_szacuj) + 1, m_pelnyEkran);
+    }
     // The chain: from the middle slot on, on a row of its own.
     rozwinKratki();
     if (zawiniete && m_kratki.size() > 1) {
@@ -124,7 +136,10 @@ void TCwiczenia::dopasujSkale() {
     // Sizes rounded to whole pixels may add up to a little more than the
     // window: a little smaller then.
     for (int proba = 0; proba < 20; ++proba) {
-        m_obrazek->setMinimumHeight(int(kWysokoscObrazka * s));
+        // The question about size, while it is asked, takes its height from
+        // the picture's.
+        const int pytanie = m_szacunek && !m_szacunek->isHidden() ? 24 : 0;
+        m_obrazek->setMinimumHeight(int((kWysokoscObrazka - pytanie) * s));
         m_skalowanie->zastosuj(s);
         const QSize potrzeba = layout()->minimumSize();
         if (potrzeba.width() <= okno.width() && potrzeba.height() <= okno.height())

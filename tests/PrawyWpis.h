@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Types the right entry of a practice window's slot into its edits, as
-// "Pokaż krok" would give it, and checks it.
+// Helpers for the practice window's suites.
 
 #include "Cwiczenia.h"
 #include "platform/Edit.h"
 
+#include <QCheckBox>
+
+// The question about size switched off ("Szacuj"), the open one left.
+inline void bezSzacunku(TCwiczenia* o) {
+    o->findChild<QCheckBox*>(QStringLiteral("Szacuj"))->setChecked(false);
+}
+
+// Types the right entry of a slot into its edits, as "Pokaż krok" would give
+// it, and checks it.
 inline void wpiszPrawy(TCwiczenia* o, int k) {
     const cwiczenia::Wpis w = o->sprawdzanie()->prawy(k);
     TKratka* kratka = o->kratki().at(k);

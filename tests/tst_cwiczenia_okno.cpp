@@ -7,7 +7,9 @@
 #include "Cwiczenia.h"
 #include "Ogloszenia.h"
 #include "OknoTestowe.h"
+#include "PrawyWpis.h"
 #include "TestMain.h"
+#include "cwiczenia/Szacunek.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/SpeedButton.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
@@ -28,11 +31,15 @@ struct Cwiczenia : OknoTestowe {
     Cwiczenia() { dolaczCwiczenia(w); }
 
     TCwiczenia* okno() const { return w.findChild<TCwiczenia*>(); }
+    // The window without its question about size, which tst_szacunek
+    // tests: the focus goes straight to the first empty slot.
     TCwiczenia* f2() {
         QTest::keyClick(&w, Qt::Key_F2);
         TCwiczenia* o = okno();
-        if (o)
+        if (o) {
             QApplication::setActiveWindow(o);
+            bezSzacunku(o);
+        }
         return o;
     }
     // The main window's page (0 to 4) with the six operand texts (the
@@ -769,6 +776,21 @@ private slots:
                         const QString t = cwiczenia::tekstBledu(Blad(b), Krok(k), d);
                         QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
                     }
+            // The question about size and its longest lines of why, on
+            // their lines; "Szacuj" beside its box.
+            const auto* szacuj = o->findChild<QCheckBox*>(QStringLiteral("Szacuj"));
+            QVERIFY(szacuj->fontMetrics().horizontalAdvance(szacuj->text()) + 22 <=
+                    szacuj->width());
+            for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Mnozenie, Dzialanie::Dzielenie})
+                for (const cwiczenia::Liczba y : {cwiczenia::Liczba{9, 9, 10}, {0, 1, 10}}) {
+                    const auto sz = cwiczenia::szacunek({d, 1, {9, 9, 10}, y});
+                    QVERIFY(sz);
+                    const QString t = cwiczenia::ocenaSzacunku(*sz, 1);
+                    QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
+                    QVERIFY2(fm.horizontalAdvance(sz->pytanie) <=
+                                 o->komunikat()->width() - 3 * 26 * o->skala(),
+                             qPrintable(sz->pytanie));
+                }
             if (!jezyk.isEmpty())
                 QVERIFY(
                     cwiczenia::tekstBledu(Blad::Neutralny, Krok::Iloczyn, Dzialanie::Mnozenie) !=

@@ -10,11 +10,13 @@
 #include "Obrazek.h"
 #include "OknoTestowe.h"
 #include "PrawyWpis.h"
+#include "Szacunek.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "platform/Edit.h"
 #include "platform/SpeedButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -41,9 +43,12 @@ struct Okno : OknoTestowe {
         karty::dolaczDoCwiczen(w);
         QTest::keyClick(&w, Qt::Key_F2);
         o = w.findChild<TCwiczenia*>();
-        // The design's size, at which everything has its design's place.
-        if (o)
+        // The design's size, at which everything has its design's place;
+        // the question about size is tst_szacunek's.
+        if (o) {
+            bezSzacunku(o);
             o->resize(620, 340);
+        }
     }
 
     void ustaw(Dzialanie d, Stan s) {
@@ -115,6 +120,45 @@ QString opis(const QRect& r) {
 bool pokazuje(const QWidget* c) {
     const auto* l = qobject_cast<const QLabel*>(c);
     return c->isVisible() && !(l && l->text().isEmpty());
+}
+
+// Every control that draws something inside the window and apart from every
+// other, and each number's ink clear of its control's top and bottom edges.
+void rozlozone(TCwiczenia* o) {
+    // The controls that draw something, each by its own rectangle.
+    QList<QWidget*> kontrolki;
+    for (QWidget* c : o->findChildren<QWidget*>()) {
+        if (c->window() != o || !c->isVisible())
+            continue;
+        const bool rysuje = qobject_cast<QComboBox*>(c) || qobject_cast<SpeedButton*>(c) ||
+                            qobject_cast<Edit*>(c) || qobject_cast<TUlamek*>(c) ||
+                            qobject_cast<TObrazek*>(c) ||
+                            (qobject_cast<QLabel*>(c) && pokazuje(c)) ||
+                            c->metaObject() == &QWidget::staticMetaObject; // a slot's bar
+        if (rysuje && c->objectName() != QLatin1String("Kratki"))
+            kontrolki << c;
+    }
+    QVERIFY(kontrolki.size() > 10);
+    for (int i = 0; i < kontrolki.size(); ++i) {
+        const QRect a = wOknie(kontrolki[i]);
+        QVERIFY2(o->rect().contains(a), qPrintable(kontrolki[i]->objectName() + u' ' + opis(a)));
+        for (int j = i + 1; j < kontrolki.size(); ++j) {
+            const QRect b = wOknie(kontrolki[j]);
+            QVERIFY2(!a.intersects(b), qPrintable(QStringLiteral("%1 %2 and %3 %4")
+                                                      .arg(kontrolki[i]->objectName(), opis(a),
+                                                           kontrolki[j]->objectName(), opis(b))));
+        }
+    }
+    for (QWidget* c : kontrolki)
+        if (auto* u = qobject_cast<TUlamek*>(c)) {
+            const QImage obraz = u->grab().toImage();
+            const QColor tlo = obraz.pixelColor(0, 0);
+            for (int x = 0; x < obraz.width(); ++x)
+                for (const int y : {0, obraz.height() - 1})
+                    QVERIFY2(obraz.pixelColor(x, y) == tlo,
+                             qPrintable(QStringLiteral("%1 at %2: ink on its edge")
+                                            .arg(u->accessibleName(), opis(wOknie(u)))));
+        }
 }
 
 } // namespace
@@ -302,6 +346,27 @@ private slots:
         o->raport()->clear();
     }
 
+    // The question about size shown, at the smallest, the design's and the
+    // largest sizes and narrow: it takes its room from the picture's.
+    void sizesWithTheQuestion() {
+        TCwiczenia* o = m_okno->o;
+        o->findChild<QCheckBox*>(QStringLiteral("Szacuj"))->setChecked(true);
+        for (const QSize r :
+             {QSize(500, 340), QSize(620, 340), QSize(1920, 1080), QSize(500, 900)}) {
+            o->resize(r);
+            o->ustawPoziom(1);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(o->szacunek()->isVisible());
+            rozlozone(o);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        bezSzacunku(o);
+        m_okno->dzialanie = -1;
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+    }
+
     // Ctrl+Plus and Ctrl+Minus grow and shrink the window and all in it,
     // Ctrl+0 gives the size it opened at; F11 and the full screen button
     // fill the screen, at a larger scale, and give the window back.
@@ -372,42 +437,9 @@ private slots:
         QCOMPARE(o->size(), rozmiar);
         if (zawiniete >= 0)
             QCOMPARE(o->zawiniete(), zawiniete == 1);
-        // The controls that draw something, each by its own rectangle.
-        QList<QWidget*> kontrolki;
-        for (QWidget* c : o->findChildren<QWidget*>()) {
-            if (c->window() != o || !c->isVisible())
-                continue;
-            const bool rysuje = qobject_cast<QComboBox*>(c) || qobject_cast<SpeedButton*>(c) ||
-                                qobject_cast<Edit*>(c) || qobject_cast<TUlamek*>(c) ||
-                                qobject_cast<TObrazek*>(c) ||
-                                (qobject_cast<QLabel*>(c) && pokazuje(c)) ||
-                                c->metaObject() == &QWidget::staticMetaObject; // a slot's bar
-            if (rysuje && c->objectName() != QLatin1String("Kratki"))
-                kontrolki << c;
-        }
-        QVERIFY(kontrolki.size() > 10);
-        for (int i = 0; i < kontrolki.size(); ++i) {
-            const QRect a = wOknie(kontrolki[i]);
-            QVERIFY2(o->rect().contains(a),
-                     qPrintable(kontrolki[i]->objectName() + u' ' + opis(a)));
-            for (int j = i + 1; j < kontrolki.size(); ++j) {
-                const QRect b = wOknie(kontrolki[j]);
-                QVERIFY2(!a.intersects(b),
-                         qPrintable(QStringLiteral("%1 %2 and %3 %4")
-                                        .arg(kontrolki[i]->objectName(), opis(a),
-                                             kontrolki[j]->objectName(), opis(b))));
-            }
-        }
-        for (QWidget* c : kontrolki)
-            if (auto* u = qobject_cast<TUlamek*>(c)) {
-                const QImage obraz = u->grab().toImage();
-                const QColor tlo = obraz.pixelColor(0, 0);
-                for (int x = 0; x < obraz.width(); ++x)
-                    for (const int y : {0, obraz.height() - 1})
-                        QVERIFY2(obraz.pixelColor(x, y) == tlo,
-                                 qPrintable(QStringLiteral("%1 at %2: ink on its edge")
-                                                .arg(u->accessibleName(), opis(wOknie(u)))));
-            }
+        rozlozone(o);
+        if (QTest::currentTestFailed())
+            return;
         // The slots grow with the window: the last slot's edit, or its
         // fraction, as high as the design's times the scale.
         const TKratka* k = o->kratki().back();

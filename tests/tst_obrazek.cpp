@@ -391,6 +391,7 @@ private slots:
         QVERIFY(o);
         QApplication::setActiveWindow(o);
         QVERIFY(QTest::qWaitForWindowExposed(o));
+        bezSzacunku(o);
         QWidget* ramka = o->findChild<QWidget*>(QStringLiteral("RamkaKratki"));
         QVERIFY(ramka);
         for (int d = 0; d < kDzialan; ++d) {
