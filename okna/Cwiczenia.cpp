@@ -500,7 +500,7 @@ void TCwiczenia::zacznij(Nowe nowe) {
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
                           t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()) +
-                              pytanieDoOgloszenia());
+                              zdanieObrazka() + pytanieDoOgloszenia());
 }
 
 QString TCwiczenia::zdanieZadania() const {
@@ -538,7 +538,9 @@ void TCwiczenia::ustawKomunikat(const QString& tekst) {
 }
 
 void TCwiczenia::oglos() {
-    QString tekst = m_komunikat->text();
+    // The line, then what the picture shows now, in the same announcement:
+    // two in a row are heard out of order.
+    QString tekst = (m_komunikat->text() + zdanieObrazka()).trimmed();
     if (m_spr && m_spr->gotowe() && !m_raport->text().isEmpty())
         tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + m_raport->text();
     if (!tekst.isEmpty())

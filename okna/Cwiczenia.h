@@ -156,6 +156,9 @@ private:
     void pokazObrazek();
     // The slot in hand: the one a check is meant for, while one is empty.
     int kratkaWRece() const;
+    // The picture's sentence for a screen reader, after a space, when it is
+    // not the one last announced; empty otherwise.
+    QString zdanieObrazka();
     // The window at any size (CwiczeniaSkala.cpp): the keys and the full
     // screen button, made once; the scale and the rows for the window's
     // size, after every resize and every new set of slots; the slots back
@@ -206,6 +209,7 @@ private:
     QLabel* m_raport;
     TObrazek* m_obrazek = nullptr;
     TRamkaKratki* m_ramka = nullptr;
+    QString m_ogloszoneZdanie; // the picture's, as last announced
     std::unique_ptr<Skalowanie> m_skalowanie;
     bool m_zawiniete = false;
     double m_powiekszenie = 1; // Ctrl+Minus in full screen: below the fit

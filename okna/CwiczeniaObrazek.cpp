@@ -27,3 +27,11 @@ void TCwiczenia::pokazObrazek() {
     m_obrazek->ustaw(m_spr.get(), k);
     m_ramka->ustaw(k >= 0 && k < int(m_kratki.size()) ? m_kratki[k] : nullptr);
 }
+
+QString TCwiczenia::zdanieObrazka() {
+    const QString z = cwiczenia::zdanieRysunku(m_obrazek->plan());
+    if (z.isEmpty() || z == m_ogloszoneZdanie)
+        return {};
+    m_ogloszoneZdanie = z;
+    return u' ' + z;
+}

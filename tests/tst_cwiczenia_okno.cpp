@@ -5,6 +5,7 @@
 // key from inside a slot, the languages, and the main window left as it was.
 
 #include "Cwiczenia.h"
+#include "Obrazek.h"
 #include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "PrawyWpis.h"
@@ -54,6 +55,11 @@ struct Cwiczenia : OknoTestowe {
                 s.edycje[e]->setText(teksty.value(e));
     }
 };
+
+// The sentence of the picture as it stands.
+QString obrazekMowi(const TCwiczenia* o) {
+    return cwiczenia::zdanieRysunku(o->obrazek()->plan());
+}
 
 // Slot k's edits: whole part (or null), numerator, denominator.
 std::array<Edit*, 3> edycje(TCwiczenia* o, int k) {
@@ -296,7 +302,9 @@ private slots:
         QCOMPARE(heard.take(), QStringList{komunikat->text()});
         klawisz(Qt::Key_F3);
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
-        QCOMPARE(heard.take(), QStringList{komunikat->text()});
+        // The picture changed (the first number now over 12): what it shows
+        // follows the line in the same announcement.
+        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + obrazekMowi(o)});
         QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
 
         // Straight to the whole part.
@@ -308,8 +316,10 @@ private slots:
         QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("7/12"));
         QCOMPARE(o->raport()->text(),
                  QStringLiteral("Kroki: 7, za pierwszym razem: 5, pokazane: 1."));
-        // The last check with the summary, in one announcement.
-        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + o->raport()->text()});
+        // The last check, the picture with its result and the summary, in one
+        // announcement.
+        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + obrazekMowi(o) + u' ' +
+                                           o->raport()->text()});
         // The focus waits on the operation box, and Return there starts the
         // next exercise, of the same operation, in its first empty slot.
         auto* dzialanie = o->findChild<QComboBox*>(QStringLiteral("Dzialanie"));
@@ -322,12 +332,14 @@ private slots:
         const int pierwsza = o->sprawdzanie()->przyjete();
         QVERIFY(pierwsza < int(o->kratki().size()));
         QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
-        // A reader is told the new task, which it cannot find by the focus.
+        // A reader is told the new task, which it cannot find by the focus,
+        // and its picture.
         const cwiczenia::Zadanie& nowe = o->sprawdzanie()->zadanie();
         QCOMPARE(heard.take(),
-                 QStringList{QStringLiteral("Zadanie: %1 plus %2.")
+                 QStringList{QStringLiteral("Zadanie: %1 plus %2. %3")
                                  .arg(TUlamek::Podpowiedz(nowe.x.c, nowe.x.l, nowe.x.m),
-                                      TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m))});
+                                      TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m),
+                                      obrazekMowi(o))});
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -562,7 +574,7 @@ private slots:
         QVERIFY(wKratce(o));
         Ogloszenia heard;
         klawisz(Qt::CTRL | Qt::Key_M);
-        QCOMPARE(heard.take(), QStringList{zdanie});
+        QCOMPARE(heard.take(), QStringList{zdanie + u' ' + obrazekMowi(o)});
     }
 
     void mojeZadanie() {

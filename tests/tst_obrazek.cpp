@@ -9,13 +9,16 @@
 
 #include "Cwiczenia.h"
 #include "Obrazek.h"
+#include "Ogloszenia.h"
 #include "OknoTestowe.h"
 #include "PrawyWpis.h"
 #include "TestMain.h"
 #include "cwiczenia/Generator.h"
 #include "cwiczenia/Rysunek.h"
+#include "platform/Jezyk.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <cmath>
 #include <map>
@@ -301,6 +304,59 @@ private slots:
         Sprawdzanie s(z);
         s.wypelnij(przyjete);
         QCOMPARE(zdanieRysunku(rysunek(s, -1, kW, kH, kT)), zdanie);
+    }
+
+    // The sentence in the other languages.
+    void sentenceLanguages_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("zdanie");
+        QTest::newRow("en") << "en"
+                            << "On the line: 3/4 is between 0 and 1, closer to 1; 2/4 is halfway "
+                               "between 0 and 1; the result 1 1/4 is between 1 and 2, closer to 1.";
+        QTest::newRow("uk") << "uk"
+                            << "На прямій: 3/4 лежить між 0 і 1, ближче до 1; 2/4 лежить "
+                               "посередині між 0 і 1; результат 1 1/4 лежить між 1 і 2, ближче "
+                               "до 1.";
+    }
+    void sentenceLanguages() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, zdanie);
+        platform::useLanguage(jezyk);
+        Sprawdzanie s(zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}));
+        s.wypelnij(7);
+        const QString jest = zdanieRysunku(rysunek(s, -1, kW, kH, kT));
+        platform::useLanguage({});
+        QCOMPARE(jest, zdanie);
+    }
+
+    // In the window, a screen reader hears the picture with the check's
+    // line, in one announcement, each time the picture changes, and not
+    // when it stays as it was.
+    void heardWithTheLine() {
+        OknoTestowe t;
+        dolaczCwiczenia(t.w);
+        QTest::keyClick(&t.w, Qt::Key_F2);
+        TCwiczenia* o = t.w.findChild<TCwiczenia*>();
+        QVERIFY(o);
+        QApplication::setActiveWindow(o);
+        bezSzacunku(o);
+        o->ustawDzialanie(Dzialanie::Dodawanie);
+        o->ustawPoziom(1);
+        Ogloszenia heard;
+        o->NoweClick();
+        const QString poczatek = zdanieRysunku(o->obrazek()->plan());
+        QVERIFY(heard.take().value(0).endsWith(u' ' + poczatek));
+        // A wrong entry: the picture stays, the line alone.
+        TKratka* k = o->kratki().back();
+        k->calosc()->setText(QStringLiteral("55"));
+        o->SprawdzClick();
+        QCOMPARE(heard.take(), QStringList{o->komunikat()->text()});
+        // The right one: the result's whole part on the picture.
+        wpiszPrawy(o, o->sprawdzanie()->przyjete());
+        const QString koniec = zdanieRysunku(o->obrazek()->plan());
+        QVERIFY(koniec != poczatek);
+        QCOMPARE(heard.take(),
+                 QStringList{o->komunikat()->text() + u' ' + koniec + u' ' + o->raport()->text()});
     }
 
     // The real control: each marked point's dot, in the marking colour while
