@@ -372,7 +372,7 @@ void TCwiczenia::uloz() {
 }
 
 void TCwiczenia::dodajPrzycisk(SpeedButton* przycisk) {
-    przycisk->setFixedSize(Skalowanie::bazowy(m_pokaz));
+    przycisk->setFixedSize(m_skalowanie->bazowy(m_pokaz));
     m_ukladZadania->addWidget(przycisk);
     dopasujSkale();
 }

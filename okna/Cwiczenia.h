@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class Edit;
@@ -212,7 +213,8 @@ private:
     QString m_ogloszoneZdanie; // the picture's, as last announced
     std::unique_ptr<Skalowanie> m_skalowanie;
     bool m_zawiniete = false;
-    double m_powiekszenie = 1; // Ctrl+Minus in full screen: below the fit
+    double m_powiekszenie = 1;                         // Ctrl+Minus in full screen: below the fit
+    std::tuple<QSize, bool, int, double> m_kluczSkali; // what the scale was fitted to
     QHBoxLayout* m_polecenia = nullptr;
     QHBoxLayout* m_polecenia2 = nullptr;   // the buttons, wrapped
     QHBoxLayout* m_ukladKratek2 = nullptr; // the chain's second row

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -121,7 +122,7 @@ void TCwiczenia::zawin(bool zawiniete) {
             m_ukladKratek2->insertItem(m_ukladKratek2->count() - 1, el);
         }
     }
-    Skalowanie::ustawBazowy(
+    m_skalowanie->ustawBazowy(
         m_pasek, QSize(-1, zawiniete ? 2 * kWysokoscKratek + kOdstepRzedow : kWysokoscKratek));
 }
 
@@ -132,13 +133,18 @@ void TCwiczenia::dopasujSkale() {
     const double jeden = skalaDla(okno, kJedenRzad), dwa = skalaDla(okno, kDwaRzedy);
     const bool zawiniete = dwa > jeden * 1.05;
     double s = (zawiniete ? dwa : jeden) * m_powiekszenie;
+    // The question about size, while it is asked, takes its height from the
+    // picture's.
+    const int pytanie = m_szacunek && !m_szacunek->isHidden() ? 24 : 0;
+    // Nothing to do when nothing it depends on has changed.
+    const std::tuple<QSize, bool, int, double> klucz{okno, zawiniete, pytanie, m_powiekszenie};
+    if (klucz == m_kluczSkali && zawiniete == m_zawiniete && m_skalowanie->wszystkieZnane())
+        return;
+    m_kluczSkali = klucz;
     zawin(zawiniete);
     // Sizes rounded to whole pixels may add up to a little more than the
     // window: a little smaller then.
     for (int proba = 0; proba < 20; ++proba) {
-        // The question about size, while it is asked, takes its height from
-        // the picture's.
-        const int pytanie = m_szacunek && !m_szacunek->isHidden() ? 24 : 0;
         m_obrazek->setMinimumHeight(int((kWysokoscObrazka - pytanie) * s));
         m_skalowanie->zastosuj(s);
         const QSize potrzeba = layout()->minimumSize();

@@ -4,16 +4,10 @@
 #include "Ulamkowy.h"
 
 #include <QLayout>
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
 namespace {
-
-const char* const kRozmiar = "frakcikBazowyRozmiar";
-const char* const kPunkty = "frakcikBazowePunkty";
-const char* const kOdstep = "frakcikBazowyOdstep";
-const char* const kMarginesy = "frakcikBazoweMarginesy";
 
 int razy(int v, double s) {
     return v < 0 ? v : int(std::lround(v * s));
@@ -27,30 +21,47 @@ QSize staly(const QWidget* w) {
 
 } // namespace
 
-QSize Skalowanie::bazowy(const QWidget* w) {
-    const QVariant v = w->property(kRozmiar);
-    return v.isValid() ? v.toSize() : staly(w);
+Skalowanie::Kontrolka& Skalowanie::kontrolka(QWidget* w) {
+    auto it = m_kontrolki.find(w);
+    if (it == m_kontrolki.end()) {
+        Kontrolka k{staly(w)};
+        if (w->isWindow() || w->testAttribute(Qt::WA_SetFont))
+            k.punkty = w->font().pointSizeF();
+        it = m_kontrolki.emplace(w, k).first;
+        QObject::connect(w, &QObject::destroyed, &m_okno,
+                         [this](QObject* o) { m_kontrolki.erase(o); });
+    }
+    return it->second;
+}
+
+bool Skalowanie::wszystkieZnane() const {
+    for (const QWidget* w : m_okno.findChildren<QWidget*>())
+        if (w->window() == &m_okno && !m_kontrolki.count(w))
+            return false;
+    return true;
+}
+
+QSize Skalowanie::bazowy(const QWidget* w) const {
+    const auto it = m_kontrolki.find(w);
+    return it != m_kontrolki.end() ? it->second.rozmiar : staly(w);
 }
 
 void Skalowanie::ustawBazowy(QWidget* w, QSize rozmiar) {
-    w->setProperty(kRozmiar, rozmiar);
+    kontrolka(w).rozmiar = rozmiar;
 }
 
 void Skalowanie::zastosuj(double s) {
     m_skala = s;
-    const auto skaluj = [s](QWidget* w) {
-        if (!w->property(kRozmiar).isValid())
-            w->setProperty(kRozmiar, staly(w));
-        const QSize b = w->property(kRozmiar).toSize();
+    const auto skaluj = [this, s](QWidget* w) {
+        const Kontrolka& k = kontrolka(w);
+        const QSize b = k.rozmiar;
         if (b.width() >= 0)
             w->setFixedWidth(razy(b.width(), s));
         if (b.height() >= 0)
             w->setFixedHeight(razy(b.height(), s));
-        if (w->isWindow() || w->testAttribute(Qt::WA_SetFont)) {
-            if (!w->property(kPunkty).isValid())
-                w->setProperty(kPunkty, w->font().pointSizeF());
+        if (k.punkty > 0 && w->font().pointSizeF() != k.punkty * s) {
             QFont f = w->font();
-            f.setPointSizeF(w->property(kPunkty).toDouble() * s);
+            f.setPointSizeF(k.punkty * s);
             w->setFont(f);
         }
         if (auto* u = qobject_cast<TUlamek*>(w))
@@ -71,29 +82,33 @@ void Skalowanie::zastosuj(double s) {
 }
 
 void Skalowanie::skalujUklad(QLayout* l) {
-    if (!l->property(kOdstep).isValid()) {
-        l->setProperty(kOdstep, l->spacing());
-        const QMargins m = l->contentsMargins();
-        l->setProperty(kMarginesy, QRect(m.left(), m.top(), m.right(), m.bottom()));
+    auto it = m_uklady.find(l);
+    if (it == m_uklady.end()) {
+        it = m_uklady.emplace(l, Uklad{l->spacing(), l->contentsMargins()}).first;
+        QObject::connect(l, &QObject::destroyed, &m_okno,
+                         [this](QObject* o) { m_uklady.erase(o); });
     }
-    if (const int o = l->property(kOdstep).toInt(); o >= 0)
-        l->setSpacing(razy(o, m_skala));
-    const QRect m = l->property(kMarginesy).toRect();
-    l->setContentsMargins(razy(m.x(), m_skala), razy(m.y(), m_skala), razy(m.width(), m_skala),
-                          razy(m.height(), m_skala));
+    const Uklad& u = it->second;
+    if (u.odstep >= 0)
+        l->setSpacing(razy(u.odstep, m_skala));
+    const QMargins& m = u.marginesy;
+    l->setContentsMargins(razy(m.left(), m_skala), razy(m.top(), m_skala), razy(m.right(), m_skala),
+                          razy(m.bottom(), m_skala));
     for (int i = 0; i < l->count(); ++i) {
         QSpacerItem* sp = l->itemAt(i)->spacerItem();
         if (!sp)
             continue;
         const QSize teraz = sp->sizeHint();
-        auto it = m_odstepy.find(sp);
-        if (it == m_odstepy.end() || it->second.ustawiony != teraz)
-            it = m_odstepy.insert_or_assign(sp, Odstep{teraz, teraz}).first;
-        const QSize nowy(razy(it->second.bazowy.width(), m_skala),
-                         razy(it->second.bazowy.height(), m_skala));
-        const QSizePolicy p = sp->sizePolicy();
-        sp->changeSize(nowy.width(), nowy.height(), p.horizontalPolicy(), p.verticalPolicy());
-        it->second.ustawiony = nowy;
-        l->invalidate();
+        auto o = m_odstepy.find(sp);
+        if (o == m_odstepy.end() || o->second.ustawiony != teraz)
+            o = m_odstepy.insert_or_assign(sp, Odstep{teraz, teraz}).first;
+        const QSize nowy(razy(o->second.bazowy.width(), m_skala),
+                         razy(o->second.bazowy.height(), m_skala));
+        if (nowy != teraz) {
+            const QSizePolicy p = sp->sizePolicy();
+            sp->changeSize(nowy.width(), nowy.height(), p.horizontalPolicy(), p.verticalPolicy());
+            l->invalidate();
+        }
+        o->second.ustawiony = nowy;
     }
 }
