@@ -160,8 +160,8 @@ void TObrazek::rysujPole(QPainter& p) const {
     // overlap grey beneath both, so it reads without colour.
     p.setPen(Qt::NoPen);
     p.fillRect(wspolna, QColor(0xbb, 0xbb, 0xbb));
-    p.fillRect(pierwsza, QBrush(tusz, Qt::VerPattern));
-    p.fillRect(druga, QBrush(tusz, Qt::HorPattern));
+    p.fillRect(pierwsza, QBrush(tusz, Qt::BDiagPattern));
+    p.fillRect(druga, QBrush(tusz, Qt::FDiagPattern));
     // The cells, then the wholes' squares over them.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
