@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace cwiczenia {
 
@@ -36,13 +37,15 @@ double szerokoscNapisu(const QString& s, double wiersz) {
     return (s.size() + 1) * 0.6 * wiersz;
 }
 
-// The pupil's latest accepted entry for a part of the picture, if any.
-std::optional<Liczba> przyjety(const Sprawdzanie& s, Czesc c, Krok tylko1 = Krok::Calosci,
-                               Krok tylko2 = Krok::Calosci) {
+// The pupil's latest accepted entry for a part of the picture, if any; only
+// from the slots named, when some are.
+std::optional<Liczba> przyjety(const Sprawdzanie& s, Czesc c,
+                               std::initializer_list<Krok> tylko = {}) {
     const Dzialanie d = s.zadanie().dzialanie;
     for (int k = s.przyjete() - 1; k >= 0; --k) {
         const Krok kr = s.krok(k);
-        const bool wybrany = tylko1 == Krok::Calosci || kr == tylko1 || kr == tylko2;
+        const bool wybrany =
+            tylko.size() == 0 || std::find(tylko.begin(), tylko.end(), kr) != tylko.end();
         if (czescKratki(d, kr) == c && wybrany)
             return liczba(s.wpis(k));
     }
@@ -171,9 +174,9 @@ Rysunek rysunek(const Sprawdzanie& s, int fokus, double szerokosc, double wysoko
     const Liczba x = z.x, y = z.y;
     // The operands as the pupil has last written them.
     Liczba px = x, py = y;
-    if (auto w = przyjety(s, Czesc::Pierwsza, Krok::Niewlasciwy1, Krok::Wspolny1))
+    if (auto w = przyjety(s, Czesc::Pierwsza, {Krok::Niewlasciwy1, Krok::Wspolny1}))
         px = *w;
-    if (auto w = przyjety(s, Czesc::Druga, Krok::Niewlasciwy2, Krok::Wspolny2))
+    if (auto w = przyjety(s, Czesc::Druga, {Krok::Niewlasciwy2, Krok::Wspolny2}))
         py = *w;
     const std::optional<Liczba> pw = przyjety(s, Czesc::Wynik);
 

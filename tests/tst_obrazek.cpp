@@ -340,6 +340,13 @@ private slots:
         QVERIFY(o);
         QApplication::setActiveWindow(o);
         bezSzacunku(o);
+        // 3/4 + 1/2 and 2/3 + 1/2 in turn: the last slot of each takes the
+        // whole part out of the sum.
+        int n = 0;
+        o->ustawZrodlo([&n](Dzialanie d, int p) {
+            const bool pierwsze = n++ % 2 == 0;
+            return Zadanie{d, p, pierwsze ? Liczba{0, 3, 4} : Liczba{0, 2, 3}, {0, 1, 2}};
+        });
         o->ustawDzialanie(Dzialanie::Dodawanie);
         o->ustawPoziom(1);
         Ogloszenia heard;
