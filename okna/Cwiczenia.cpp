@@ -500,7 +500,7 @@ void TCwiczenia::zacznij(Nowe nowe) {
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
                           t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()) +
-                              zdanieObrazka() + pytanieDoOgloszenia());
+                              zdanieObrazka());
 }
 
 QString TCwiczenia::zdanieZadania() const {

@@ -169,15 +169,14 @@ private:
     void zawin(bool zawiniete);
     void rozwinKratki();
     // The question about size (CwiczeniaSzacunek.cpp): made once; asked, if
-    // the exercise gets it, as it starts; the answer; a check while it is
-    // open (true: the check waits for the answer); the text it adds to the
-    // task's announcement and to the summary.
+    // the exercise gets it, as it starts (a screen reader reads it as the
+    // focus goes to it); the answer; a check while it is open (true: the
+    // check waits for the answer); the text it adds to the summary.
     void zbudujSzacunek();
     void zadajSzacunek();
     void odpowiedzSzacunku(int odpowiedz);
     bool czekaNaSzacunek();
     void porzucSzacunek();
-    QString pytanieDoOgloszenia() const;
     QString podsumowanieSzacunku() const;
 
     TGlowna* m_glowna;

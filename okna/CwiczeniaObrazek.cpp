@@ -6,6 +6,7 @@
 #include "Obrazek.h"
 
 #include <QApplication>
+#include <QLabel>
 
 void TCwiczenia::zbudujObrazek() {
     m_obrazek = new TObrazek(this);
@@ -33,5 +34,8 @@ QString TCwiczenia::zdanieObrazka() {
     if (z.isEmpty() || z == m_ogloszoneZdanie)
         return {};
     m_ogloszoneZdanie = z;
-    return u' ' + z;
+    // After a line that ends without a full stop ("…, więc 18/2"), one.
+    const QString linia = m_komunikat->text();
+    const bool kropka = !linia.isEmpty() && !QStringLiteral(".!?").contains(linia.back());
+    return (kropka ? QStringLiteral(". ") : QStringLiteral(" ")) + z;
 }

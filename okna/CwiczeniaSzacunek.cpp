@@ -55,10 +55,6 @@ void TCwiczenia::zadajSzacunek() {
     m_szacunek->setFocus(Qt::OtherFocusReason);
 }
 
-QString TCwiczenia::pytanieDoOgloszenia() const {
-    return m_szacunek->isVisible() ? u' ' + m_szacunek->szacunek().pytanie : QString();
-}
-
 void TCwiczenia::odpowiedzSzacunku(int odpowiedz) {
     if (!m_szacunek->isVisible())
         return;

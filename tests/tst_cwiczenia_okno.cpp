@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
         // The picture changed (the first number now over 12): what it shows
         // follows the line in the same announcement.
-        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + obrazekMowi(o)});
+        QCOMPARE(heard.take(), QStringList{komunikat->text() + ". " + obrazekMowi(o)});
         QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
 
         // Straight to the whole part.

@@ -145,16 +145,16 @@ private slots:
     }
 
     // Which exercises ask: every one of levels 1 and 2, the first of the
-    // others, never the reduction or the pupil's own; the task's
-    // announcement carries the question. Unanswered, going on to the slot
+    // others, never the reduction or the pupil's own; a reader reads the
+    // question by its name as the focus goes to it. Unanswered, going on to the slot
     // drops it, uncounted. "Szacuj" (Ctrl+E) off, none asks until it is on.
     void whichAsk() {
         Okno t;
         QVERIFY(t.o);
-        Ogloszenia heard;
         t.o->ustawPoziom(2);
         QVERIFY(t.pyta());
-        QCOMPARE(heard.take().value(0).endsWith(t.o->szacunek()->szacunek().pytanie), true);
+        // A reader reads it as the focus goes to it.
+        QCOMPARE(t.o->szacunek()->accessibleName(), t.o->szacunek()->szacunek().pytanie);
         t.o->NoweClick();
         QVERIFY(t.pyta());
         t.o->ustawPoziom(3);
