@@ -318,7 +318,11 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     }
 }
 
-TCwiczenia::~TCwiczenia() = default;
+TCwiczenia::~TCwiczenia() {
+    // The application's focus changes while the controls are deleted, after
+    // this window's members have gone: the picture follows them no longer.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TCwiczenia::uloz() {
     // The commands: the two choices, then the buttons at the right edge

@@ -31,7 +31,10 @@ double TObrazek::wiersz() const {
 }
 
 void TObrazek::ustaw(const cwiczenia::Sprawdzanie* s, int fokus) {
-    m_spr = s;
+    if (s)
+        m_spr = *s;
+    else
+        m_spr.reset();
     m_fokus = fokus;
     przelicz();
 }

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class TObrazek : public QWidget {
     Q_OBJECT
@@ -17,7 +18,8 @@ class TObrazek : public QWidget {
 public:
     explicit TObrazek(QWidget* parent = nullptr);
 
-    // The exercise (none: an empty picture) and the slot in hand (-1: none).
+    // The exercise as it stands (none: an empty picture), kept as a copy,
+    // and the slot in hand (-1: none).
     void ustaw(const cwiczenia::Sprawdzanie* s, int fokus);
     const cwiczenia::Rysunek& plan() const { return m_plan; }
     // The text lines' height the plan is worked out with.
@@ -38,7 +40,7 @@ private:
     void rysujOs(QPainter& p) const;
     void rysujPole(QPainter& p) const;
 
-    const cwiczenia::Sprawdzanie* m_spr = nullptr;
+    std::optional<cwiczenia::Sprawdzanie> m_spr;
     int m_fokus = -1;
     cwiczenia::Rysunek m_plan;
 };

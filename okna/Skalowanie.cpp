@@ -21,6 +21,10 @@ QSize staly(const QWidget* w) {
 
 } // namespace
 
+Skalowanie::Skalowanie(QWidget& okno) : m_okno(okno), m_kontekst(std::make_unique<QObject>()) {}
+
+Skalowanie::~Skalowanie() = default;
+
 Skalowanie::Kontrolka& Skalowanie::kontrolka(QWidget* w) {
     auto it = m_kontrolki.find(w);
     if (it == m_kontrolki.end()) {
@@ -28,7 +32,7 @@ Skalowanie::Kontrolka& Skalowanie::kontrolka(QWidget* w) {
         if (w->isWindow() || w->testAttribute(Qt::WA_SetFont))
             k.punkty = w->font().pointSizeF();
         it = m_kontrolki.emplace(w, k).first;
-        QObject::connect(w, &QObject::destroyed, &m_okno,
+        QObject::connect(w, &QObject::destroyed, m_kontekst.get(),
                          [this](QObject* o) { m_kontrolki.erase(o); });
     }
     return it->second;
@@ -85,7 +89,7 @@ void Skalowanie::skalujUklad(QLayout* l) {
     auto it = m_uklady.find(l);
     if (it == m_uklady.end()) {
         it = m_uklady.emplace(l, Uklad{l->spacing(), l->contentsMargins()}).first;
-        QObject::connect(l, &QObject::destroyed, &m_okno,
+        QObject::connect(l, &QObject::destroyed, m_kontekst.get(),
                          [this](QObject* o) { m_uklady.erase(o); });
     }
     const Uklad& u = it->second;

@@ -9,6 +9,7 @@
 
 #include <QMargins>
 #include <QSize>
+#include <memory>
 #include <unordered_map>
 
 class QLayout;
@@ -18,7 +19,8 @@ class QWidget;
 
 class Skalowanie {
 public:
-    explicit Skalowanie(QWidget& okno) : m_okno(okno) {}
+    explicit Skalowanie(QWidget& okno);
+    ~Skalowanie();
 
     void zastosuj(double skala);
     double skala() const { return m_skala; }
@@ -48,6 +50,10 @@ private:
     void skalujUklad(QLayout* uklad);
 
     QWidget& m_okno;
+    // The context of the connections that drop a gone object's entry: they
+    // end with it, before the tables go (the window's controls are deleted
+    // after the window's own members).
+    std::unique_ptr<QObject> m_kontekst;
     double m_skala = 1;
     // By their objects, each entry dropped when its object goes.
     std::unordered_map<const QObject*, Kontrolka> m_kontrolki;
