@@ -257,22 +257,36 @@ private slots:
         }
     }
 
-    // Every generated exercise at every level has its picture at every step,
-    // on a readable line or area.
+    // Every generated exercise at every level, and the pupil's own at the
+    // limits of "Moje zadanie" (whole parts to 999, numerators to 9999,
+    // denominators to 100) where the checker takes them, has its picture at
+    // every step, on a readable line or area.
     void generated() {
         Generator g(2027);
+        std::vector<Zadanie> zadania;
         for (int d = 0; d < kDzialan; ++d)
             for (int p = 1; p <= kPoziomow; ++p)
-                for (int i = 0; i < 40; ++i) {
-                    Sprawdzanie s(g.zadanie(Dzialanie(d), p));
-                    for (int k = 0; k <= s.liczba(); ++k) {
-                        const Rysunek r = rysunek(s, k < s.liczba() ? k : -1, kW, kH, kT);
-                        QVERIFY(r.rodzaj != Rysunek::Rodzaj::Brak);
-                        odstepy(r);
-                        if (k < s.liczba())
-                            s.wypelnij(k + 1);
-                    }
+                for (int i = 0; i < 40; ++i)
+                    zadania.push_back(g.zadanie(Dzialanie(d), p));
+        const Liczba krance[] = {
+            {999, 9999, 100}, {0, 1, 100}, {999, 1, 1}, {0, 9999, 1}, {1, 1, 97}};
+        for (int d = 0; d < kDzialan; ++d)
+            for (const Liczba& x : krance)
+                for (const Liczba& y : krance) {
+                    const Zadanie z{Dzialanie(d), 0, d == 4 ? Liczba{0, x.l, x.m} : x, y};
+                    if (lancuchSieMiesci(z))
+                        zadania.push_back(z);
                 }
+        for (const Zadanie& z : zadania) {
+            Sprawdzanie s(z);
+            for (int k = 0; k <= s.liczba(); ++k) {
+                const Rysunek r = rysunek(s, k < s.liczba() ? k : -1, kW, kH, kT);
+                QVERIFY(r.rodzaj != Rysunek::Rodzaj::Brak);
+                odstepy(r);
+                if (k < s.liczba())
+                    s.wypelnij(k + 1);
+            }
+        }
     }
 
     // The picture as one sentence, in the source language.
