@@ -19,6 +19,7 @@
 
 #include "Cwiczenia.h"
 #include "Glowny.h"
+#include "Obrazek.h"
 #include "platform/Aplikacja.h"
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,23 @@ void wyprzedzenie(benchmark::State& s, Dzialanie d) {
     const int k = spr.liczba() - 1;
     for (auto _ : s)
         benchmark::DoNotOptimize(spr.sprawdz(k, {0, 9999, 9998}));
+}
+
+// The picture of a level-3 exercise with its last slot in hand: worked out
+// and painted at the size the window opens with.
+void obrazek(benchmark::State& s, Dzialanie d) {
+    Generator g(7);
+    Sprawdzanie spr(g.zadanie(d, 3));
+    spr.wypelnij(spr.liczba() - 1);
+    TObrazek o;
+    o.resize(860, 220);
+    QImage obraz(o.size(), QImage::Format_RGB32);
+    for (auto _ : s) {
+        o.ustaw(&spr, spr.liczba() - 1);
+        obraz.fill(Qt::white);
+        o.render(&obraz);
+        benchmark::DoNotOptimize(obraz.bits());
+    }
 }
 
 template <class Okno> void okno(benchmark::State& s, TGlowna* glowna) {
@@ -115,6 +133,10 @@ int main(int argc, char** argv) {
                     sprawdz(s, Dzialanie(d), dobrze, Metoda::CalosciOsobno);
                 })
                 ->Unit(benchmark::kMicrosecond);
+    for (int d = 0; d < kDzialan; ++d)
+        benchmark::RegisterBenchmark((std::string("obrazek/") + kNazwy[d]).c_str(),
+                                     [d](benchmark::State& s) { obrazek(s, Dzialanie(d)); })
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("okno/cwiczenia", [&](benchmark::State& s) {
         okno<TCwiczenia>(s, &glowna);
     })->Unit(benchmark::kMillisecond);

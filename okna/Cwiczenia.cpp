@@ -4,6 +4,9 @@
 #include "Dostepnosc.h"
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
+#include "Obrazek.h"
+#include "Skalowanie.h"
+#include "Szacunek.h"
 #include "Ulamkowy.h"
 #include "cwiczenia/Mieszane.h"
 #include "cwiczenia/Teksty.h"
@@ -11,7 +14,6 @@
 #include "platform/Edit.h"
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
-#include "platform/StalyRozmiar.h"
 #include "rachunek/StrToInt.h"
 #include "rachunek/Wyjatki.h"
 #include "rachunek/Znaki.h"
@@ -38,7 +40,9 @@ namespace {
 // The window's size in pixels at 96 dpi, like the main window's form: the
 // longest chain (seven slots, one with a whole part, and the division's
 // copy of its first fraction) fits in the slot row.
-constexpr int kSzerokosc = 620, kWysokosc = 188;
+constexpr int kSzerokosc = 620, kWysokosc = 188 + 152;
+// The picture, between the slots and the message line.
+constexpr int kWysokoscObrazka = 152;
 constexpr int kWysokoscKratki = 44;
 constexpr int kKratka = 40, kKratkaZCaloscia = 66, kZnak = 14;
 // A drawn fraction, the task's and the slots'.
@@ -204,8 +208,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     setObjectName(QStringLiteral("Cwiczenia"));
     setWindowTitle(t(QT_TRANSLATE_NOOP("Cwiczenia", "Ćwiczenia")));
     setFont(czcionkaFormy());
-    setFixedSize(kSzerokosc, kWysokosc);
-    platform::keepFixedSize(*this);
+    resize(kSzerokosc, kWysokosc);
     for (int d = 0; d < cwiczenia::kDzialan; ++d)
         for (int p = 0; p < cwiczenia::kPoziomow; ++p)
             m_zanikanie.emplace_back(cwiczenia::kratki(Dzialanie(d)).liczba);
@@ -262,9 +265,12 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_pasek = new QWidget(this);
     m_pasek->setObjectName(QStringLiteral("Kratki"));
     m_pasek->setFixedHeight(kWysokoscKratki);
-    m_ukladKratek = new QHBoxLayout(m_pasek);
-    m_ukladKratek->setContentsMargins(0, 0, 0, 0);
+    auto* wierszeKratek = new QVBoxLayout(m_pasek);
+    wierszeKratek->setContentsMargins(0, 0, 0, 0);
+    wierszeKratek->setSpacing(4);
+    m_ukladKratek = new QHBoxLayout;
     m_ukladKratek->setSpacing(0);
+    wierszeKratek->addLayout(m_ukladKratek);
 
     // The lines are as wide as the window and cut a text too long for it.
     m_komunikat = new QLabel(this);
@@ -279,6 +285,9 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_raport->setTextFormat(Qt::PlainText);
     m_raport->setFrameShape(QFrame::Panel);
     m_raport->setFrameShadow(QFrame::Sunken);
+    zbudujObrazek();
+    zbudujSkale();
+    zbudujSzacunek();
     uloz();
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
@@ -307,19 +316,25 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     polacz(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this), &QShortcut::activated, this,
            [this] { ustawPoziom(m_poziom - 1); });
 
+    budujKratki();
+    powieksz(0); // the size it opens at
     if (m_glowna) {
         m_glowna->installEventFilter(this);
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         m_glowna->frameGeometry()));
     }
-    budujKratki();
 }
 
-TCwiczenia::~TCwiczenia() = default;
+TCwiczenia::~TCwiczenia() {
+    // The application's focus changes while the controls are deleted, after
+    // this window's members have gone: the picture follows them no longer.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TCwiczenia::uloz() {
-    // The commands: the two choices, then the buttons at the right edge.
-    auto* polecenia = new QHBoxLayout;
+    // The commands: the two choices, then the buttons at the right edge
+    // (below them, in a second row, where the window is narrow).
+    auto* polecenia = m_polecenia = new QHBoxLayout;
     polecenia->setSpacing(2);
     polecenia->addWidget(m_wyborDzialania);
     polecenia->addSpacing(4);
@@ -354,20 +369,24 @@ void TCwiczenia::uloz() {
     wiersze->setContentsMargins(12, 7, 12, 7);
     wiersze->setSpacing(0);
     wiersze->addLayout(polecenia);
+    wiersze->addLayout(m_polecenia2);
     wiersze->addSpacing(10);
     wiersze->addLayout(m_ukladZadania);
     wiersze->addSpacing(10);
     wiersze->addWidget(m_pasek);
     wiersze->addSpacing(8);
-    wiersze->addStretch();
+    wiersze->addWidget(m_szacunek);
+    m_obrazek->setMinimumHeight(kWysokoscObrazka);
+    wiersze->addWidget(m_obrazek, 1);
     wiersze->addWidget(m_komunikat);
     wiersze->addSpacing(7);
     wiersze->addWidget(m_raport);
 }
 
 void TCwiczenia::dodajPrzycisk(SpeedButton* przycisk) {
-    przycisk->setFixedSize(m_pokaz->size());
+    przycisk->setFixedSize(m_skalowanie->bazowy(m_pokaz));
     m_ukladZadania->addWidget(przycisk);
+    dopasujSkale();
 }
 
 bool TCwiczenia::eventFilter(QObject* watched, QEvent* event) {
@@ -382,6 +401,7 @@ const cwiczenia::Zanikanie& TCwiczenia::zanikanie(Dzialanie d, int poziom) const
 }
 
 void TCwiczenia::budujKratki() {
+    rozwinKratki();
     while (QLayoutItem* el = m_ukladKratek->takeAt(0)) {
         delete el->widget();
         delete el;
@@ -427,6 +447,7 @@ void TCwiczenia::budujKratki() {
     for (QObject* o : m_pasek->children())
         if (auto* w = qobject_cast<QWidget*>(o))
             w->show();
+    dopasujSkale();
 }
 
 void TCwiczenia::ustawDzialanie(Dzialanie d) {
@@ -506,12 +527,14 @@ void TCwiczenia::zacznij(Nowe nowe) {
     ustawKomunikat({});
     m_raport->clear();
     fokusNa(m_spr->przyjete());
+    zadajSzacunek();
     // A reader names the slot the focus went to; the task itself, drawn as
     // fractions, it is told here. Not while the window opens: its title and
     // the focused slot come first, and the task can be read on the screen.
     if (isActiveWindow())
         dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()),
+                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()) +
+                              zdanieObrazka(),
                           dostepnosc::Rodzaj::Zadanie);
 }
 
@@ -537,6 +560,7 @@ void TCwiczenia::odswiez() {
         }
     }
     m_pokaz->setEnabled(m_bledna >= m_spr->przyjete());
+    pokazObrazek();
 }
 
 void TCwiczenia::fokusNa(int k) {
@@ -555,7 +579,9 @@ void TCwiczenia::ustawKomunikat(const QString& tekst) {
 }
 
 void TCwiczenia::oglos() {
-    QString tekst = m_komunikat->text();
+    // The line, then what the picture shows now, in the same announcement:
+    // two in a row are heard out of order.
+    QString tekst = (m_komunikat->text() + zdanieObrazka()).trimmed();
     const bool podsumowanie = m_spr && m_spr->gotowe() && !m_raport->text().isEmpty();
     if (podsumowanie)
         tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" ")) + m_raport->text();
@@ -620,6 +646,8 @@ void TCwiczenia::SprawdzClick() {
         NoweClick(); // Return after a finished exercise: the next one
         return;
     }
+    if (czekaNaSzacunek())
+        return;
     const int k = kratkaDoSprawdzenia();
     // Return on an empty slot whose step can change nothing confirms that.
     const bool potwierdz = m_kratki[k]->pusta() && m_spr->potwierdzalna(k);
@@ -669,7 +697,7 @@ void TCwiczenia::dalej() {
 }
 
 void TCwiczenia::koniec() {
-    m_raport->setText(cwiczenia::podsumowanie(*m_spr));
+    m_raport->setText(cwiczenia::podsumowanie(*m_spr) + podsumowanieSzacunku());
     m_pokaz->setEnabled(false);
     // Every slot is drawn now, so no edit is left to hold the focus: it waits
     // on the operation box, which keeps no Return for itself, so Return

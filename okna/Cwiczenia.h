@@ -14,14 +14,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class Edit;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
+class Skalowanie;
 class SpeedButton;
 class TGlowna;
+class TObrazek;
+class TRamkaKratki;
+class TSzacunek;
 class TUlamek;
 
 // One slot: a fraction's numerator and denominator edits (with a whole-part
@@ -94,6 +101,8 @@ public:
     const std::vector<TKratka*>& kratki() const { return m_kratki; }
     QLabel* komunikat() const { return m_komunikat; }
     QLabel* raport() const { return m_raport; }
+    TObrazek* obrazek() const { return m_obrazek; }
+    TSzacunek* szacunek() const { return m_szacunek; }
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
     // Fading and the level offer per operation, level and method.
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom,
@@ -108,8 +117,18 @@ public:
     using ZrodloZadan = std::function<cwiczenia::Zadanie(cwiczenia::Dzialanie, int)>;
     void ustawZrodlo(ZrodloZadan zrodlo) { m_zrodlo = std::move(zrodlo); }
 
+    // The scale everything is drawn at (1: the design's 620 x 340), and
+    // whether the commands and the slots take two rows each.
+    double skala() const;
+    bool zawiniete() const { return m_zawiniete; }
+    // F11 and its button: full screen and back.
+    void przelaczPelnyEkran();
+    // Ctrl+Plus, Ctrl+Minus (kierunek 1, -1) and Ctrl+0 (0).
+    void powieksz(int kierunek);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The rows of controls, in their layouts.
@@ -156,6 +175,34 @@ private:
     // since a reader cuts off what it was saying for each new announcement.
     void oglos();
     void przetlumacz();
+    // The picture of the exercise and the slot in hand's outline
+    // (CwiczeniaObrazek.cpp): made once, then redrawn after every change of
+    // the slots and of the focus.
+    void zbudujObrazek();
+    void pokazObrazek();
+    // The slot in hand: the one a check is meant for, while one is empty.
+    int kratkaWRece() const;
+    // The picture's sentence for a screen reader, after a space, when it is
+    // not the one last announced; empty otherwise.
+    QString zdanieObrazka();
+    // The window at any size (CwiczeniaSkala.cpp): the keys and the full
+    // screen button, made once; the scale and the rows for the window's
+    // size, after every resize and every new set of slots; the slots back
+    // in one row before they are rebuilt.
+    void zbudujSkale();
+    void dopasujSkale();
+    void zawin(bool zawiniete);
+    void rozwinKratki();
+    // The question about size (CwiczeniaSzacunek.cpp): made once; asked, if
+    // the exercise gets it, as it starts (a screen reader reads it as the
+    // focus goes to it); the answer; a check while it is open (true: the
+    // check waits for the answer); the text it adds to the summary.
+    void zbudujSzacunek();
+    void zadajSzacunek();
+    void odpowiedzSzacunku(int odpowiedz);
+    bool czekaNaSzacunek();
+    void porzucSzacunek();
+    QString podsumowanieSzacunku() const;
 
     TGlowna* m_glowna;
     cwiczenia::Generator m_generator;
@@ -192,6 +239,21 @@ private:
     TUlamek* m_kopia = nullptr; // division: the first fraction again, before "·"
     QLabel* m_komunikat;
     QLabel* m_raport;
+    TObrazek* m_obrazek = nullptr;
+    TRamkaKratki* m_ramka = nullptr;
+    QString m_ogloszoneZdanie; // the picture's, as last announced
+    std::unique_ptr<Skalowanie> m_skalowanie;
+    bool m_zawiniete = false;
+    double m_powiekszenie = 1;                         // Ctrl+Minus in full screen: below the fit
+    std::tuple<QSize, bool, int, double> m_kluczSkali; // what the scale was fitted to
+    QHBoxLayout* m_polecenia = nullptr;
+    QHBoxLayout* m_polecenia2 = nullptr;   // the buttons, wrapped
+    QHBoxLayout* m_ukladKratek2 = nullptr; // the chain's second row
+    SpeedButton* m_pelnyEkran = nullptr;
+    TSzacunek* m_szacunek = nullptr;
+    QCheckBox* m_szacuj = nullptr;
+    int m_wynikSzacunku = 0;                // 1 right, -1 wrong, 0 not answered
+    std::vector<bool> m_pierwszeNaPoziomie; // per operation and level
 };
 
 // Gives the main window its F2 key.

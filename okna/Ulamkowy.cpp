@@ -53,6 +53,13 @@ void TUlamek::SetLicznik(std::int32_t Value) {
     UstawPodpowiedz();
 }
 
+void TUlamek::SetSkala(qreal skala) {
+    if (skala != m_skala) {
+        m_skala = skala;
+        update();
+    }
+}
+
 void TUlamek::SetMianownik(std::int32_t Value) {
     FMianownik = Value;
     update();
@@ -252,8 +259,8 @@ void TUlamek::paintEvent(QPaintEvent*) {
         constexpr int flagi = Qt::AlignCenter | Qt::TextSingleLine;
         if (!(FCalosc == 0 && FLicznik != 0)) {
             const QString calosc = QString::number(FCalosc);
-            czcionka.setPointSize(
-                rozmiarDoSzerokosci(czcionka, calosc, poleCalosci.width(), 22, this));
+            czcionka.setPointSize(rozmiarDoSzerokosci(czcionka, calosc, poleCalosci.width(),
+                                                      std::max(1, qRound(22 * m_skala)), this));
             malarz.setFont(czcionka);
             malarz.drawText(poleCalosci, flagi, calosc);
         }
@@ -261,11 +268,12 @@ void TUlamek::paintEvent(QPaintEvent*) {
         if (FLicznik == 0)
             return;
         // Numerator and denominator share one size, the smaller of the two.
+        const int punkty = std::max(1, qRound(10 * m_skala));
         const QString licznik = QString::number(FLicznik);
         const QString mianownik = QString::number(FMianownik);
-        czcionka.setPointSize(
-            std::min(rozmiarDoSzerokosci(czcionka, licznik, poleLicznika.width(), 10, this),
-                     rozmiarDoSzerokosci(czcionka, mianownik, poleMianownika.width(), 10, this)));
+        czcionka.setPointSize(std::min(
+            rozmiarDoSzerokosci(czcionka, licznik, poleLicznika.width(), punkty, this),
+            rozmiarDoSzerokosci(czcionka, mianownik, poleMianownika.width(), punkty, this)));
         malarz.setFont(czcionka);
         malarz.drawText(poleLicznika, flagi, licznik);
         malarz.drawText(poleMianownika, flagi, mianownik);

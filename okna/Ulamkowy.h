@@ -28,6 +28,9 @@ public:
     void SetLicznik(std::int32_t Value);
     void SetMianownik(std::int32_t Value);
 
+    // Its digits' largest sizes times this (the practice window's scale).
+    void SetSkala(qreal skala);
+
     // The value as one line: "6 8/16", "34/67", "2", or empty for 0.
     static QString Podpowiedz(std::int32_t calosc, std::int32_t licznik, std::int32_t mianownik);
 
@@ -43,6 +46,7 @@ private:
     std::int32_t FCalosc = 0;
     std::int32_t FLicznik = 0;
     std::int32_t FMianownik = 0;
+    qreal m_skala = 1;
 
     // Where and since when Qt shows this control's hint, while it may.
     QPoint m_miejscePodpowiedzi;

@@ -41,7 +41,7 @@ check "F2 opens the practice window" $? "no window named Ćwiczenia"
 geometry=$(xwininfo -id "$cw")
 width=$(awk '/Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-check "the practice window is 620 x 188" "$([ "$width" = 620 ] && [ "$height" = 188 ]; echo $?)" \
+check "the practice window opens at 894 x 490, its edits 25 px high" "$([ "$width" = 894 ] && [ "$height" = 490 ]; echo $?)" \
     "${width}x${height}"
 xdotool windowfocus --sync "$cw"
 

@@ -5,9 +5,13 @@
 // key from inside a slot, the languages, and the main window left as it was.
 
 #include "Cwiczenia.h"
+#include "Dostepnosc.h"
+#include "Obrazek.h"
 #include "Ogloszenia.h"
 #include "OknoTestowe.h"
+#include "PrawyWpis.h"
 #include "TestMain.h"
+#include "cwiczenia/Szacunek.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 #include "platform/SpeedButton.h"
@@ -16,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
@@ -29,11 +34,15 @@ struct Cwiczenia : OknoTestowe {
     Cwiczenia() { dolaczCwiczenia(w); }
 
     TCwiczenia* okno() const { return w.findChild<TCwiczenia*>(); }
+    // The window without its question about size, which tst_szacunek
+    // tests: the focus goes straight to the first empty slot.
     TCwiczenia* f2() {
         QTest::keyClick(&w, Qt::Key_F2);
         TCwiczenia* o = okno();
-        if (o)
+        if (o) {
             QApplication::setActiveWindow(o);
+            bezSzacunku(o);
+        }
         return o;
     }
     // The main window's page (0 to 4) with the six operand texts (the
@@ -48,6 +57,11 @@ struct Cwiczenia : OknoTestowe {
                 s.edycje[e]->setText(teksty.value(e));
     }
 };
+
+// The sentence of the picture as it stands.
+QString obrazekMowi(const TCwiczenia* o) {
+    return cwiczenia::zdanieRysunku(o->obrazek()->plan());
+}
 
 // Slot k's edits: whole part (or null), numerator, denominator.
 std::array<Edit*, 3> edycje(TCwiczenia* o, int k) {
@@ -112,12 +126,16 @@ bool wKratce(TCwiczenia* o) {
     return false;
 }
 
-// Every control of the main window, outside the practice window: name,
+// Every control of the main window, outside the practice window (and the
+// lists its boxes pop up, which the boxes make when their font changes): name,
 // geometry, visibility, text.
 QStringList stan(const TGlowna& g) {
     QStringList out;
     for (const QWidget* c : g.findChildren<QWidget*>()) {
-        if (qobject_cast<const TCwiczenia*>(c->window()))
+        bool wCwiczeniach = false;
+        for (const QWidget* p = c; p && !wCwiczeniach; p = p->parentWidget())
+            wCwiczeniach = qobject_cast<const TCwiczenia*>(p) != nullptr;
+        if (wCwiczeniach)
             continue;
         QString t;
         if (const auto* b = qobject_cast<const QAbstractButton*>(c))
@@ -209,7 +227,15 @@ private slots:
         QCOMPARE(o->windowTitle(), QStringLiteral("Ćwiczenia"));
         QCOMPARE(int(o->dzialanie()), dzialanie);
         QCOMPARE(int(o->kratki().size()), cwiczenia::kratki(Dzialanie(dzialanie)).liczba);
-        QVERIFY(o->minimumSize() == o->maximumSize());
+        // Resizable, down to a size a 1024 x 768 screen at a pixel ratio of 2
+        // holds with the frame; on a screen with the room, its edits open
+        // 24 px high or more.
+        QVERIFY(o->minimumSize().width() <= 500 && o->minimumSize().height() <= 340);
+        QVERIFY(o->maximumSize().width() > 1920 && o->maximumSize().height() > 1080);
+        if (o->screen()->availableGeometry().width() >= 900 &&
+            o->screen()->availableGeometry().height() >= 480)
+            QVERIFY2(o->kratki().back()->licznik()->height() >= 24,
+                     qPrintable(QString::number(o->kratki().back()->licznik()->height())));
         // The first exercise of a level: everything worked but the last slot,
         // and the focus in it.
         QCOMPARE(o->sprawdzanie()->przyjete(), o->sprawdzanie()->liczba() - 1);
@@ -283,9 +309,12 @@ private slots:
         QVERIFY(!o->kratki()[2]->przyjeta());
         klawisz(Qt::Key_F3);
         QCOMPARE(komunikat->text(), QStringLiteral("12 : 3 = 4, więc 1·4 / 3·4"));
-        // Heard with the signs as words.
+        // Heard with the signs as words; the picture changed (the first
+        // number now over 12): what it shows follows the line in the same
+        // announcement.
         QCOMPARE(heard.take(),
-                 QStringList{"12 podzielić przez 3 równa się 4, więc 1 razy 4 przez 3 razy 4"});
+                 QStringList{"12 podzielić przez 3 równa się 4, więc 1 razy 4 przez 3 razy 4. " +
+                             ::dostepnosc::Mowiony(obrazekMowi(o))});
         QCOMPARE(o->kratki()[2]->ulamek()->accessibleName(), QStringLiteral("4/12"));
 
         // Straight to the whole part.
@@ -297,8 +326,11 @@ private slots:
         QCOMPARE(o->kratki()[4]->ulamek()->accessibleName(), QStringLiteral("7/12"));
         QCOMPARE(o->raport()->text(),
                  QStringLiteral("Kroki: 7, za pierwszym razem: 5, podpowiedzi: 1, pokazane: 1."));
-        // The last check with the summary, in one announcement.
-        QCOMPARE(heard.take(), QStringList{komunikat->text() + u' ' + o->raport()->text()});
+        // The last check, the picture with its result and the summary, in one
+        // announcement.
+        QCOMPARE(heard.take(),
+                 QStringList{::dostepnosc::Mowiony(komunikat->text() + u' ' + obrazekMowi(o) +
+                                                   u' ' + o->raport()->text())});
         // The focus waits on the operation box, and Return there starts the
         // next exercise, of the same operation, in its first empty slot.
         auto* dzialanie = o->findChild<QComboBox*>(QStringLiteral("Dzialanie"));
@@ -311,14 +343,15 @@ private slots:
         const int pierwsza = o->sprawdzanie()->przyjete();
         QVERIFY(pierwsza < int(o->kratki().size()));
         QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
-        // A reader is told the new task, which it cannot find by the focus.
+        // A reader is told the new task, which it cannot find by the focus,
+        // and its picture.
         const cwiczenia::Zadanie& nowe = o->sprawdzanie()->zadanie();
         const auto slowami = [](const cwiczenia::Liczba& x) {
             return rachunek::slownie::ulamek(x.c, x.l, x.m, rachunek::slownie::Jezyk::Polski);
         };
-        QCOMPARE(heard.take(),
-                 QStringList{
-                     QStringLiteral("Zadanie: %1 plus %2.").arg(slowami(nowe.x), slowami(nowe.y))});
+        QCOMPARE(heard.take(), QStringList{QStringLiteral("Zadanie: %1 plus %2. %3")
+                                               .arg(slowami(nowe.x), slowami(nowe.y),
+                                                    ::dostepnosc::Mowiony(obrazekMowi(o)))});
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -612,7 +645,7 @@ private slots:
         QVERIFY(wKratce(o));
         Ogloszenia heard;
         klawisz(Qt::CTRL | Qt::Key_M);
-        QCOMPARE(heard.take(), QStringList{zdanie});
+        QCOMPARE(heard.take(), QStringList{zdanie + u' ' + ::dostepnosc::Mowiony(obrazekMowi(o))});
     }
 
     void mojeZadanie() {
@@ -840,6 +873,21 @@ private slots:
             cwiczenia::Sprawdzanie s({Dzialanie::Dzielenie, 0, {1, 1, 2}, {0, 2, 3}});
             s.wypelnij(2);
             QCOMPARE(s.sprawdz(2, {0, 2, 3}).tekst, odwroc);
+            // The question about size and its longest lines of why, on
+            // their lines; "Szacuj" beside its box.
+            const auto* szacuj = o->findChild<QCheckBox*>(QStringLiteral("Szacuj"));
+            QVERIFY(szacuj->fontMetrics().horizontalAdvance(szacuj->text()) + 22 <=
+                    szacuj->width());
+            for (Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Mnozenie, Dzialanie::Dzielenie})
+                for (const cwiczenia::Liczba y : {cwiczenia::Liczba{9, 9, 10}, {0, 1, 10}}) {
+                    const auto sz = cwiczenia::szacunek({d, 1, {9, 9, 10}, y});
+                    QVERIFY(sz);
+                    const QString t = cwiczenia::ocenaSzacunku(*sz, 1);
+                    QVERIFY2(fm.horizontalAdvance(t) <= o->komunikat()->width(), qPrintable(t));
+                    QVERIFY2(fm.horizontalAdvance(sz->pytanie) <=
+                                 o->komunikat()->width() - 3 * 26 * o->skala(),
+                             qPrintable(sz->pytanie));
+                }
             if (!jezyk.isEmpty())
                 QVERIFY(
                     cwiczenia::tekstBledu(Blad::Neutralny, Krok::Iloczyn, Dzialanie::Mnozenie) !=
@@ -860,7 +908,6 @@ private slots:
                 QVERIFY(pasek->rect().contains(w->geometry()));
             QVERIFY(o->rect().contains(pasek->geometry()));
         }
-        QCOMPARE(o->size(), QSize(620, 188));
     }
 
     // The signs the window draws, from left to right: the task's, then those

@@ -3,15 +3,22 @@
 // row of commands, the task, the slots of each operation (drawn and empty,
 // with and without a whole part), the division's copy of its first fraction
 // hidden and shown, the worksheet's button, the message and summary lines.
-// The rectangles are the ones the window has always had at 620 x 188.
+// The rectangles are those of the design, the window at 620 x 340.
 
 #include "Cwiczenia.h"
 #include "KartaCwiczen.h"
+#include "Obrazek.h"
 #include "OknoTestowe.h"
+#include "PrawyWpis.h"
+#include "Szacunek.h"
 #include "TestMain.h"
 #include "Ulamkowy.h"
 #include "platform/Edit.h"
+#include "platform/SpeedButton.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <memory>
 
@@ -36,6 +43,12 @@ struct Okno : OknoTestowe {
         karty::dolaczDoCwiczen(w);
         QTest::keyClick(&w, Qt::Key_F2);
         o = w.findChild<TCwiczenia*>();
+        // The design's size, at which everything has its design's place;
+        // the question about size is tst_szacunek's.
+        if (o) {
+            bezSzacunku(o);
+            o->resize(620, 340);
+        }
     }
 
     void ustaw(Dzialanie d, Stan s) {
@@ -59,16 +72,7 @@ struct Okno : OknoTestowe {
         o->ustawPoziom(1);
         o->ustawDzialanie(d);
         if (s == Gotowe) {
-            const int k = o->sprawdzanie()->przyjete();
-            const cwiczenia::Wpis w = o->sprawdzanie()->prawy(k);
-            TKratka* kratka = o->kratki().at(k);
-            if (kratka->calosc())
-                kratka->calosc()->setText(QString::number(w.c));
-            if (w.m != 0) {
-                kratka->licznik()->setText(QString::number(w.l));
-                kratka->mianownik()->setText(QString::number(w.m));
-            }
-            o->SprawdzClick();
+            wpiszPrawy(o, o->sprawdzanie()->przyjete());
             QVERIFY(o->sprawdzanie()->gotowe());
         }
     }
@@ -118,6 +122,45 @@ bool pokazuje(const QWidget* c) {
     return c->isVisible() && !(l && l->text().isEmpty());
 }
 
+// Every control that draws something inside the window and apart from every
+// other, and each number's ink clear of its control's top and bottom edges.
+void rozlozone(TCwiczenia* o) {
+    // The controls that draw something, each by its own rectangle.
+    QList<QWidget*> kontrolki;
+    for (QWidget* c : o->findChildren<QWidget*>()) {
+        if (c->window() != o || !c->isVisible())
+            continue;
+        const bool rysuje = qobject_cast<QComboBox*>(c) || qobject_cast<SpeedButton*>(c) ||
+                            qobject_cast<Edit*>(c) || qobject_cast<TUlamek*>(c) ||
+                            qobject_cast<TObrazek*>(c) ||
+                            (qobject_cast<QLabel*>(c) && pokazuje(c)) ||
+                            c->metaObject() == &QWidget::staticMetaObject; // a slot's bar
+        if (rysuje && c->objectName() != QLatin1String("Kratki"))
+            kontrolki << c;
+    }
+    QVERIFY(kontrolki.size() > 10);
+    for (int i = 0; i < kontrolki.size(); ++i) {
+        const QRect a = wOknie(kontrolki[i]);
+        QVERIFY2(o->rect().contains(a), qPrintable(kontrolki[i]->objectName() + u' ' + opis(a)));
+        for (int j = i + 1; j < kontrolki.size(); ++j) {
+            const QRect b = wOknie(kontrolki[j]);
+            QVERIFY2(!a.intersects(b), qPrintable(QStringLiteral("%1 %2 and %3 %4")
+                                                      .arg(kontrolki[i]->objectName(), opis(a),
+                                                           kontrolki[j]->objectName(), opis(b))));
+        }
+    }
+    for (QWidget* c : kontrolki)
+        if (auto* u = qobject_cast<TUlamek*>(c)) {
+            const QImage obraz = u->grab().toImage();
+            const QColor tlo = obraz.pixelColor(0, 0);
+            for (int x = 0; x < obraz.width(); ++x)
+                for (const int y : {0, obraz.height() - 1})
+                    QVERIFY2(obraz.pixelColor(x, y) == tlo,
+                             qPrintable(QStringLiteral("%1 at %2: ink on its edge")
+                                            .arg(u->accessibleName(), opis(wOknie(u)))));
+        }
+}
+
 } // namespace
 
 class TestCwiczeniaUklad : public QObject {
@@ -165,8 +208,8 @@ private slots:
         wiersz(dod, Poziomu, "DrugaLiczba", {94, 42, 66, 32});
         wiersz(dod, Poziomu, "Rowna", {162, 50, 12, 13});
         wiersz(dod, Poziomu, "Kratki", {12, 84, 596, 44});
-        wiersz(dod, Poziomu, "Komunikat", {12, 136, 596, 18});
-        wiersz(dod, Poziomu, "Podsumowanie", {12, 161, 596, 20});
+        wiersz(dod, Poziomu, "Komunikat", {12, 288, 596, 18});
+        wiersz(dod, Poziomu, "Podsumowanie", {12, 313, 596, 20});
 
         // Seven slots, the last with a whole part; six signs.
         wiersz(dod, Poziomu, "kratka 1", {12, 84, 40, 44});
@@ -270,7 +313,7 @@ private slots:
         // What the event loop does first: the layouts' pending requests.
         QCoreApplication::sendPostedEvents();
         TCwiczenia* o = m_okno->o;
-        QCOMPARE(o->size(), QSize(620, 188));
+        QCOMPARE(o->size(), QSize(620, 340));
         QWidget* c = kontrolka(o, klucz);
         QVERIFY(c);
         if (miejsce.isNull()) {
@@ -294,13 +337,117 @@ private slots:
         o->komunikat()->setText(dlugi);
         o->raport()->setText(dlugi);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(o->size(), QSize(620, 188));
-        QCOMPARE(wOknie(o->komunikat()), QRect(12, 136, 596, 18));
-        QCOMPARE(wOknie(o->raport()), QRect(12, 161, 596, 20));
+        QCOMPARE(o->size(), QSize(620, 340));
+        QCOMPARE(wOknie(o->komunikat()), QRect(12, 288, 596, 18));
+        QCOMPARE(wOknie(o->raport()), QRect(12, 313, 596, 20));
         QCOMPARE(wOknie(o->kratki().back()), QRect(336, 84, 66, 44));
         QCOMPARE(wOknie(kontrolka(o, QStringLiteral("PokazKrok"))), QRect(508, 7, 100, 25));
         o->komunikat()->clear();
         o->raport()->clear();
+    }
+
+    // The question about size shown, at the smallest, the design's and the
+    // largest sizes and narrow: it takes its room from the picture's.
+    void sizesWithTheQuestion() {
+        TCwiczenia* o = m_okno->o;
+        o->findChild<QCheckBox*>(QStringLiteral("Szacuj"))->setChecked(true);
+        for (const QSize r :
+             {QSize(500, 340), QSize(620, 340), QSize(1920, 1080), QSize(500, 900)}) {
+            o->resize(r);
+            o->ustawPoziom(1);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(o->szacunek()->isVisible());
+            rozlozone(o);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        bezSzacunku(o);
+        m_okno->dzialanie = -1;
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // Ctrl+Plus and Ctrl+Minus grow and shrink the window and all in it,
+    // Ctrl+0 gives the size it opened at; F11 and the full screen button
+    // fill the screen, at a larger scale, and give the window back.
+    void keys() {
+        m_okno->ustaw(Dzialanie::Dodawanie, Poziomu);
+        TCwiczenia* o = m_okno->o;
+        QApplication::setActiveWindow(o);
+        QTest::keyClick(o, Qt::Key_0, Qt::ControlModifier);
+        const QSize otwarte = o->size();
+        const double skala = o->skala();
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(o->skala(), 1.0);
+        QTest::keyClick(o, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(o->width() > 620 && o->height() > 340 && o->skala() > 1);
+        QTest::keyClick(o, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(o, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(o->width() < 620 && o->skala() < 1);
+        QVERIFY(o->width() >= 500 && o->height() >= 340);
+        QTest::keyClick(o, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(o->size(), otwarte);
+        QTest::keyClick(o, Qt::Key_F11);
+        QTRY_VERIFY(o->isFullScreen());
+        QTRY_COMPARE(o->size(), o->screen()->geometry().size());
+        QVERIFY(o->skala() > skala);
+        o->findChild<SpeedButton*>(QStringLiteral("PelnyEkran"))->click();
+        QTRY_VERIFY(!o->isFullScreen());
+        QTRY_COMPARE(o->size(), otwarte);
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // From the smallest window to full HD, wide, narrow and tall: every
+    // control inside the window, no two overlapping, each number's ink clear
+    // of its control's top and bottom edges; where the window is narrow the
+    // buttons and the chain take a second row.
+    void sizes_data() {
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<int>("stan");
+        // Whether the rows wrap: 1 yes, 0 no, -1 either (the two give
+        // nearly the same scale).
+        QTest::addColumn<int>("zawiniete");
+        const struct {
+            QSize rozmiar;
+            int zawiniete;
+        } rozmiary[] = {{{500, 340}, -1},  {{620, 340}, 0},  {{700, 340}, 0},   {{800, 600}, -1},
+                        {{1024, 768}, -1}, {{1280, 720}, 0}, {{1920, 1080}, 0}, {{1920, 400}, 0},
+                        {{500, 900}, 1},   {{620, 1000}, 1}};
+        for (const auto& r : rozmiary)
+            for (int d = 0; d < cwiczenia::kDzialan; ++d)
+                for (const Stan s : {Poziomu, Wlasne})
+                    QTest::addRow("%dx%d, operation %d, %s", r.rozmiar.width(), r.rozmiar.height(),
+                                  d, s == Poziomu ? "level" : "own")
+                        << r.rozmiar << d << int(s) << r.zawiniete;
+    }
+    void sizes() {
+        QFETCH(QSize, rozmiar);
+        QFETCH(int, dzialanie);
+        QFETCH(int, stan);
+        QFETCH(int, zawiniete);
+        m_okno->ustaw(Dzialanie(dzialanie), Stan(stan));
+        if (QTest::currentTestFailed())
+            return;
+        TCwiczenia* o = m_okno->o;
+        o->resize(rozmiar);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(o->size(), rozmiar);
+        if (zawiniete >= 0)
+            QCOMPARE(o->zawiniete(), zawiniete == 1);
+        rozlozone(o);
+        if (QTest::currentTestFailed())
+            return;
+        // The slots grow with the window: the last slot's edit, or its
+        // fraction, as high as the design's times the scale.
+        const TKratka* k = o->kratki().back();
+        QVERIFY(std::abs(k->height() - 44 * o->skala()) <= 1);
+        if (o->zawiniete())
+            QVERIFY(wOknie(o->kratki().back()).y() > wOknie(o->kratki().front()).y());
+        o->resize(620, 340);
+        QCoreApplication::sendPostedEvents();
     }
 };
 

@@ -65,8 +65,8 @@ void TestInformacje::controls_data() {
     QTest::newRow("Image1") << "Image1" << QRect(24, 9, 32, 32) << "" << 11 << false;
     QTest::newRow("Ulamek") << "Ulamek" << QRect(25, 8, 31, 32) << "" << 0 << false;
     QTest::newRow("nazwa") << "nazwa" << QRect(96, 8, 85, 16) << "Frakcik" << 13 << true;
-    QTest::newRow("wersja") << "wersja" << QRect(232, 10, 57, 13) << QStringLiteral("Wersja " FRAKCIK_WERSJA) << 11
-                           << false;
+    QTest::newRow("wersja") << "wersja" << QRect(232, 10, 57, 13)
+                            << QStringLiteral("Wersja " FRAKCIK_WERSJA) << 11 << false;
     QTest::newRow("autor") << "autor" << QRect(96, 28, 191, 13) << QString::fromUtf8(FRAKCIK_AUTOR)
                            << 11 << false;
     QTest::newRow("mail") << "mail" << QRect(348, 8, 78, 13) << "Napisz do mnie !" << 11 << false;

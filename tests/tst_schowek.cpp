@@ -123,8 +123,9 @@ void TestSchowek::lines_data() {
         << "2147483647 1 2 1 1 2|Dodaj|0 1 4 0 1 4|Dodaj"
         << "0 1/4 + 0 1/4 = 1/4 + 1/4 = 1/4 + 1/4 = 2/4 = 1/2 = 0 1/2"
         << "0 1/2";
-    QTest::newRow("the zero test writes nothing") << "PDodaj"
-                                                  << "Dodaj|1 0 2 1 1 2|Dodaj" << added << domyslnyWynik();
+    QTest::newRow("the zero test writes nothing")
+        << "PDodaj"
+        << "Dodaj|1 0 2 1 1 2|Dodaj" << added << domyslnyWynik();
     QTest::newRow("00 stops at the zero test too")
         << "PDodaj"
         << "Dodaj|1 1 00 1 1 2|Dodaj" << added << domyslnyWynik();

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QSize kWindow(489, 168), kPractice(620, 188);
+const QSize kWindow(489, 168);
 
 // The largest size a widget was given while it was watched.
 class LargestSize : public QObject {
@@ -69,8 +69,8 @@ private slots:
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void errorBoxKeepsItsSize();
-    void practiceWindowKeepsItsSize_data();
-    void practiceWindowKeepsItsSize();
+    void practiceWindowTakesTheState_data();
+    void practiceWindowTakesTheState();
 };
 
 void TestWayland::runsOnWayland() {
@@ -126,13 +126,15 @@ void TestWayland::errorBoxKeepsItsSize() {
     QCOMPARE(after, before);
 }
 
-void TestWayland::practiceWindowKeepsItsSize_data() {
+void TestWayland::practiceWindowTakesTheState_data() {
     windowKeepsItsSize_data();
 }
 
 // Opened by F2, as the pupil opens it; a second toplevel, whose parent is the
-// main window.
-void TestWayland::practiceWindowKeepsItsSize() {
+// main window. Unlike the main window it grows: maximised or full screen it
+// takes the compositor's size, drawn at a larger scale, and back in the
+// normal state it has its own size again.
+void TestWayland::practiceWindowTakesTheState() {
     QFETCH(bool, fullScreen);
     TGlowna w;
     dolaczCwiczenia(w);
@@ -145,16 +147,32 @@ void TestWayland::practiceWindowKeepsItsSize() {
     auto* o = w.findChild<TCwiczenia*>();
     QVERIFY2(o, "F2 opened no practice window");
     QVERIFY(QTest::qWaitForWindowExposed(o, kTimeout));
-    QCOMPARE(o->size(), kPractice);
+    const QSize own = o->size();
+    const double scale = o->skala();
+    QVERIFY(own.width() >= 500 && own.height() >= 340);
     const auto state = fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized;
+    const Qt::WindowState wanted = fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     for (int i = 0; i < 2; ++i) {
-        const QSize given = throughState(*o, state);
-        QVERIFY2(!given.isEmpty(),
-                 "the compositor's state never came, or the window did not return");
+        (o->*state)();
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return o->windowState() == wanted && o->width() > own.width() &&
+                                o->skala() > scale;
+                     },
+                     kTimeout),
+                 qPrintable(QStringLiteral("%1x%2, state %3")
+                                .arg(o->width())
+                                .arg(o->height())
+                                .arg(int(o->windowState()))));
         if (i == 0)
-            qInfo("the compositor gave %dx%d", given.width(), given.height());
-        QCOMPARE(o->size(), kPractice);
-        QCOMPARE(o->windowState(), Qt::WindowNoState);
+            qInfo("the compositor gave %dx%d", o->width(), o->height());
+        // A frame drawn now is the commit that the compositor checks against
+        // the state; a protocol error would come within a few milliseconds.
+        o->update();
+        QTest::qWait(200);
+        o->showNormal();
+        QVERIFY(QTest::qWaitFor([&] { return o->windowState() == Qt::WindowNoState; }, kTimeout));
+        QTRY_COMPARE_WITH_TIMEOUT(o->size(), own, kTimeout);
     }
     // The main window's own size is untouched, and closing it closes this
     // one, down to its surface.

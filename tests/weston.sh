@@ -5,11 +5,12 @@
 # own socket in a private XDG_RUNTIME_DIR.
 #   tests/weston.sh headless TST_WAYLAND FRAKCIK
 #       weston's headless output, which has no seat: the window and its box
-#       keep their size through tst_wayland, and the program starts.
+#       keep their size through tst_wayland, the practice window takes the
+#       maximised and full-screen states, and the program starts.
 #   tests/weston.sh x11 TST_WAYLAND FRAKCIK METODA_WAYLAND
 #       weston's X11 output inside a private Xvfb, driven with xdotool: also
 #       the practice window opened by F2, one slot of it worked by keyboard
-#       and the window kept at its size, a calculation and the clipboard
+#       and the window maximised, full screen and back, a calculation and the clipboard
 #       through wl-paste, the frame's maximise button and weston's own
 #       maximise and full-screen keys, and an input method (METODA_WAYLAND)
 #       committing "5a" into a numerator.

@@ -3,15 +3,17 @@
 # it, "Moje zadanie" takes the main window's 12 8/16 + 6 6/2, and the first
 # slot is worked by keyboard alone: a wrong 100/16 keeps its edits, 200/16 is
 # redrawn as a fraction. The frame's maximise button and weston's maximise
-# and full-screen keys leave the window at its size, and the frame's close
-# button closes it, leaving the main window as it was. Sourced by weston.sh,
+# and full-screen keys give the window the compositor's larger size, and the
+# same once more its own size back; the frame's close button closes it,
+# leaving the main window as it was. Sourced by weston.sh,
 # whose helpers (check, click, point, at, centre, alive, frame_colour,
 # wait_size, wait_frame, given_state, toplevel_of, program_said) and main
 # window ($left, $top) it uses.
 . "$here/cwiczenia_piksele.sh"
 
-# The practice window's frame: 620 x 188 and Qt's frame around it.
-practice_size="626 221"
+# The practice window's frame: 894 x 490 (its design's 620 x 340 at the scale
+# that opens its edits 25 px high) and Qt's frame around it.
+practice_size="900 523"
 
 # What is of the frame's colour outside the main window's frame, as "width
 # height left top". Nothing else is on the output (the pointer rests inside
@@ -28,15 +30,17 @@ rest_pointer() {
     point $(at $(centre Raport))
     sleep 0.2
 }
-# The first slot (40 x 44 at 12, 84 of the client area, which lies 3, 30
-# inside the frame): its pure white pixels, those of its empty edits.
+# The first slot (58 x 63 at 17, 120 of the client area, which lies 3, 30
+# inside the frame), 40 x 44 of its middle: its pure white pixels, those of
+# its empty edits.
 slot_white() {
-    import -window "$output" -crop 40x44+$((pleft + 15))+$((ptop + 114)) +repage txt:- 2>/dev/null |
+    import -window "$output" -crop 40x44+$((pleft + 29))+$((ptop + 159)) +repage txt:- 2>/dev/null |
         grep -c '#FFFFFF'
 }
-# The message line's picture (596 x 18 at 12, 136), as a checksum.
+# The message line's picture (860 x 26 at 17, 415; 596 x 18 of it), as a
+# checksum.
 message_line() {
-    import -window "$output" -crop 596x18+$((pleft + 15))+$((ptop + 166)) +repage rgb:- 2>/dev/null |
+    import -window "$output" -crop 596x18+$((pleft + 20))+$((ptop + 449)) +repage rgb:- 2>/dev/null |
         md5sum | cut -d' ' -f1
 }
 keys() { xdotool key --delay 40 "$@"; sleep 0.5; }
@@ -49,7 +53,7 @@ practice_checks() {
     rest_pointer
     xdotool key F2
     f=$(wait_practice "$practice_size")
-    check "F2 opens the practice window on weston, its frame 626 x 221 (client area 620 x 188)" \
+    check "F2 opens the practice window on weston, its frame 900 x 523 (client area 894 x 490)" \
         "$?" "frame outside the main window: '$f'"
     [ -n "$f" ] || return
     read -r _ _ pleft ptop <<<"$f"
@@ -82,38 +86,64 @@ practice_checks() {
 
     # The frame's maximise button, then weston's maximise and full-screen
     # keys to the practice window, which has the keyboard: weston gives the
-    # window the state, a size larger than its own, and then the normal
-    # state it asks for (in libwayland's trace), and it stays, at its size.
-    local toplevel seen given size how what i
+    # window the state and a size larger than its own (in libwayland's
+    # trace), and the window fills it; the same button or key again, and it
+    # is back at its own size.
+    local toplevel seen given size how what i big fw
     toplevel=$(toplevel_of Ćwiczenia)
+    fw=${practice_size% *}
     for how in button super+shift+m super+shift+f; do
         seen=$(wc -l <"$work/stderr")
         case $how in
-        button)
-            what="the frame's maximise button"
-            click $((pleft + 586)) $((ptop + 15))
-            rest_pointer
-            ;;
+        button) what="the frame's maximise button" ;;
         super+shift+m) what="weston's $how (maximise)" ;;
         super+shift+f) what="weston's $how (full screen)" ;;
         esac
-        [ "$how" = button ] || xdotool key "$how"
+        if [ "$how" = button ]; then
+            click $((pleft + fw - 40)) $((ptop + 15))
+            rest_pointer
+        else
+            xdotool key "$how"
+        fi
         for i in $(seq 50); do
-            given=$(given_state "$toplevel" 626 "$seen")
-            [ "${given#* }" = back ] && break
+            given=$(given_state "$toplevel" "$fw" "$seen")
+            [ -n "$given" ] && break
             sleep 0.2
         done
-        f=$(wait_practice "$practice_size")
         size=${given%% *}
-        check "$what: weston gives the practice window ${size:-no larger size}, then its own, and it stays" \
-            "$(alive && [ "${given#* }" = back ] && [ "${f% * *}" = "$practice_size" ]; echo $?)" \
+        big=""
+        for i in $(seq 50); do
+            f=$(practice_frame)
+            read -r bw bh _ _ <<<"$f"
+            [ -n "$bw" ] && [ "$bw" -gt "$fw" ] && [ "$bh" -gt "${practice_size#* }" ] && {
+                big=$f
+                break
+            }
+            sleep 0.2
+        done
+        check "$what: weston gives the practice window ${size:-no larger size}, and it fills it" \
+            "$(alive && [ -n "$size" ] && [ -n "$big" ]; echo $?)" \
             "states: '$given', frame: '$f'; toplevel '$toplevel'; $(program_said)"
+        alive || { check_summary; exit 1; }
+        # Back: the button, now at the right end of the larger frame, or
+        # the key again.
+        if [ "$how" = button ]; then
+            read -r bw _ bleft btop <<<"$big"
+            click $((bleft + bw - 40)) $((btop + 15))
+            rest_pointer
+        else
+            xdotool key "$how"
+        fi
+        f=$(wait_practice "$practice_size")
+        check "$what again: the practice window is back at its own size" \
+            "$(alive && [ "${f% * *}" = "$practice_size" ]; echo $?)" \
+            "frame: '$f'; $(program_said)"
         alive || { check_summary; exit 1; }
         read -r _ _ pleft ptop <<<"$f"
     done
 
     # Its frame's close button, 18, 15 from the frame's top-right corner.
-    click $((pleft + 608)) $((ptop + 15))
+    click $((pleft + fw - 18)) $((ptop + 15))
     rest_pointer
     f=$(wait_practice "")
     check "the close button closes the practice window" "$?" "frame outside the main window: '$f'"

@@ -20,51 +20,62 @@ practice_entry_checks() {
         "$text"
 }
 
-# The white of a slot's empty edits in the practice window $cw: its pure
-# white pixels in the first slot (40 x 44 at 12,84 of the client area).
+# The practice window $cw as it opens, 894 x 490 (its design's 620 x 340 at
+# the scale that opens its edits 25 px high; the places of its controls
+# follow from their sizes alone, whatever the fonts). The white of a slot's
+# empty edits: the pure white pixels of 40 x 44 in the middle of the first
+# slot (58 x 63 at 17,120 of the client area).
 slot_white() {
-    import -window "$cw" -crop 40x44+12+84 +repage txt:- | grep -c '#FFFFFF'
+    import -window "$cw" -crop 40x44+26+129 +repage txt:- | grep -c '#FFFFFF'
 }
-# The message line's picture, as a checksum.
+# The message line's picture (860 x 26 at 17,415; 596 x 18 of it), as a
+# checksum.
 message_line() {
-    import -window "$cw" -crop 596x18+12+136 +repage rgb:- | md5sum | cut -d' ' -f1
+    import -window "$cw" -crop 596x18+20+419 +repage rgb:- | md5sum | cut -d' ' -f1
 }
-practice_click() { xdotool mousemove --window "$cw" "$1" "$2" click 1; sleep 0.4; }
-practice_type() {
-    practice_click "$1" "$2"
-    shift 2
-    xdotool key --window "$cw" End BackSpace BackSpace BackSpace BackSpace "$@" 2>/dev/null
-    sleep 0.2
+# Whether the picture (860 x 220 at 17,195) shows the mark of the slot in
+# hand, over 30 pixels of its colour; $marked holds the count.
+picture_marked() {
+    marked=$(import -window "$cw" png:- | convert png:- -crop 860x220+17+195 +repage txt:- |
+        grep -c '#005AC8')
+    [ "$marked" -gt 30 ]
 }
+practice_client() { xwininfo -id "$cw" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+practice_size_is() { [ "$(practice_client)" = "$1" ]; }
+practice_keys() { xdotool key --window "$cw" --delay 40 "$@"; }
+practice_type() { xdotool type --window "$cw" --delay 40 "$1"; }
 
 # `frakcik.exe --cwiczenia` opens the practice window (titled in English
-# under Wine); "Moje zadanie" takes the main window's 12 8/16 + 6 6/2, and
-# the first slot, the first fraction made improper, is checked: a slip
-# leaves its edits for another try, 200/16 is redrawn as a fraction.
+# under Wine) at its opening size; "Moje zadanie" (Ctrl+M) takes the main
+# window's 12 8/16 + 6 6/2, and the first slot, the first fraction made
+# improper, is typed and checked by keyboard: a slip leaves its edits for
+# another try, 200/16 is redrawn as a fraction, and the picture shows with
+# the next slot's mark. Then F11 makes the window full screen and back.
 practice_window_checks() {
-    local label=$1 program=$2 empty wrong right blank wrong_line right_line
+    local label=$1 program=$2 empty wrong right blank wrong_line right_line size marked
     wine "$program" --cwiczenia >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     xvfb_wait_window Frakcik >/dev/null
     cw=$(xvfb_wait_window Practice)
     check "$label: --cwiczenia opens the main window and the practice window" $? "no Practice window"
     [ -n "$cw" ] || { close_program "$label"; return; }
-    local size
-    size=$(xwininfo -id "$cw" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-    check "$label: the practice window's client area is 620 x 188" \
-        "$([ "$size" = 620x188 ]; echo $?)" "$size"
-    # Each look waits for what the click changes (cwiczenia_piksele.sh).
-    practice_click 360 19 # Moje zadanie
+    size=$(practice_client)
+    check "$label: the practice window opens at 894 x 490, its edits 25 px high" \
+        "$([ "$size" = 894x490 ]; echo $?)" "$size"
+    # Each look waits for what the key changes (cwiczenia_piksele.sh).
+    xdotool windowfocus --sync "$cw" 2>/dev/null
+    practice_keys ctrl+m
     within 10 slot_emptied
     blank=$(message_line)
-    practice_type 32 94 1 0 0
-    practice_type 32 117 1 6
-    practice_click 458 19 # Sprawdź
+    practice_type 100
+    practice_keys Tab
+    practice_type 16
+    practice_keys Return
     within 10 line_changed
     wrong=$(slot_white)
-    practice_type 32 94 2 0 0
-    practice_type 32 117 1 6
-    practice_click 458 19
+    practice_keys shift+Tab End BackSpace BackSpace BackSpace
+    practice_type 200
+    practice_keys Return
     within 10 slot_taken
     right_line=$(message_line)
     check "$label: a wrong first slot keeps its edits" \
@@ -73,6 +84,17 @@ practice_window_checks() {
     check "$label: 200/16 in the first slot is redrawn as a fraction, with another line" \
         "$([ "$right" -lt 100 ] && [ "$right_line" != "$wrong_line" ]; echo $?)" \
         "white pixels after 200/16: $right; message line $wrong_line -> $right_line"
+    # The picture of 12 8/16 + 6 6/2 beneath, its part for the second slot
+    # (now in hand) marked.
+    within 10 picture_marked
+    check "$label: the exercise's picture shows, the second number marked" $? \
+        "pixels in the marking colour: $marked"
+    practice_keys F11
+    within 10 practice_size_is 1024x768
+    check "$label: F11 makes the practice window full screen (1024 x 768)" $? "$(practice_client)"
+    practice_keys F11
+    within 10 practice_size_is "$size"
+    check "$label: F11 again gives it back its size" $? "$(practice_client)"
     close_program "$label"
 }
 

@@ -266,6 +266,8 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
+    </message>
+    <message>
         <source>Ułamki niewłaściwe</source>
         <translation>Improper fractions</translation>
     </message>
@@ -420,6 +422,130 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>How many times does %1 go into %2?</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Szacuj</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>najpierw szacuj</source>
+        <translation>estimate first</translation>
+    </message>
+    <message>
+        <source>Najpierw wybierz 1, 2 lub 3.</source>
+        <translation>First choose 1, 2 or 3.</translation>
+    </message>
+    <message>
+        <source>Szacunek: trafiony.</source>
+        <translation>Estimate: right.</translation>
+    </message>
+    <message>
+        <source>Szacunek: nietrafiony.</source>
+        <translation>Estimate: missed.</translation>
+    </message>
+    <message>
+        <source>%1 razy po %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>Mianownik mówi, na ile równych części dzielimy całość.</source>
+        <translation>The denominator says into how many equal parts we cut the whole.</translation>
+    </message>
+    <message>
+        <source>Pasy pierwszej liczby w jedną stronę, drugiej w drugą: wynik to część, gdzie się spotykają.</source>
+        <translation>The first number&apos;s strips one way, the second&apos;s the other: the result is where they meet.</translation>
+    </message>
+    <message>
+        <source>Dzielenie mówi, ile razy druga liczba mieści się w pierwszej.</source>
+        <translation>Dividing says how many times the second number fits into the first.</translation>
+    </message>
+    <message>
+        <source>Ten sam punkt: na górze drobne części, na dole duże.</source>
+        <translation>The same point: small parts above, big parts below.</translation>
+    </message>
+    <message>
+        <source>%1 leży na %2</source>
+        <translation>%1 is at %2</translation>
+    </message>
+    <message>
+        <source>%1 leży w połowie między %2 a %3</source>
+        <translation>%1 is halfway between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %2</source>
+        <translation>%1 is between %2 and %3, closer to %2</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %3</source>
+        <translation>%1 is between %2 and %3, closer to %3</translation>
+    </message>
+    <message>
+        <source>Na polu: pasy %1 i %2 zachodzą na siebie na %3 z %4 kratek jednej całości.</source>
+        <translation>In the area: the strips %1 and %2 overlap on %3 of the %4 cells of one whole.</translation>
+    </message>
+    <message>
+        <source>Wynik: %1.</source>
+        <translation>Result: %1.</translation>
+    </message>
+    <message>
+        <source>wynik: %1 razy po %2</source>
+        <translation>the result: %1 times %2</translation>
+    </message>
+    <message>
+        <source>wynik %1</source>
+        <translation>the result %1</translation>
+    </message>
+    <message>
+        <source>Na osi: %1.</source>
+        <translation>On the line: %1.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
+        <translation>Estimate first. The result is: 1 — less than 1, 2 — from 1 to 2, 3 — more than 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży przed 1.</source>
+        <translation>On the line the result %1 is before 1.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży od 1 do 2.</source>
+        <translation>On the line the result %1 is from 1 to 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży za 2.</source>
+        <translation>On the line the result %1 is past 2.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Czy wynik jest mniejszy od pierwszej liczby? 1 — tak, 2 — nie.</source>
+        <translation>Estimate first. Is the result less than the first number? 1 — yes, 2 — no.</translation>
+    </message>
+    <message>
+        <source>Razy %1, mniej niż 1: bierzemy tylko część, więc wynik %2 jest mniejszy.</source>
+        <translation>Times %1, less than 1: we take only a part, so the result %2 is less.</translation>
+    </message>
+    <message>
+        <source>Razy %1, co najmniej 1: bierzemy całość lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Times %1, 1 or more: we take the whole or more, so the result %2 is not less.</translation>
+    </message>
+    <message>
+        <source>Przez %1, więcej niż 1: zmieści się mniej razy, więc wynik %2 jest mniejszy.</source>
+        <translation>Divided by %1, more than 1: it fits fewer times, so the result %2 is less.</translation>
+    </message>
+    <message>
+        <source>Przez %1, najwyżej 1: zmieści się tyle razy lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Divided by %1, 1 or less: it fits as many times or more, so the result %2 is not less.</translation>
+    </message>
+    <message>
+        <source>Dobrze oszacowane!</source>
+        <translation>Well estimated!</translation>
+    </message>
+    <message>
+        <source>Nie tym razem.</source>
+        <translation>Not this time.</translation>
     </message>
 </context>
 <context>

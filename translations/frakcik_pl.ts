@@ -266,6 +266,8 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
+    </message>
+    <message>
         <source>Ułamki niewłaściwe</source>
         <translation>Ułamki niewłaściwe</translation>
     </message>
@@ -420,6 +422,130 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>Ile razy %1 mieści się w %2?</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Szacuj</source>
+        <translation>Szacuj</translation>
+    </message>
+    <message>
+        <source>najpierw szacuj</source>
+        <translation>najpierw szacuj</translation>
+    </message>
+    <message>
+        <source>Najpierw wybierz 1, 2 lub 3.</source>
+        <translation>Najpierw wybierz 1, 2 lub 3.</translation>
+    </message>
+    <message>
+        <source>Szacunek: trafiony.</source>
+        <translation>Szacunek: trafiony.</translation>
+    </message>
+    <message>
+        <source>Szacunek: nietrafiony.</source>
+        <translation>Szacunek: nietrafiony.</translation>
+    </message>
+    <message>
+        <source>%1 razy po %2</source>
+        <translation>%1 razy po %2</translation>
+    </message>
+    <message>
+        <source>Mianownik mówi, na ile równych części dzielimy całość.</source>
+        <translation>Mianownik mówi, na ile równych części dzielimy całość.</translation>
+    </message>
+    <message>
+        <source>Pasy pierwszej liczby w jedną stronę, drugiej w drugą: wynik to część, gdzie się spotykają.</source>
+        <translation>Pasy pierwszej liczby w jedną stronę, drugiej w drugą: wynik to część, gdzie się spotykają.</translation>
+    </message>
+    <message>
+        <source>Dzielenie mówi, ile razy druga liczba mieści się w pierwszej.</source>
+        <translation>Dzielenie mówi, ile razy druga liczba mieści się w pierwszej.</translation>
+    </message>
+    <message>
+        <source>Ten sam punkt: na górze drobne części, na dole duże.</source>
+        <translation>Ten sam punkt: na górze drobne części, na dole duże.</translation>
+    </message>
+    <message>
+        <source>%1 leży na %2</source>
+        <translation>%1 leży na %2</translation>
+    </message>
+    <message>
+        <source>%1 leży w połowie między %2 a %3</source>
+        <translation>%1 leży w połowie między %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %2</source>
+        <translation>%1 leży między %2 a %3, bliżej %2</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %3</source>
+        <translation>%1 leży między %2 a %3, bliżej %3</translation>
+    </message>
+    <message>
+        <source>Na polu: pasy %1 i %2 zachodzą na siebie na %3 z %4 kratek jednej całości.</source>
+        <translation>Na polu: pasy %1 i %2 zachodzą na siebie na %3 z %4 kratek jednej całości.</translation>
+    </message>
+    <message>
+        <source>Wynik: %1.</source>
+        <translation>Wynik: %1.</translation>
+    </message>
+    <message>
+        <source>wynik: %1 razy po %2</source>
+        <translation>wynik: %1 razy po %2</translation>
+    </message>
+    <message>
+        <source>wynik %1</source>
+        <translation>wynik %1</translation>
+    </message>
+    <message>
+        <source>Na osi: %1.</source>
+        <translation>Na osi: %1.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
+        <translation>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży przed 1.</source>
+        <translation>Na osi wynik %1 leży przed 1.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży od 1 do 2.</source>
+        <translation>Na osi wynik %1 leży od 1 do 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży za 2.</source>
+        <translation>Na osi wynik %1 leży za 2.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Czy wynik jest mniejszy od pierwszej liczby? 1 — tak, 2 — nie.</source>
+        <translation>Najpierw oszacuj. Czy wynik jest mniejszy od pierwszej liczby? 1 — tak, 2 — nie.</translation>
+    </message>
+    <message>
+        <source>Razy %1, mniej niż 1: bierzemy tylko część, więc wynik %2 jest mniejszy.</source>
+        <translation>Razy %1, mniej niż 1: bierzemy tylko część, więc wynik %2 jest mniejszy.</translation>
+    </message>
+    <message>
+        <source>Razy %1, co najmniej 1: bierzemy całość lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Razy %1, co najmniej 1: bierzemy całość lub więcej, więc wynik %2 nie jest mniejszy.</translation>
+    </message>
+    <message>
+        <source>Przez %1, więcej niż 1: zmieści się mniej razy, więc wynik %2 jest mniejszy.</source>
+        <translation>Przez %1, więcej niż 1: zmieści się mniej razy, więc wynik %2 jest mniejszy.</translation>
+    </message>
+    <message>
+        <source>Przez %1, najwyżej 1: zmieści się tyle razy lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Przez %1, najwyżej 1: zmieści się tyle razy lub więcej, więc wynik %2 nie jest mniejszy.</translation>
+    </message>
+    <message>
+        <source>Dobrze oszacowane!</source>
+        <translation>Dobrze oszacowane!</translation>
+    </message>
+    <message>
+        <source>Nie tym razem.</source>
+        <translation>Nie tym razem.</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,8 @@
     <message>
         <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
         <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
+    </message>
+    <message>
         <source>Ułamki niewłaściwe</source>
         <translation>Неправильні дроби</translation>
     </message>
@@ -420,6 +422,130 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>Скільки разів %1 вміщується в %2?</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Повний екран</translation>
+    </message>
+    <message>
+        <source>Szacuj</source>
+        <translation>Оцінюй</translation>
+    </message>
+    <message>
+        <source>najpierw szacuj</source>
+        <translation>спершу оцінюй</translation>
+    </message>
+    <message>
+        <source>Najpierw wybierz 1, 2 lub 3.</source>
+        <translation>Спершу вибери 1, 2 або 3.</translation>
+    </message>
+    <message>
+        <source>Szacunek: trafiony.</source>
+        <translation>Оцінка: влучна.</translation>
+    </message>
+    <message>
+        <source>Szacunek: nietrafiony.</source>
+        <translation>Оцінка: невлучна.</translation>
+    </message>
+    <message>
+        <source>%1 razy po %2</source>
+        <translation>%1 разів по %2</translation>
+    </message>
+    <message>
+        <source>Mianownik mówi, na ile równych części dzielimy całość.</source>
+        <translation>Знаменник каже, на скільки рівних частин ділимо ціле.</translation>
+    </message>
+    <message>
+        <source>Pasy pierwszej liczby w jedną stronę, drugiej w drugą: wynik to część, gdzie się spotykają.</source>
+        <translation>Смуги першого числа в один бік, другого — в інший: результат там, де вони зустрічаються.</translation>
+    </message>
+    <message>
+        <source>Dzielenie mówi, ile razy druga liczba mieści się w pierwszej.</source>
+        <translation>Ділення каже, скільки разів друге число вміщується в першому.</translation>
+    </message>
+    <message>
+        <source>Ten sam punkt: na górze drobne części, na dole duże.</source>
+        <translation>Та сама точка: угорі дрібні частини, унизу великі.</translation>
+    </message>
+    <message>
+        <source>%1 leży na %2</source>
+        <translation>%1 лежить на %2</translation>
+    </message>
+    <message>
+        <source>%1 leży w połowie między %2 a %3</source>
+        <translation>%1 лежить посередині між %2 і %3</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %2</source>
+        <translation>%1 лежить між %2 і %3, ближче до %2</translation>
+    </message>
+    <message>
+        <source>%1 leży między %2 a %3, bliżej %3</source>
+        <translation>%1 лежить між %2 і %3, ближче до %3</translation>
+    </message>
+    <message>
+        <source>Na polu: pasy %1 i %2 zachodzą na siebie na %3 z %4 kratek jednej całości.</source>
+        <translation>На площі: смуги %1 і %2 перекриваються на %3 з %4 клітинок одного цілого.</translation>
+    </message>
+    <message>
+        <source>Wynik: %1.</source>
+        <translation>Результат: %1.</translation>
+    </message>
+    <message>
+        <source>wynik: %1 razy po %2</source>
+        <translation>результат: %1 разів по %2</translation>
+    </message>
+    <message>
+        <source>wynik %1</source>
+        <translation>результат %1</translation>
+    </message>
+    <message>
+        <source>Na osi: %1.</source>
+        <translation>На прямій: %1.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
+        <translation>Спершу оціни. Результат: 1 — менший за 1, 2 — від 1 до 2, 3 — більший за 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży przed 1.</source>
+        <translation>На прямій результат %1 лежить перед 1.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży od 1 do 2.</source>
+        <translation>На прямій результат %1 лежить від 1 до 2.</translation>
+    </message>
+    <message>
+        <source>Na osi wynik %1 leży za 2.</source>
+        <translation>На прямій результат %1 лежить за 2.</translation>
+    </message>
+    <message>
+        <source>Najpierw oszacuj. Czy wynik jest mniejszy od pierwszej liczby? 1 — tak, 2 — nie.</source>
+        <translation>Спершу оціни. Чи результат менший за перше число? 1 — так, 2 — ні.</translation>
+    </message>
+    <message>
+        <source>Razy %1, mniej niż 1: bierzemy tylko część, więc wynik %2 jest mniejszy.</source>
+        <translation>Помножити на %1, менше за 1: беремо лише частину, тож результат %2 менший.</translation>
+    </message>
+    <message>
+        <source>Razy %1, co najmniej 1: bierzemy całość lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Помножити на %1, щонайменше 1: беремо ціле або більше, тож результат %2 не менший.</translation>
+    </message>
+    <message>
+        <source>Przez %1, więcej niż 1: zmieści się mniej razy, więc wynik %2 jest mniejszy.</source>
+        <translation>Поділити на %1, більше за 1: вміститься менше разів, тож результат %2 менший.</translation>
+    </message>
+    <message>
+        <source>Przez %1, najwyżej 1: zmieści się tyle razy lub więcej, więc wynik %2 nie jest mniejszy.</source>
+        <translation>Поділити на %1, щонайбільше 1: вміститься стільки ж разів або більше, тож результат %2 не менший.</translation>
+    </message>
+    <message>
+        <source>Dobrze oszacowane!</source>
+        <translation>Добре оцінено!</translation>
+    </message>
+    <message>
+        <source>Nie tym razem.</source>
+        <translation>Не цього разу.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,519 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice window's picture: where each mark stands and what it says
+// (exercise and step in, the marks out), the wholes-only line beyond the
+// readable limit, the part marked for each slot kind, the spoken sentence,
+// and the real control's pixels at pixel ratios 1 and 2.
+//
+// FRAKCIK_OBRAZKI=FOLDER writes the practice window with the picture of
+// each operation there (docs/obrazek-*.png).
+
+#include "Cwiczenia.h"
+#include "Dostepnosc.h"
+#include "Obrazek.h"
+#include "Ogloszenia.h"
+#include "OknoTestowe.h"
+#include "PrawyWpis.h"
+#include "TestMain.h"
+#include "cwiczenia/Generator.h"
+#include "cwiczenia/Rysunek.h"
+#include "platform/Jezyk.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <cmath>
+#include <map>
+
+using namespace cwiczenia;
+
+namespace {
+
+constexpr double kW = 596, kH = 110, kT = 13;
+
+Zadanie zadanie(Dzialanie d, Liczba x, Liczba y = {}) {
+    return {d, 1, x, y};
+}
+
+// "1 1/4@5/4": a point's label and its exact value.
+QString opis(const Punkt& p) {
+    const std::int64_t n = std::int64_t(p.wartosc.c) * p.wartosc.m + p.wartosc.l;
+    return etykieta(p) + u'@' + QString::number(n) + u'/' + QString::number(p.wartosc.m);
+}
+
+// What the value n/m should give, from the line's own origin and scale.
+double miejsce(const Rysunek& r, std::int64_t n, std::int64_t m) {
+    return r.lewy + double(n) / double(m) * r.skala;
+}
+
+// Ticks of one row never closer than the readable limit.
+void odstepy(const Rysunek& r) {
+    for (int rzad = 0; rzad < 3; ++rzad) {
+        std::vector<double> x;
+        for (const Kreska& k : r.kreski)
+            if (k.rzad == rzad || (k.calosc && rzad == 2))
+                x.push_back(k.x);
+        std::sort(x.begin(), x.end());
+        for (std::size_t i = 1; i < x.size(); ++i)
+            QVERIFY2(x[i] - x[i - 1] >= kNajmniejszyOdstep - 1e-9,
+                     qPrintable(QStringLiteral("row %1: ticks at %2 and %3")
+                                    .arg(rzad)
+                                    .arg(x[i - 1])
+                                    .arg(x[i])));
+    }
+}
+
+} // namespace
+
+class TestObrazek : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Exercise and accepted slots in, the marked points out: each label,
+    // each at its exact value times the scale, the wholes of the line, and
+    // whether the parts are too fine to draw.
+    void points_data() {
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("przyjete");
+        QTest::addColumn<QStringList>("punkty");
+        QTest::addColumn<int>("calych");
+        QTest::addColumn<bool>("tylkoCalosci");
+        const Dzialanie dod = Dzialanie::Dodawanie, odj = Dzialanie::Odejmowanie,
+                        mno = Dzialanie::Mnozenie, dzi = Dzialanie::Dzielenie,
+                        skr = Dzialanie::Skracanie;
+        // Addition: the line to the next whole above the sum; the second
+        // number below, the result once the pupil has it, in the pupil's form.
+        QTest::newRow("3/4 + 1/2, nothing yet") << zadanie(dod, {0, 3, 4}, {0, 1, 2}) << 0
+                                                << QStringList{"3/4@3/4", "1/2@1/2"} << 2 << false;
+        QTest::newRow("3/4 + 1/2, over the common denominator")
+            << zadanie(dod, {0, 3, 4}, {0, 1, 2}) << 4 << QStringList{"3/4@3/4", "2/4@1/2"} << 2
+            << false;
+        QTest::newRow("3/4 + 1/2, the sum")
+            << zadanie(dod, {0, 3, 4}, {0, 1, 2}) << 5
+            << QStringList{"3/4@3/4", "2/4@1/2", "5/4@5/4"} << 2 << false;
+        QTest::newRow("3/4 + 1/2, done")
+            << zadanie(dod, {0, 3, 4}, {0, 1, 2}) << 7
+            << QStringList{"3/4@3/4", "2/4@1/2", "1 1/4@5/4"} << 2 << false;
+        QTest::newRow("1 2/3 + 1/3: a whole sum ends the line at it")
+            << zadanie(dod, {1, 2, 3}, {0, 1, 3}) << 7 << QStringList{"5/3@5/3", "1/3@1/3", "2@2/1"}
+            << 2 << false;
+        QTest::newRow("improper operands: the pupil's improper fraction")
+            << zadanie(dod, {12, 8, 16}, {6, 6, 2}) << 1
+            << QStringList{"200/16@200/16", "6 6/2@18/2"} << 22 << true;
+        QTest::newRow("largest own exercise: wholes and points only")
+            << zadanie(dod, {999, 9999, 100}, {999, 9999, 100}) << 0
+            << QStringList{"999 9999/100@109899/100", "999 9999/100@109899/100"} << 2198 << true;
+        QTest::newRow("fine parts: wholes and points only")
+            << zadanie(dod, {2, 1, 97}, {2, 1, 89}) << 0
+            << QStringList{"2 1/97@195/97", "2 1/89@179/89"} << 5 << true;
+        // Subtraction: the line to the first number's next whole.
+        QTest::newRow("2 1/3 - 3/4")
+            << zadanie(odj, {2, 1, 3}, {0, 3, 4}) << 7
+            << QStringList{"28/12@7/3", "9/12@3/4", "1 7/12@19/12"} << 3 << false;
+        QTest::newRow("2/2 - 1/2: the exact whole at the line's end")
+            << zadanie(odj, {0, 2, 2}, {0, 1, 2}) << 0 << QStringList{"2/2@2/2", "1/2@1/2"} << 1
+            << false;
+        // Division: the dividend, the divisor, the jumps, the count.
+        QTest::newRow("1 1/2 : 1/4, done")
+            << zadanie(dzi, {1, 1, 2}, {0, 1, 4}) << 6
+            << QStringList{"3/2@3/2", "1/4@1/4", "6 razy po 1/4@3/2"} << 2 << false;
+        QTest::newRow("1/2 : 3/4: the divisor longer than the dividend")
+            << zadanie(dzi, {0, 1, 2}, {0, 3, 4}) << 0 << QStringList{"1/2@1/2", "3/4@3/4"} << 1
+            << false;
+        // Multiplication beyond the area picture: the product on a line.
+        QTest::newRow("4 1/2 x 1/2: a line")
+            << zadanie(mno, {4, 1, 2}, {0, 1, 2}) << 7
+            << QStringList{"9/2@9/2", "1/2@1/2", "2 1/4@9/4"} << 5 << false;
+        // Reduction: the point with its fine and coarse parts.
+        QTest::newRow("6/8") << zadanie(skr, {0, 6, 8}) << 0 << QStringList{"6/8@6/8"} << 1
+                             << false;
+        QTest::newRow("6/8 reduced")
+            << zadanie(skr, {0, 6, 8}) << 1 << QStringList{"6/8@6/8", "3/4@3/4"} << 1 << false;
+        QTest::newRow("12/8 done")
+            << zadanie(skr, {0, 12, 8}) << 2 << QStringList{"12/8@12/8", "1 1/2@3/2"} << 2 << false;
+    }
+    void points() {
+        QFETCH(Zadanie, z);
+        QFETCH(int, przyjete);
+        QFETCH(QStringList, punkty);
+        QFETCH(int, calych);
+        QFETCH(bool, tylkoCalosci);
+        Sprawdzanie s(z);
+        s.wypelnij(przyjete);
+        const Rysunek r = rysunek(s, -1, kW, kH, kT);
+        QCOMPARE(r.rodzaj, Rysunek::Rodzaj::Os);
+        QStringList jest;
+        for (const Punkt& p : r.punkty) {
+            jest << opis(p);
+            const std::int64_t n = std::int64_t(p.wartosc.c) * p.wartosc.m + p.wartosc.l;
+            QVERIFY(std::abs(p.x - miejsce(r, n, p.wartosc.m)) < 1e-6);
+            QVERIFY(p.x >= r.lewy - 1e-6 && p.x <= r.lewy + r.calych * r.skala + 1e-6);
+        }
+        QCOMPARE(jest, punkty);
+        QCOMPARE(r.calych, calych);
+        QCOMPARE(r.tylkoCalosci, tylkoCalosci);
+        QVERIFY(std::abs(r.lewy + r.calych * r.skala - (kW - r.lewy)) < 1e-6);
+        odstepy(r);
+        if (!tylkoCalosci)
+            for (const Kreska& k : r.kreski) {
+                // Every tick at a whole or an exact part of one.
+                const double v = (k.x - r.lewy) / r.skala;
+                const std::int32_t m = k.calosc ? 1 : (k.rzad == 1 ? z.y.m : z.x.m);
+                if (k.rzad != 2 || k.calosc)
+                    QVERIFY2(std::abs(v * m - std::round(v * m)) < 1e-6 ||
+                                 z.dzialanie == Dzialanie::Skracanie,
+                             qPrintable(QString::number(v)));
+            }
+    }
+
+    // The jumps: addition from the first number by the second, division the
+    // divisor's whole jumps from 0 and the part of one that is left.
+    void jumps() {
+        Sprawdzanie dz(zadanie(Dzialanie::Dzielenie, {1, 1, 2}, {0, 2, 5}));
+        const Rysunek r = rysunek(dz, -1, kW, kH, kT);
+        QCOMPARE(r.skoki.size(), std::size_t(4)); // 3/2 = 3 x 2/5 + 3/10
+        for (std::size_t i = 0; i < 3; ++i) {
+            QVERIFY(std::abs(r.skoki[i].od - miejsce(r, 2 * i, 5)) < 1e-6);
+            QVERIFY(std::abs(r.skoki[i].doX - miejsce(r, 2 * (i + 1), 5)) < 1e-6);
+        }
+        QVERIFY(std::abs(r.skoki[3].doX - miejsce(r, 3, 2)) < 1e-6);
+        Sprawdzanie od(zadanie(Dzialanie::Odejmowanie, {2, 1, 3}, {0, 3, 4}));
+        const Rysunek o = rysunek(od, -1, kW, kH, kT);
+        QCOMPARE(o.skoki.size(), std::size_t(1));
+        QVERIFY(std::abs(o.skoki[0].od - miejsce(o, 7, 3)) < 1e-6);
+        QVERIFY(std::abs(o.skoki[0].doX - miejsce(o, 19, 12)) < 1e-6);
+    }
+
+    // Multiplication: the area picture up to 3 wholes each way with cells of
+    // 4 px or more, the strips reaching each factor's value times the side.
+    void area_data() {
+        QTest::addColumn<Liczba>("x");
+        QTest::addColumn<Liczba>("y");
+        QTest::addColumn<bool>("pole");
+        QTest::addColumn<int>("kolumn");
+        QTest::addColumn<int>("wierszy");
+        QTest::newRow("3/4 x 2/3") << Liczba{0, 3, 4} << Liczba{0, 2, 3} << true << 1 << 1;
+        QTest::newRow("2 1/2 x 1 1/3") << Liczba{2, 1, 2} << Liczba{1, 1, 3} << true << 3 << 2;
+        QTest::newRow("3 x 3, whole") << Liczba{2, 2, 2} << Liczba{2, 3, 3} << true << 3 << 3;
+        QTest::newRow("3 1/2: beyond 3 wholes")
+            << Liczba{3, 1, 2} << Liczba{0, 1, 2} << false << 0 << 0;
+        QTest::newRow("cells under 4 px") << Liczba{0, 1, 40} << Liczba{0, 1, 3} << false << 0 << 0;
+    }
+    void area() {
+        QFETCH(Liczba, x);
+        QFETCH(Liczba, y);
+        QFETCH(bool, pole);
+        QFETCH(int, kolumn);
+        QFETCH(int, wierszy);
+        Sprawdzanie s(zadanie(Dzialanie::Mnozenie, x, y));
+        const Rysunek r = rysunek(s, -1, kW, kH, kT);
+        QCOMPARE(r.rodzaj, pole ? Rysunek::Rodzaj::Pole : Rysunek::Rodzaj::Os);
+        if (!pole) {
+            odstepy(r);
+            return;
+        }
+        QCOMPARE(r.kolumn, kolumn);
+        QCOMPARE(r.wierszy, wierszy);
+        QCOMPARE(r.b, x.m);
+        QCOMPARE(r.d, y.m);
+        const double vx = x.c + double(x.l) / x.m, vy = y.c + double(y.l) / y.m;
+        QVERIFY(std::abs(r.szerokoscPierwszej - vx * r.bok) < 1e-6);
+        QVERIFY(std::abs(r.wysokoscDrugiej - vy * r.bok) < 1e-6);
+        QVERIFY(r.bok / r.b >= kNajmniejszyOdstep && r.bok / r.d >= kNajmniejszyOdstep);
+        QVERIFY(r.lewy + r.kolumn * r.bok <= kW && r.gora + r.wierszy * r.bok <= kH);
+    }
+
+    // Each slot kind marks its own part and nothing else.
+    void linking_data() {
+        QTest::addColumn<int>("dzialanie");
+        for (int d = 0; d < kDzialan; ++d)
+            QTest::addRow("%d", d) << d;
+    }
+    void linking() {
+        QFETCH(int, dzialanie);
+        const Dzialanie d = Dzialanie(dzialanie);
+        const Zadanie z =
+            d == Dzialanie::Skracanie ? zadanie(d, {0, 6, 8}) : zadanie(d, {0, 3, 4}, {0, 2, 3});
+        Sprawdzanie s(z);
+        for (int k = 0; k < s.liczba(); ++k) {
+            const Czesc c = czescKratki(d, s.krok(k));
+            QVERIFY(c != Czesc::Brak);
+            const Rysunek r = rysunek(s, k, kW, kH, kT);
+            int wyroznione = 0;
+            for (const Punkt& p : r.punkty) {
+                QCOMPARE(p.wyrozniony, p.czesc == c);
+                wyroznione += p.wyrozniony;
+            }
+            for (const Skok& j : r.skoki)
+                wyroznione += j.wyrozniony;
+            for (const Kreska& t : r.kreski) {
+                QVERIFY(!t.wyrozniona || t.czesc == c || t.rzad == 2);
+                wyroznione += t.wyrozniona;
+            }
+            if (r.rodzaj == Rysunek::Rodzaj::Pole)
+                wyroznione += r.wyroznionaCzesc == c;
+            QVERIFY2(wyroznione > 0 || (c == Czesc::Wynik && r.rodzaj == Rysunek::Rodzaj::Os &&
+                                        d == Dzialanie::Skracanie),
+                     qPrintable(QStringLiteral("slot %1 marks nothing").arg(k)));
+            s.wypelnij(k + 1);
+        }
+    }
+
+    // Every generated exercise at every level, and the pupil's own at the
+    // limits of "Moje zadanie" (whole parts to 999, numerators to 9999,
+    // denominators to 100) where the checker takes them, has its picture at
+    // every step, on a readable line or area.
+    void generated() {
+        Generator g(2027);
+        std::vector<Zadanie> zadania;
+        for (int d = 0; d < kDzialan; ++d)
+            for (int p = 1; p <= kPoziomow; ++p)
+                for (int i = 0; i < 40; ++i)
+                    zadania.push_back(g.zadanie(Dzialanie(d), p));
+        const Liczba krance[] = {
+            {999, 9999, 100}, {0, 1, 100}, {999, 1, 1}, {0, 9999, 1}, {1, 1, 97}};
+        for (int d = 0; d < kDzialan; ++d)
+            for (const Liczba& x : krance)
+                for (const Liczba& y : krance) {
+                    const Zadanie z{Dzialanie(d), 0, d == 4 ? Liczba{0, x.l, x.m} : x, y};
+                    if (lancuchSieMiesci(z))
+                        zadania.push_back(z);
+                }
+        for (const Zadanie& z : zadania) {
+            Sprawdzanie s(z);
+            for (int k = 0; k <= s.liczba(); ++k) {
+                const Rysunek r = rysunek(s, k < s.liczba() ? k : -1, kW, kH, kT);
+                QVERIFY(r.rodzaj != Rysunek::Rodzaj::Brak);
+                odstepy(r);
+                if (k < s.liczba())
+                    s.wypelnij(k + 1);
+            }
+        }
+    }
+
+    // The picture as one sentence, in the source language.
+    void sentence_data() {
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("przyjete");
+        QTest::addColumn<QString>("zdanie");
+        QTest::newRow("addition, done")
+            << zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}) << 7
+            << "Na osi: 3/4 leży między 0 a 1, bliżej 1; 2/4 leży w połowie między 0 a 1; "
+               "wynik 1 1/4 leży między 1 a 2, bliżej 1.";
+        QTest::newRow("subtraction to a whole")
+            << zadanie(Dzialanie::Odejmowanie, {1, 1, 2}, {0, 1, 2}) << 7
+            << "Na osi: 3/2 leży w połowie między 1 a 2; 1/2 leży w połowie między 0 a 1; "
+               "wynik 1 leży na 1.";
+        QTest::newRow("division")
+            << zadanie(Dzialanie::Dzielenie, {1, 1, 2}, {0, 1, 4}) << 6
+            << "Na osi: 3/2 leży w połowie między 1 a 2; 1/4 leży między 0 a 1, bliżej 0; "
+               "wynik: 6 razy po 1/4.";
+        QTest::newRow("multiplication")
+            << zadanie(Dzialanie::Mnozenie, {0, 3, 4}, {0, 2, 3}) << 7
+            << "Na polu: pasy 3/4 i 2/3 zachodzą na siebie na 6 z 12 kratek jednej całości. "
+               "Wynik: 1/2.";
+    }
+    void sentence() {
+        QFETCH(Zadanie, z);
+        QFETCH(int, przyjete);
+        QFETCH(QString, zdanie);
+        Sprawdzanie s(z);
+        s.wypelnij(przyjete);
+        QCOMPARE(zdanieRysunku(rysunek(s, -1, kW, kH, kT)), zdanie);
+    }
+
+    // The sentence in the other languages.
+    void sentenceLanguages_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("zdanie");
+        QTest::newRow("en") << "en"
+                            << "On the line: 3/4 is between 0 and 1, closer to 1; 2/4 is halfway "
+                               "between 0 and 1; the result 1 1/4 is between 1 and 2, closer to 1.";
+        QTest::newRow("uk") << "uk"
+                            << "На прямій: 3/4 лежить між 0 і 1, ближче до 1; 2/4 лежить "
+                               "посередині між 0 і 1; результат 1 1/4 лежить між 1 і 2, ближче "
+                               "до 1.";
+    }
+    void sentenceLanguages() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, zdanie);
+        platform::useLanguage(jezyk);
+        Sprawdzanie s(zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}));
+        s.wypelnij(7);
+        const QString jest = zdanieRysunku(rysunek(s, -1, kW, kH, kT));
+        platform::useLanguage({});
+        QCOMPARE(jest, zdanie);
+    }
+
+    // In the window, a screen reader hears the picture with the check's
+    // line, in one announcement, each time the picture changes, and not
+    // when it stays as it was.
+    void heardWithTheLine() {
+        OknoTestowe t;
+        dolaczCwiczenia(t.w);
+        QTest::keyClick(&t.w, Qt::Key_F2);
+        TCwiczenia* o = t.w.findChild<TCwiczenia*>();
+        QVERIFY(o);
+        QApplication::setActiveWindow(o);
+        bezSzacunku(o);
+        // 3/4 + 1/2 and 2/3 + 1/2 in turn: the last slot of each takes the
+        // whole part out of the sum.
+        int n = 0;
+        o->ustawZrodlo([&n](Dzialanie d, int p) {
+            const bool pierwsze = n++ % 2 == 0;
+            return Zadanie{d, p, pierwsze ? Liczba{0, 3, 4} : Liczba{0, 2, 3}, {0, 1, 2}};
+        });
+        o->ustawDzialanie(Dzialanie::Dodawanie);
+        o->ustawPoziom(1);
+        Ogloszenia heard;
+        o->NoweClick();
+        const QString poczatek = zdanieRysunku(o->obrazek()->plan());
+        // Heard with its fractions in words, as every announcement is.
+        QVERIFY(heard.take().value(0).endsWith(u' ' + ::dostepnosc::Mowiony(poczatek)));
+        // A wrong entry: the picture stays, the line alone.
+        TKratka* k = o->kratki().back();
+        k->calosc()->setText(QStringLiteral("55"));
+        o->SprawdzClick();
+        QCOMPARE(heard.take(), QStringList{::dostepnosc::Mowiony(o->komunikat()->text())});
+        // The right one: the result's whole part on the picture.
+        wpiszPrawy(o, o->sprawdzanie()->przyjete());
+        const QString koniec = zdanieRysunku(o->obrazek()->plan());
+        QVERIFY(koniec != poczatek);
+        QCOMPARE(heard.take(),
+                 QStringList{::dostepnosc::Mowiony(o->komunikat()->text() + u' ' + koniec + u' ' +
+                                                   o->raport()->text())});
+    }
+
+    // The real control: each marked point's dot, in the marking colour while
+    // its slot is in hand, centred within 1 logical px of value x scale; the
+    // area's overlap ending at the first factor's value. At pixel ratio 1
+    // and 2.
+    void pixels_data() {
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("fokus");
+        QTest::addColumn<qreal>("dpr");
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QByteArray r = dpr == 1 ? "ratio 1" : "ratio 2";
+            QTest::addRow("%s: 3/4 + 1/2, first", r.data())
+                << zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}) << 0 << dpr;
+            QTest::addRow("%s: 3/4 + 1/2, second", r.data())
+                << zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}) << 1 << dpr;
+            QTest::addRow("%s: 5 2/7 - 3 1/3, first", r.data())
+                << zadanie(Dzialanie::Odejmowanie, {5, 2, 7}, {3, 1, 3}) << 0 << dpr;
+            QTest::addRow("%s: 7/9 : 1/6, first", r.data())
+                << zadanie(Dzialanie::Dzielenie, {0, 7, 9}, {0, 1, 6}) << 0 << dpr;
+            QTest::addRow("%s: 5/6 reduced", r.data())
+                << zadanie(Dzialanie::Skracanie, {0, 10, 12}) << 1 << dpr;
+            QTest::addRow("%s: 2 1/2 x 2/3", r.data())
+                << zadanie(Dzialanie::Mnozenie, {2, 1, 2}, {0, 2, 3}) << 0 << dpr;
+            QTest::addRow("%s: 3/5 x 1 1/4", r.data())
+                << zadanie(Dzialanie::Mnozenie, {0, 3, 5}, {1, 1, 4}) << 0 << dpr;
+        }
+    }
+    void pixels() {
+        QFETCH(Zadanie, z);
+        QFETCH(int, fokus);
+        QFETCH(qreal, dpr);
+        Sprawdzanie s(z);
+        s.wypelnij(fokus);
+        TObrazek o;
+        o.resize(int(kW), int(kH));
+        o.ustaw(&s, fokus);
+        QImage obraz(o.size() * dpr, QImage::Format_RGB32);
+        obraz.setDevicePixelRatio(dpr);
+        obraz.fill(Qt::white);
+        o.render(&obraz);
+        const Rysunek& r = o.plan();
+        const auto niebieski = [&](int x, int y) {
+            const QColor c = obraz.pixelColor(x, y);
+            return c.blue() > 150 && c.red() < 80;
+        };
+        if (r.rodzaj == Rysunek::Rodzaj::Pole) {
+            // The first factor's strips outlined: the outline's right edge
+            // is at the factor's value.
+            int prawy = -1;
+            for (int y = int((r.gora + 3) * dpr); y < int((r.gora + r.wierszy * r.bok) * dpr); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if (niebieski(x, y))
+                        prawy = std::max(prawy, x);
+            QVERIFY(prawy >= 0);
+            const double koniec = r.lewy + r.szerokoscPierwszej;
+            QVERIFY2(std::abs((prawy + 1) / dpr - koniec) <= 1,
+                     qPrintable(QStringLiteral("%1 for %2").arg((prawy + 1) / dpr).arg(koniec)));
+            return;
+        }
+        const Punkt* p = nullptr;
+        for (const Punkt& q : r.punkty)
+            if (q.wyrozniony)
+                p = &q;
+        QVERIFY(p);
+        // Just below the line, where only the dot is in the marking colour.
+        const int y = int(std::round((r.yOsi + 0.12 * r.wiersz) * dpr));
+        int od = -1, doX = -1;
+        for (int x = int((p->x - r.wiersz) * dpr); x <= int((p->x + r.wiersz) * dpr); ++x)
+            if (niebieski(x, y)) {
+                if (od < 0)
+                    od = x;
+                doX = x;
+            }
+        QVERIFY(od >= 0);
+        const double srodek = (od + doX + 1) / 2.0 / dpr;
+        QVERIFY2(std::abs(srodek - p->x) <= 1,
+                 qPrintable(QStringLiteral("dot at %1 for %2").arg(srodek).arg(p->x)));
+    }
+
+    // In the window: the slot in hand outlined, its part of the picture
+    // marked, following the focus and the accepted entries.
+    void windowFollowsTheSlot() {
+        OknoTestowe t;
+        dolaczCwiczenia(t.w);
+        QTest::keyClick(&t.w, Qt::Key_F2);
+        TCwiczenia* o = t.w.findChild<TCwiczenia*>();
+        QVERIFY(o);
+        QApplication::setActiveWindow(o);
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        bezSzacunku(o);
+        QWidget* ramka = o->findChild<QWidget*>(QStringLiteral("RamkaKratki"));
+        QVERIFY(ramka);
+        for (int d = 0; d < kDzialan; ++d) {
+            o->ustawDzialanie(Dzialanie(d));
+            const Sprawdzanie* s = o->sprawdzanie();
+            for (int k = s->przyjete(); k < s->liczba(); ++k) {
+                QTRY_VERIFY(o->kratki().at(k)->maFokus());
+                QTRY_COMPARE(ramka->geometry(), o->kratki().at(k)->geometry());
+                QVERIFY(ramka->isVisible());
+                const Czesc c = czescKratki(Dzialanie(d), s->krok(k));
+                const Rysunek& r = o->obrazek()->plan();
+                bool znaleziony = r.wyroznionaCzesc == c;
+                for (const Punkt& p : r.punkty)
+                    znaleziony |= p.wyrozniony && p.czesc == c;
+                for (const Kreska& kr : r.kreski)
+                    znaleziony |= kr.wyrozniona;
+                for (const Skok& j : r.skoki)
+                    znaleziony |= j.wyrozniony;
+                QVERIFY2(znaleziony, qPrintable(QStringLiteral("op %1 slot %2").arg(d).arg(k)));
+                wpiszPrawy(o, k);
+            }
+            QVERIFY(s->gotowe());
+            QTRY_VERIFY(!ramka->isVisible());
+        }
+        if (const QByteArray folder = qgetenv("FRAKCIK_OBRAZKI"); !folder.isEmpty())
+            zapiszObrazki(o, QString::fromLocal8Bit(folder));
+    }
+
+private:
+    // The practice window of each operation with its picture, the second
+    // slot in hand.
+    void zapiszObrazki(TCwiczenia* o, const QString& folder) {
+        static const char* const nazwy[] = {"dodawanie", "odejmowanie", "mnozenie", "dzielenie",
+                                            "skracanie"};
+        for (int d = 0; d < kDzialan; ++d) {
+            o->ustawDzialanie(Dzialanie(d));
+            o->ustawPoziom(2);
+            QTRY_VERIFY(o->obrazek()->plan().rodzaj != Rysunek::Rodzaj::Brak);
+            QVERIFY(o->grab().save(folder + QStringLiteral("/obrazek-%1.png").arg(nazwy[d])));
+        }
+    }
+};
+
+FRAKCIK_TEST_MAIN(TestObrazek)
+#include "tst_obrazek.moc"
