@@ -105,6 +105,28 @@ private slots:
         QTest::newRow("fine parts: wholes and points only")
             << zadanie(dod, {2, 1, 97}, {2, 1, 89}) << 0
             << QStringList{"2 1/97@195/97", "2 1/89@179/89"} << 5 << true;
+        // Worked apart: each fraction part over the common denominator on
+        // its number's wholes, the sum of the parts alone no point, the
+        // borrow a new form of the first number, then the result.
+        const auto osobno = [](Zadanie z) {
+            z.metoda = Metoda::CalosciOsobno;
+            return z;
+        };
+        QTest::newRow("apart: 2 3/4 + 1 1/2, parts over 4")
+            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 3
+            << QStringList{"2 3/4@11/4", "1 2/4@3/2"} << 5 << false;
+        QTest::newRow("apart: 2 3/4 + 1 1/2, the parts added")
+            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 4
+            << QStringList{"2 3/4@11/4", "1 2/4@3/2"} << 5 << false;
+        QTest::newRow("apart: 2 3/4 + 1 1/2, done")
+            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 6
+            << QStringList{"2 3/4@11/4", "1 2/4@3/2", "4 1/4@17/4"} << 5 << false;
+        QTest::newRow("apart: 3 1/4 - 1 3/4, borrowed")
+            << osobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 3
+            << QStringList{"2 5/4@13/4", "1 3/4@7/4"} << 4 << false;
+        QTest::newRow("apart: 3 1/4 - 1 3/4, done")
+            << osobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 5
+            << QStringList{"2 5/4@13/4", "1 3/4@7/4", "1 1/2@3/2"} << 4 << false;
         // Subtraction: the line to the first number's next whole.
         QTest::newRow("2 1/3 - 3/4")
             << zadanie(odj, {2, 1, 3}, {0, 3, 4}) << 7
