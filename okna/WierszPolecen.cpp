@@ -35,11 +35,12 @@ const QString kPapier = QStringLiteral("--papier");
 const QString kRodzaj = QStringLiteral("--rodzaj");
 const QString kWersje = QStringLiteral("--wersje");
 const QString kPowtorka = QStringLiteral("--powtorka");
+const QString kMetoda = QStringLiteral("--metoda");
 const QString kNadpisz = QStringLiteral("--nadpisz");
 const QString kPomoc = QStringLiteral("--help");
 
 QStringList opcje() {
-    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje};
+    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje, kMetoda};
 }
 
 // The options that take no value.
@@ -216,6 +217,15 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
                 return Blad{QCoreApplication::translate(
                                 "KartaPracy", "%1 przyjmuje kroki albo odpowiedzi, a nie „%2”.")
                                 .arg(opcja, widoczny(v))};
+        } else if (opcja == kMetoda) {
+            if (v == QLatin1String("osobno"))
+                p.wybor.metoda = rachunek::Metoda::CalosciOsobno;
+            else if (v == QLatin1String("niewlasciwe"))
+                p.wybor.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
+            else
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy", "%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.")
+                                .arg(opcja, widoczny(v))};
         } else if (opcja == kPapier) {
             if (v == QLatin1String("a4"))
                 p.wybor.papier = Papier::A4;
@@ -277,6 +287,10 @@ QString pomoc() {
                "                 w tych samych miejscach, inne liczby; domyślnie 1\n"
                "  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza\n"
                "                 pozostałe działania, poziom niżej\n"
+               "  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości\n"
+               "                 i ułamki osobno) albo niewlasciwe (najpierw ułamki\n"
+               "                 niewłaściwe); nic nie zmienia w zadaniach bez całości;\n"
+               "                 domyślnie niewlasciwe\n"
                "  --nadpisz      zastępuje też plik tylko do odczytu\n"
                "  --help         ten opis\n"
                "\n"

@@ -264,8 +264,6 @@
         <translation>Turn the second fraction over: swap its numerator and denominator.</translation>
     </message>
     <message>
-        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
-        <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
         <source>Ułamki niewłaściwe</source>
         <translation>Improper fractions</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>How many times does %1 go into %2?</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Don&apos;t multiply wholes and fractions apart. Make improper fractions first.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +642,14 @@
         <translation>%1 needs one operation (%2), not “%3”.</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Mixed numbers:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 takes osobno or niewlasciwe, not “%2”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -660,6 +670,10 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -686,6 +700,10 @@ without opening a window.
                  in the same places, other numbers; default 1
   --powtorka     with one operation, the last quarter of the exercises
                  reviews the other operations, a level lower
+  --metoda M     adding and subtracting mixed numbers: osobno (wholes
+                 and fractions apart) or niewlasciwe (improper fractions
+                 first); changes nothing for exercises without wholes;
+                 default niewlasciwe
   --nadpisz      replaces a read-only file too
   --help         this text
 

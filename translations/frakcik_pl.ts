@@ -264,8 +264,6 @@
         <translation>Odwróć drugi ułamek: zamień jego licznik z mianownikiem.</translation>
     </message>
     <message>
-        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
-        <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
         <source>Ułamki niewłaściwe</source>
         <translation>Ułamki niewłaściwe</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>Ile razy %1 mieści się w %2?</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +642,14 @@
         <translation>%1 potrzebuje jednego działania (%2), a nie „%3”.</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Liczby mieszane:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -660,6 +670,10 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -685,6 +699,10 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 

@@ -264,8 +264,6 @@
         <translation>Переверни другий дріб: поміняй місцями його чисельник і знаменник.</translation>
     </message>
     <message>
-        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
-        <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
         <source>Ułamki niewłaściwe</source>
         <translation>Неправильні дроби</translation>
     </message>
@@ -420,6 +418,10 @@
     <message>
         <source>Ile razy %1 mieści się w %2?</source>
         <translation>Скільки разів %1 вміщується в %2?</translation>
+    </message>
+    <message>
+        <source>Nie mnóż osobno całości i ułamków. Najpierw ułamki niewłaściwe.</source>
+        <translation>Не множ цілі й дроби окремо. Спершу зроби неправильні дроби.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +642,14 @@
         <translation>%1 потребує однієї дії (%2), а не «%3».</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Мішані числа:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 приймає osobno або niewlasciwe, а не «%2».</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -660,6 +670,10 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -686,6 +700,10 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
                  на тих самих місцях, інші числа; типово 1
   --powtorka     при одній дії остання чверть вправ повторює
                  інші дії, на рівень нижче
+  --metoda M     додавання й віднімання мішаних чисел: osobno (цілі
+                 й дроби окремо) або niewlasciwe (спершу неправильні
+                 дроби); нічого не змінює у вправах без цілих;
+                 типово niewlasciwe
   --nadpisz      замінює також файл лише для читання
   --help         цей опис
 
