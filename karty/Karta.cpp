@@ -144,8 +144,12 @@ QString znakWParze(Dzialanie d, rachunek::RodzajKroku r) {
 
 rachunek::Metoda metodaZadania(const Wybor& w, cwiczenia::Zadanie z) {
     z.metoda = w.metoda;
-    return cwiczenia::osobno(z) ? rachunek::Metoda::CalosciOsobno
-                                : rachunek::Metoda::NajpierwNiewlasciwe;
+    // Fractions without wholes (the levels below 4) are added as they are
+    // under either method: the practice window offers the choice only where
+    // the numbers have wholes.
+    const bool calosci = z.x.c != 0 || z.y.c != 0;
+    return cwiczenia::osobno(z) && calosci ? rachunek::Metoda::CalosciOsobno
+                                           : rachunek::Metoda::NajpierwNiewlasciwe;
 }
 
 QString znakPrzed(const rachunek::Obliczenie& o, std::size_t i) {

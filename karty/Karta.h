@@ -108,8 +108,8 @@ std::vector<rachunek::Ulamek> lancuch(const cwiczenia::Zadanie& z,
 
 // The method a sheet's exercise is worked by: the sheet's wholes and
 // fractions apart only where the practice window would work it so (an
-// addition or a subtraction of two numbers with proper fraction parts);
-// every other exercise by the improper fractions.
+// addition or a subtraction of numbers with wholes and proper fraction
+// parts); every other exercise by the improper fractions.
 rachunek::Metoda metodaZadania(const Wybor& w, cwiczenia::Zadanie z);
 
 // The sign written before step i of a chain (0: after the operands): "="

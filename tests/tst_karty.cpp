@@ -17,6 +17,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
 #include "wyrocznia/ModelKrokow.h"
+#include "wyrocznia/ModelOsobno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,22 +256,39 @@ Wymiar zmierz(const QImage& o, const QRectF& pole, bool zKreska) {
     return w;
 }
 
+// How a sheet made by method m must work the exercise: apart only an
+// addition or a subtraction of numbers with wholes whose fraction parts are
+// proper, as the practice window offers it.
+rachunek::Metoda metodaArkusza(const cwiczenia::Zadanie& z, rachunek::Metoda m) {
+    const auto wlasciwy = [](const cwiczenia::Liczba& x) { return x.l > 0 && x.l < x.m; };
+    const bool osobno =
+        m == rachunek::Metoda::CalosciOsobno &&
+        (z.dzialanie == Dzialanie::Dodawanie || z.dzialanie == Dzialanie::Odejmowanie) &&
+        (z.x.c > 0 || z.y.c > 0) && wlasciwy(z.x) && wlasciwy(z.y);
+    return osobno ? m : rachunek::Metoda::NajpierwNiewlasciwe;
+}
+
 // The digits a box of each step kind must hold: the kind's most on the sheet
-// (every version) plus one, at least 2; a whole-part box for the answer and
-// wherever a value of the kind has a whole part.
+// (every version) plus one, at least 2; a whole-part box for the answer, the
+// mixed numbers of the path apart and wherever a value of the kind has a
+// whole part; the wholes' sum a whole-part box alone.
 struct CyfryPola {
     int ulamka = 0, calosci = 0;
 };
 std::map<rachunek::RodzajKroku, CyfryPola>
-cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
+cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje,
+         rachunek::Metoda metoda = rachunek::Metoda::NajpierwNiewlasciwe) {
+    using R = rachunek::RodzajKroku;
     const auto cyfr = [](std::int32_t n) { return int(QString::number(n).size()); };
     std::map<rachunek::RodzajKroku, int> l, c;
-    std::set<rachunek::RodzajKroku> zCaloscia;
+    std::set<rachunek::RodzajKroku> zCaloscia{R::Calosci, R::Przeniesienie, R::Pozyczka,
+                                              R::RoznicaOsobno, R::WynikMieszany};
     for (const auto& v : wersje)
         for (const auto& p : v) {
             const auto& z = p.zadanie;
-            const auto o =
-                rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+            const auto o = rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m},
+                                            {z.y.c, z.y.l, z.y.m}, metodaArkusza(z, metoda));
+
             for (const auto& k : o.kroki) {
                 std::vector<Ulamek> u{k.wynik};
                 if (rachunek::dajePare(k.rodzaj))
@@ -280,7 +298,7 @@ cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
                     if (x.Licznik != 0)
                         ll = std::max({ll, cyfr(x.Licznik), cyfr(x.Mianownik)});
                     int& cc = c[k.rodzaj];
-                    if (x.Calosc != 0) {
+                    if (x.Calosc != 0 || k.rodzaj == R::SumaCalosci) {
                         cc = std::max(cc, cyfr(x.Calosc));
                         zCaloscia.insert(k.rodzaj);
                     }
@@ -289,9 +307,8 @@ cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
         }
     std::map<rachunek::RodzajKroku, CyfryPola> wynik;
     for (const auto& [r, n] : l)
-        wynik[r] = {std::max(2, n + 1), r == rachunek::RodzajKroku::Calosci || zCaloscia.count(r)
-                                            ? std::max(2, c[r] + 1)
-                                            : 0};
+        wynik[r] = {r == R::SumaCalosci ? 0 : std::max(2, n + 1),
+                    zCaloscia.count(r) ? std::max(2, c[r] + 1) : 0};
     return wynik;
 }
 
@@ -816,6 +833,11 @@ private slots:
         wiersz("multiplication 4, review, 2 versions", Dzialanie::Mnozenie, 4, 8,
                karty::Rodzaj::Kroki, 2, true);
         wiersz("all 3, answers", std::nullopt, 3, 10, karty::Rodzaj::Odpowiedzi, 1, false);
+        wiersz("addition 5 apart", Dzialanie::Dodawanie, 5, 6, karty::Rodzaj::Kroki, 1, false);
+        wiersz("subtraction 4 apart, 2 versions", Dzialanie::Odejmowanie, 4, 8,
+               karty::Rodzaj::Kroki, 2, false);
+        wiersz("addition 4 apart, answers", Dzialanie::Dodawanie, 4, 8, karty::Rodzaj::Odpowiedzi,
+               1, false);
     }
     // Rasterised at 300 dpi, every box of the first pupil's page has room
     // for its step kind's most digits on the sheet plus one (6 to 7 mm a
@@ -823,9 +845,12 @@ private slots:
     // beside it where the kind has whole parts; no item leaves the margins.
     void boxesFitHandwriting() {
         QFETCH(Wybor, w);
+        if (QByteArray(QTest::currentDataTag()).contains("apart"))
+            w.metoda = rachunek::Metoda::CalosciOsobno;
         std::vector<karty::Narysowany> narysowane;
         const QString plik = zapisz(w, QStringLiteral("p.pdf"), &narysowane);
-        const auto cyfry = cyfryPol(karty::wersje(w));
+        const auto cyfry = cyfryPol(karty::wersje(w), w.metoda);
+        std::set<rachunek::RodzajKroku> rodzaje;
         const QImage strona = strona300(plik, 0, sciezka(QStringLiteral("p300")));
         QVERIFY(!strona.isNull());
         const qreal prawa = strona.width() / k300 - 48, dol = strona.height() / k300 - 48;
@@ -837,18 +862,22 @@ private slots:
                 continue;
             QVERIFY(n.krok);
             if (w.rodzaj == karty::Rodzaj::Odpowiedzi)
-                QCOMPARE(*n.krok, rachunek::RodzajKroku::Calosci);
+                QCOMPARE(*n.krok, w.metoda == rachunek::Metoda::CalosciOsobno
+                                      ? rachunek::RodzajKroku::WynikMieszany
+                                      : rachunek::RodzajKroku::Calosci);
+            rodzaje.insert(*n.krok);
             const CyfryPola c = cyfry.at(*n.krok);
             const QString gdzie = QStringLiteral("exercise %1, line %2, at %3: ")
                                       .arg(n.zadanie + 1)
                                       .arg(n.wiersz + 1)
                                       .arg(n.prostokat.left());
-            const Wymiar u = zmierz(strona, n.poleUlamka, true);
+            QCOMPARE(n.poleUlamka.isNull(), c.ulamka == 0);
+            const Wymiar u = c.ulamka ? zmierz(strona, n.poleUlamka, true) : Wymiar{};
             QVERIFY2(
-                u.szerokosc >= 6 * c.ulamka && u.szerokosc <= 7 * c.ulamka,
+                !c.ulamka || (u.szerokosc >= 6 * c.ulamka && u.szerokosc <= 7 * c.ulamka),
                 qPrintable(gdzie +
                            QStringLiteral("%1 mm for %2 digits").arg(u.szerokosc).arg(c.ulamka)));
-            QVERIFY2(u.nad >= 8 && u.pod >= 8 && std::abs(u.kreska) <= 4,
+            QVERIFY2(!c.ulamka || (u.nad >= 8 && u.pod >= 8 && std::abs(u.kreska) <= 4),
                      qPrintable(gdzie + QStringLiteral("%1 mm above, %2 below, bar at %3")
                                             .arg(u.nad)
                                             .arg(u.pod)
@@ -862,11 +891,19 @@ private slots:
                                                 .arg(k.szerokosc)
                                                 .arg(k.nad)
                                                 .arg(c.calosci)));
-                QVERIFY(n.poleCalosci.right() < n.poleUlamka.left());
+                QVERIFY(!c.ulamka || n.poleCalosci.right() < n.poleUlamka.left());
             }
             ++pol;
         }
         QVERIFY(pol > 0);
+        // The pupil's boxes are the method's steps: apart, never an improper
+        // fraction's.
+        if (w.metoda == rachunek::Metoda::CalosciOsobno && w.rodzaj == karty::Rodzaj::Kroki) {
+            QVERIFY(rodzaje.count(rachunek::RodzajKroku::WynikMieszany));
+            QVERIFY(!rodzaje.count(rachunek::RodzajKroku::Niewlasciwy1));
+            QCOMPARE(bool(rodzaje.count(rachunek::RodzajKroku::SumaCalosci)),
+                     w.dzialanie == Dzialanie::Dodawanie);
+        }
     }
 
     void inkApart_data() {
@@ -950,23 +987,38 @@ private slots:
     void signsOnPaper_data() {
         QTest::addColumn<int>("dzialanie");
         QTest::addColumn<QStringList>("znaki"); // between the chain's fractions
-        QTest::newRow("addition") << 0 << QStringList{"+", "=", "=", "=", "+", "=", "=", "="};
+        // Worked apart (level 4) the chains differ by a carry or a borrow:
+        // the signs joined by spaces match a pattern.
+        QTest::addColumn<QString>("wzor");
+        QTest::newRow("addition") << 0 << QStringList{"+", "=", "=", "=", "+", "=", "=", "="}
+                                  << QString();
         QTest::newRow("subtraction")
-            << 1 << QStringList{"\u2212", "=", "=", "=", "\u2212", "=", "=", "="};
+            << 1 << QStringList{"\u2212", "=", "=", "=", "\u2212", "=", "=", "="} << QString();
         QTest::newRow("multiplication")
-            << 2 << QStringList{"\u00b7", "=", "=", "=", "\u00b7", "=", "=", "="};
-        QTest::newRow("division") << 3 << QStringList{":", "=", "=", "=", "\u00b7", "=", "=", "="};
-        QTest::newRow("reduction") << 4 << QStringList{"=", "="};
+            << 2 << QStringList{"\u00b7", "=", "=", "=", "\u00b7", "=", "=", "="} << QString();
+        QTest::newRow("division") << 3 << QStringList{":", "=", "=", "=", "\u00b7", "=", "=", "="}
+                                  << QString();
+        QTest::newRow("reduction") << 4 << QStringList{"=", "="} << QString();
+        // The wholes plus the fraction parts, an arrow on to their sum and
+        // on, "=" before the result where it follows the carry or the
+        // difference: as the practice window.
+        QTest::newRow("addition apart")
+            << 0 << QStringList() << "^\\+ = \\+ \\+ \u2192 \u2192( =)?$";
+        QTest::newRow("subtraction apart")
+            << 1 << QStringList() << "^\u2212 = \u2212 \u2192( \u2192)? =$";
     }
     // On the pupil's page and in the key the signs are the school's: "·"
     // (also once the divisor is turned over), "−", ":"; the text has no "x".
     void signsOnPaper() {
         QFETCH(int, dzialanie);
         QFETCH(QStringList, znaki);
+        QFETCH(QString, wzor);
         Wybor w;
         w.dzialanie = Dzialanie(dzialanie);
-        w.poziom = 3;
-        w.liczba = 2;
+        w.poziom = wzor.isEmpty() ? 3 : 4;
+        w.liczba = wzor.isEmpty() ? 2 : 6;
+        if (!wzor.isEmpty())
+            w.metoda = rachunek::Metoda::CalosciOsobno;
         std::vector<karty::Narysowany> narysowane;
         const QString plik = zapisz(w, QStringLiteral("z.pdf"), &narysowane);
         const auto s = slowa(plik);
@@ -980,9 +1032,19 @@ private slots:
                     t += x.tekst;
             przeczytane[{n.klucz, n.zadanie}] << t;
         }
-        QCOMPARE(int(przeczytane.size()), 4);
-        for (const auto& [gdzie, t] : przeczytane)
-            QCOMPARE(t, znaki);
+        QCOMPARE(int(przeczytane.size()), 2 * w.liczba);
+        std::set<int> dlugosci;
+        for (const auto& [gdzie, t] : przeczytane) {
+            if (wzor.isEmpty()) {
+                QCOMPARE(t, znaki);
+                continue;
+            }
+            QVERIFY2(QRegularExpression(wzor).match(t.join(u' ')).hasMatch(),
+                     qPrintable(t.join(u' ')));
+            dlugosci.insert(int(t.size()));
+        }
+        if (!wzor.isEmpty())
+            QCOMPARE(int(dlugosci.size()), 2); // with a carry (a borrow) and without
         for (const Slowo& x : s)
             QVERIFY2(x.tekst != QLatin1String("x") && x.tekst != QLatin1String("-"),
                      qPrintable(x.tekst));
