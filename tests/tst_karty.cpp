@@ -579,6 +579,13 @@ private slots:
         QTest::newRow("3 versions with review") << w;
         w.rodzaj = karty::Rodzaj::Odpowiedzi;
         QTest::newRow("answers only") << w;
+        w = Wybor{};
+        w.dzialanie = Dzialanie::Dodawanie;
+        w.poziom = 5;
+        w.liczba = 10;
+        w.wersje = 2;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        QTest::newRow("addition apart, 2 versions") << w;
     }
     // Every fraction rebuilt from the words' positions equals the sheet's
     // value; the pupil's boxes hold nothing; no picture anywhere.
@@ -1114,6 +1121,85 @@ private slots:
         QVERIFY(karty::pdf(jedna) != bajty);
     }
 
+    void methodInTheKey_data() {
+        QTest::addColumn<Wybor>("w");
+        QTest::addColumn<bool>("osobno"); // some exercises are worked apart
+        const auto wiersz = [](const char* nazwa, std::optional<Dzialanie> d, int poziom,
+                               int wersje, bool powtorka, bool osobno) {
+            Wybor w;
+            w.dzialanie = d;
+            w.poziom = poziom;
+            w.liczba = 12;
+            w.numer = 77;
+            w.wersje = wersje;
+            w.powtorka = powtorka;
+            w.metoda = rachunek::Metoda::CalosciOsobno;
+            QTest::newRow(nazwa) << w << osobno;
+        };
+        wiersz("addition 5, 2 versions", Dzialanie::Dodawanie, 5, 2, false, true);
+        wiersz("subtraction 4", Dzialanie::Odejmowanie, 4, 1, false, true);
+        // No wholes below level 4: nothing changes.
+        wiersz("addition 3", Dzialanie::Dodawanie, 3, 1, false, false);
+        wiersz("subtraction 1, review", Dzialanie::Odejmowanie, 1, 1, true, false);
+        // The review's addition and subtraction at level 4.
+        wiersz("multiplication 5, review", Dzialanie::Mnozenie, 5, 1, true, true);
+        wiersz("all 4, 3 versions", std::nullopt, 4, 3, false, true);
+        Wybor w;
+        w.mieszane = true;
+        w.poziom = 5;
+        w.liczba = 12;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        QTest::newRow("mixed 5") << w << true;
+    }
+    // The method changes the chains, never the exercises nor the seed: each
+    // chain is the core's for the method the practice window would use; worked
+    // apart it is the independent model's; every other one is the improper
+    // fractions' chain.
+    void methodInTheKey() {
+        QFETCH(Wybor, w);
+        QFETCH(bool, osobno);
+        Wybor niewlasciwe = w;
+        niewlasciwe.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
+        QCOMPARE(karty::ziarno(w, 1), karty::ziarno(niewlasciwe, 1));
+        const auto wersje = karty::wersje(w);
+        const auto dawne = karty::wersje(niewlasciwe);
+        QCOMPARE(wersje.size(), dawne.size());
+        int osobnych = 0;
+        for (std::size_t v = 0; v < wersje.size(); ++v)
+            for (std::size_t i = 0; i < wersje[v].size(); ++i) {
+                const karty::Pozycja& p = wersje[v][i];
+                const cwiczenia::Zadanie& z = p.zadanie;
+                QCOMPARE(z, dawne[v][i].zadanie);
+                const rachunek::Metoda m = metodaArkusza(z, w.metoda);
+                const auto o =
+                    rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m}, m);
+                QCOMPARE(p.obliczenie.kroki, o.kroki);
+                QCOMPARE(p.lancuch, o.ulamki());
+                if (m != rachunek::Metoda::CalosciOsobno) {
+                    QCOMPARE(p.lancuch, dawne[v][i].lancuch);
+                    continue;
+                }
+                ++osobnych;
+                // The model's entries in the same order; it leaves a
+                // denominator out where nothing is left of a fraction.
+                const ::osobno::Model model(z);
+                QCOMPARE(p.lancuch.size(), model.kroki.size() + 2);
+                for (std::size_t k = 0; k < model.kroki.size(); ++k) {
+                    const Ulamek& u = p.lancuch[k + 2];
+                    const model::Wpis& e = model.kroki[k];
+                    QVERIFY2(u.Calosc == e.c && u.Licznik == e.l &&
+                                 (e.l == 0 || u.Mianownik == e.m),
+                             qPrintable(QStringLiteral("exercise %1, step %2: %3 %4/%5")
+                                            .arg(i + 1)
+                                            .arg(k + 1)
+                                            .arg(u.Calosc)
+                                            .arg(u.Licznik)
+                                            .arg(u.Mianownik)));
+                }
+            }
+        QCOMPARE(osobnych > 0, osobno);
+    }
+
     void answersOnly_data() {
         QTest::addColumn<Wybor>("w");
         Wybor w;
@@ -1245,6 +1331,16 @@ private slots:
                "--liczba", "8", "--karta-pracy", "@/k.pdf"});
         dobry("--rodzaj=kroki --wersje=1",
               {"--rodzaj=kroki", "--wersje=1", "--karta-pracy=@/k.pdf"});
+        dobry("--metoda osobno", {"--dzialanie", "odejmowanie", "--poziom", "4", "--metoda",
+                                  "osobno", "--karta-pracy", "@/k.pdf"});
+        dobry("--metoda=niewlasciwe", {"--karta-pracy", "@/k.pdf", "--metoda=niewlasciwe"});
+        const QString metoda =
+            "frakcik: --metoda takes osobno or niewlasciwe, not \u201c%1\u201d.\n";
+        zly("--metoda Osobno", {"--karta-pracy", "@/k.pdf", "--metoda", "Osobno"},
+            metoda.arg("Osobno"));
+        zly("--metoda=", {"--metoda=", "--karta-pracy", "@/k.pdf"}, metoda.arg(""));
+        zly("--metoda without a value", {"--karta-pracy", "@/k.pdf", "--metoda"},
+            "frakcik: No value after --metoda.\n");
         const QString jedno = "frakcik: --powtorka needs one operation (--dzialanie), not "
                               "\u201cwszystkie\u201d.\n";
         zly("--powtorka alone", {"--karta-pracy", "@/k.pdf", "--powtorka"}, jedno);
@@ -1637,6 +1733,20 @@ private slots:
         // One version of steps is the sheet as it always was.
         QVERIFY(uruchomZ(QStringLiteral("w1.pdf"), env, {"--wersje", "1", "--rodzaj", "kroki"}) ==
                 tutaj);
+        // The method changes nothing where the numbers have no wholes; with
+        // them it is the sheet of that method, its numbers the same.
+        QVERIFY(uruchomZ(QStringLiteral("m1.pdf"), env, {"--metoda", "osobno"}) == tutaj);
+        const QStringList dodawanie4{"--dzialanie", "dodawanie", "--poziom", "4"};
+        w.dzialanie = Dzialanie::Dodawanie;
+        w.poziom = 4;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        const QByteArray osobno = karty::pdf(w);
+        QVERIFY(uruchomZ(QStringLiteral("m2.pdf"), env,
+                         dodawanie4 + QStringList{"--metoda", "osobno"}) == osobno);
+        QVERIFY(uruchomZ(QStringLiteral("m3.pdf"), env, dodawanie4) != osobno);
+        w = Wybor{};
+        w.liczba = 40;
+        w.numer = 321;
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1709208000"));
         const QByteArray zData = uruchomZ(QStringLiteral("d1.pdf"), env);
         QVERIFY(zData.contains("/CreationDate (D:20240229120000Z)"));
@@ -1711,9 +1821,12 @@ private slots:
             for (auto* b : okno.findChildren<QPushButton*>())
                 napisy << b->text();
             QVERIFY2(napisy.contains(zapisz), qPrintable(napisy.join(u',')));
-            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true);
+            QCOMPARE(okno.wybor().metoda, rachunek::Metoda::NajpierwNiewlasciwe);
+            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true,
+                                      rachunek::Metoda::CalosciOsobno);
             QVERIFY(mieszane.wybor().mieszane);
             QCOMPARE(mieszane.wybor().dzialanie, std::nullopt);
+            QCOMPARE(mieszane.wybor().metoda, rachunek::Metoda::CalosciOsobno);
         }
         QString proponowana;
         const QString plik = sciezka(QStringLiteral("okno.pdf"));
@@ -1725,6 +1838,7 @@ private slots:
         wypelnij(cwiczenia::kDzialan, 4, 10, 1234, 0, true, [](karty::OknoKarty* o) {
             o->rodzaj()->setCurrentIndex(1);
             o->wersje()->setValue(3);
+            o->metoda()->setCurrentIndex(1);
         });
         QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
         QCOMPARE(QFileInfo(proponowana).fileName(), nazwa);
@@ -1734,6 +1848,7 @@ private slots:
         w.numer = 1234;
         w.rodzaj = karty::Rodzaj::Odpowiedzi;
         w.wersje = 3;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
         QFile zapisany(plik);
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
@@ -1744,6 +1859,7 @@ private slots:
         w.mieszane = true;
         w.rodzaj = karty::Rodzaj::Kroki;
         w.wersje = 1;
+        w.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w));
         karty::ustawWyborPliku({});
@@ -1838,6 +1954,11 @@ private slots:
         QVERIFY(okno);
         QApplication::setActiveWindow(okno);
         QVERIFY(QTest::qWaitForWindowActive(okno));
+        // The method chosen at an addition of mixed numbers stays the
+        // window's, and the sheet's default, at other operations too.
+        okno->ustawDzialanie(Dzialanie::Dodawanie);
+        okno->ustawPoziom(4);
+        okno->ustawMetode(cwiczenia::Metoda::CalosciOsobno);
         okno->ustawDzialanie(Dzialanie::Dzielenie);
         okno->ustawPoziom(3);
         auto* przycisk = okno->findChild<SpeedButton*>(QStringLiteral("KartaPracy"));
@@ -1869,6 +1990,7 @@ private slots:
         QTRY_VERIFY(widziany);
         QCOMPARE(widziany->dzialanie, std::optional(Dzialanie::Dzielenie));
         QCOMPARE(widziany->poziom, 3);
+        QCOMPARE(widziany->metoda, rachunek::Metoda::CalosciOsobno);
 
         widziany.reset();
         okno->ustawDzialanie(Dzialanie::Skracanie);
@@ -1888,18 +2010,23 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("poczatek");
         QTest::addColumn<QString>("papier");
+        QTest::addColumn<QString>("bezCalosci"); // what the method changes
         QTest::newRow("pl") << "pl_PL.UTF-8"
                             << "Użycie: frakcik --karta-pracy PLIK.pdf"
-                            << "a4";
+                            << "a4"
+                            << "nic nie zmienia w zadaniach bez całości";
         QTest::newRow("en US") << "en_US.UTF-8"
                                << "Usage: frakcik --karta-pracy FILE.pdf"
-                               << "letter";
+                               << "letter"
+                               << "changes nothing for exercises without wholes";
         QTest::newRow("en GB") << "en_GB.UTF-8"
                                << "Usage: frakcik --karta-pracy FILE.pdf"
-                               << "a4";
+                               << "a4"
+                               << "changes nothing for exercises without wholes";
         QTest::newRow("uk") << "uk_UA.UTF-8"
                             << "Використання: frakcik --karta-pracy ФАЙЛ.pdf"
-                            << "a4";
+                            << "a4"
+                            << "нічого не змінює у вправах без цілих";
     }
     // The help in the locale's language, the option names as they are; the
     // paper by default follows the locale, in the help and on the sheet.
@@ -1907,6 +2034,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, poczatek);
         QFETCH(QString, papier);
+        QFETCH(QString, bezCalosci);
         QTemporaryDir dir;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1919,8 +2047,9 @@ private slots:
         const QString t = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(t.startsWith(poczatek), qPrintable(t));
         for (const char* o : {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier",
-                              "--rodzaj", "--wersje", "--powtorka", "--nadpisz"})
+                              "--rodzaj", "--wersje", "--powtorka", "--metoda", "--nadpisz"})
             QVERIFY(t.contains(QLatin1String(o)));
+        QVERIFY2(t.contains(bezCalosci), qPrintable(t));
         QVERIFY2(t.contains(QStringLiteral(" ") + papier + u'\n'), qPrintable(t));
         const QString plik = dir.filePath(QStringLiteral("k.pdf"));
         p.start(QStringLiteral(FRAKCIK_PROGRAM), {QStringLiteral("--karta-pracy"), plik});
