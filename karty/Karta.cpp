@@ -113,7 +113,7 @@ std::vector<Pozycja> rysujWersje(const Wybor& w, int wersja,
         };
         for (int proba = 0; proba < kPowtorzen && juzBylo(z); ++proba)
             z = generator.zadanie(d, poziom);
-        rachunek::Obliczenie o = obliczenie(z, w.metoda);
+        rachunek::Obliczenie o = obliczenie(z, metodaZadania(w, z));
         std::vector<Ulamek> u = o.ulamki();
         pozycje.push_back({z, std::move(o), std::move(u), jestPowtorka(w, i)});
     }
@@ -140,6 +140,34 @@ QString znakWParze(Dzialanie d, rachunek::RodzajKroku r) {
     if (r == rachunek::RodzajKroku::NaKrzyz || r == rachunek::RodzajKroku::Odwrocenie)
         return tekst(rachunek::Znak::Razy);
     return tekst(rachunek::znakDzialania(d));
+}
+
+rachunek::Metoda metodaZadania(const Wybor& w, cwiczenia::Zadanie z) {
+    z.metoda = w.metoda;
+    // Fractions without wholes (the levels below 4) are added as they are
+    // under either method: the practice window offers the choice only where
+    // the numbers have wholes.
+    const bool calosci = z.x.c != 0 || z.y.c != 0;
+    return cwiczenia::osobno(z) && calosci ? rachunek::Metoda::CalosciOsobno
+                                           : rachunek::Metoda::NajpierwNiewlasciwe;
+}
+
+QString znakPrzed(const rachunek::Obliczenie& o, std::size_t i) {
+    using R = rachunek::RodzajKroku;
+    if (i == 0 || o.metoda != rachunek::Metoda::CalosciOsobno || i > o.kroki.size())
+        return znakRowna();
+    // As the practice window writes the path apart: the wholes plus the
+    // fraction parts, an arrow where a step goes on with what the one before
+    // gave, "=" before the same number in lowest terms.
+    switch (o.kroki[i - 1].rodzaj) {
+    case R::SumaCalosci:
+        return tekst(rachunek::Znak::Plus);
+    case R::Przeniesienie:
+    case R::RoznicaOsobno:
+        return znakRowna();
+    default:
+        return QStringLiteral("→");
+    }
 }
 
 QString znakDzialania(Dzialanie d) {

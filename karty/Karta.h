@@ -106,6 +106,18 @@ rachunek::Obliczenie obliczenie(const cwiczenia::Zadanie& z,
 std::vector<rachunek::Ulamek> lancuch(const cwiczenia::Zadanie& z,
                                       rachunek::Metoda m = rachunek::Metoda::NajpierwNiewlasciwe);
 
+// The method a sheet's exercise is worked by: the sheet's wholes and
+// fractions apart only where the practice window would work it so (an
+// addition or a subtraction of numbers with wholes and proper fraction
+// parts); every other exercise by the improper fractions.
+rachunek::Metoda metodaZadania(const Wybor& w, cwiczenia::Zadanie z);
+
+// The sign written before step i of a chain (0: after the operands): "="
+// by the improper fractions; worked apart, "+" after the wholes' sum, "="
+// before the result in lowest terms, and "→" where a step goes on with
+// what the one before gave.
+QString znakPrzed(const rachunek::Obliczenie& o, std::size_t i);
+
 // The sign written between two fractions of one step (a pair): the
 // operation's own, or "·" where the step multiplies (the cancelling, the
 // divisor turned over); on paper as in the practice window.

@@ -47,7 +47,8 @@ void dolaczKarte(TCwiczenia& okno) {
     przycisk->show();
     TCwiczenia* o = &okno;
     QObject::connect(przycisk, &QAbstractButton::clicked, o, [o] {
-        platform::guarded([o] { zrobKarte(o, o->dzialanie(), o->poziom(), o->mieszane()); });
+        platform::guarded(
+            [o] { zrobKarte(o, o->dzialanie(), o->poziom(), o->mieszane(), o->metoda()); });
     });
 }
 

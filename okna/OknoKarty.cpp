@@ -63,7 +63,7 @@ QSpinBox* pole(int od, int doKonca, int wartosc, const QString& nazwa) {
 } // namespace
 
 OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
-                     bool mieszane)
+                     bool mieszane, rachunek::Metoda metoda)
     : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("KartaPracy", "Karta pracy"));
     m_dzialanie = new QComboBox;
@@ -89,6 +89,15 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     const QString lPapier = QCoreApplication::translate("KartaPracy", "Papier:");
     const QString lRodzaj = QCoreApplication::translate("KartaPracy", "Okienka:");
     const QString lWersje = QCoreApplication::translate("KartaPracy", "Wersje:");
+    const QString lMetoda = QCoreApplication::translate("KartaPracy", "Liczby mieszane:");
+    // In the order of Metoda, named as the practice window names them.
+    m_metoda = new QComboBox;
+    m_metoda->addItem(QCoreApplication::translate("Cwiczenia", "Ułamki niewłaściwe"),
+                      int(rachunek::Metoda::NajpierwNiewlasciwe));
+    m_metoda->addItem(QCoreApplication::translate("Cwiczenia", "Całości i ułamki osobno"),
+                      int(rachunek::Metoda::CalosciOsobno));
+    m_metoda->setCurrentIndex(int(metoda));
+    m_metoda->setAccessibleName(lMetoda);
     m_rodzaj = new QComboBox;
     m_rodzaj->addItem(QCoreApplication::translate("KartaPracy", "na każdy krok"),
                       int(Rodzaj::Kroki));
@@ -114,6 +123,7 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     forma->addRow(lRodzaj, m_rodzaj);
     forma->addRow(lWersje, m_wersje);
     forma->addRow(QString(), m_powtorka);
+    forma->addRow(lMetoda, m_metoda);
     // A review is of the other operations, so it needs one operation.
     const auto tylkoJedno = [this] {
         const bool jedno = jednoDzialanie(wybor());
@@ -146,6 +156,7 @@ Wybor OknoKarty::wybor() const {
     w.rodzaj = Rodzaj(m_rodzaj->currentData().toInt());
     w.wersje = m_wersje->value();
     w.powtorka = m_powtorka->isChecked();
+    w.metoda = rachunek::Metoda(m_metoda->currentData().toInt());
     return w;
 }
 
@@ -160,6 +171,7 @@ void OknoKarty::ustaw(const Wybor& w) {
     m_rodzaj->setCurrentIndex(w.rodzaj == Rodzaj::Odpowiedzi ? 1 : 0);
     m_wersje->setValue(w.wersje);
     m_powtorka->setChecked(w.powtorka && m_powtorka->isEnabled());
+    m_metoda->setCurrentIndex(int(w.metoda));
 }
 
 QString proponowanaNazwa(std::int32_t numer) {
@@ -175,8 +187,8 @@ PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook) {
 }
 
 QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
-                  bool mieszane) {
-    OknoKarty okno(owner, dzialanie, poziom, mieszane);
+                  bool mieszane, rachunek::Metoda metoda) {
+    OknoKarty okno(owner, dzialanie, poziom, mieszane, metoda);
     if (okno.exec() != QDialog::Accepted)
         return {};
     const Wybor w = okno.wybor();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's dialog for a worksheet: operation, level, count, number,
-// paper, the kind of sheet, its versions and the review, then a save dialog
+// paper, the kind of sheet, its versions, the review and the method of
+// addition and subtraction, then a save dialog
 // with a suggested name. Nothing is written until
 // the teacher picks a file.
 
@@ -20,9 +21,10 @@ class OknoKarty : public QDialog {
     Q_OBJECT
 public:
     // Starts from the operation and level the pupil's window shows (or its
-    // mixed kinds).
+    // mixed kinds) and the method it works addition and subtraction by.
     OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
-              bool mieszane = false);
+              bool mieszane = false,
+              rachunek::Metoda metoda = rachunek::Metoda::NajpierwNiewlasciwe);
 
     Wybor wybor() const;
     void ustaw(const Wybor& w);
@@ -34,6 +36,7 @@ public:
     QComboBox* papier() const { return m_papier; }
     QComboBox* rodzaj() const { return m_rodzaj; }
     QSpinBox* wersje() const { return m_wersje; }
+    QComboBox* metoda() const { return m_metoda; }
     // Open only while one operation is chosen.
     QCheckBox* powtorka() const { return m_powtorka; }
 
@@ -45,6 +48,7 @@ private:
     QComboBox* m_papier;
     QComboBox* m_rodzaj;
     QSpinBox* m_wersje;
+    QComboBox* m_metoda;
     QCheckBox* m_powtorka;
 };
 
@@ -66,6 +70,7 @@ PytanieONadpisanie ustawPytanieONadpisanie(PytanieONadpisanie hook);
 // question, the file, or a box saying why it was not written (the old file
 // then as it was). Returns the file written, or an empty text.
 QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie, int poziom,
-                  bool mieszane = false);
+                  bool mieszane = false,
+                  rachunek::Metoda metoda = rachunek::Metoda::NajpierwNiewlasciwe);
 
 } // namespace karty

@@ -235,6 +235,8 @@ private:
             m_painter.drawRect(n.poleCalosci);
             x = n.poleCalosci.right() + 4;
         }
+        if (m_rozmiary.cyfryUlamka(rodzaj) == 0)
+            return; // a whole number alone
         n.poleUlamka =
             QRectF(x, pole.top(), m_rozmiary.cyfryUlamka(rodzaj) * kCyfra + 2, pole.height());
         m_painter.drawRect(n.poleUlamka);

@@ -29,8 +29,11 @@ qreal cyfra(int punkty, const QPaintDevice* urzadzenie) {
 // The kind's size of a whole-part box, or 0: for every value with one.
 qreal szerokoscPola(const Rozmiary& r, int rodzaj) {
     const int c = r.cyfryCalosci(rodzaj);
-    return (c > 0 ? c * kCyfra + kGruboscRamki + kMiedzyPolami : 0) +
-           r.cyfryUlamka(rodzaj) * kCyfra + kGruboscRamki + 2 * kLuz;
+    const int u = r.cyfryUlamka(rodzaj);
+    if (u == 0)
+        return c * kCyfra + kGruboscRamki + 2 * kLuz;
+    return (c > 0 ? c * kCyfra + kGruboscRamki + kMiedzyPolami : 0) + u * kCyfra + kGruboscRamki +
+           2 * kLuz;
 }
 
 } // namespace
@@ -60,7 +63,14 @@ Rozmiary::Rozmiary(const std::vector<std::vector<Pozycja>>& wersje, const QPaint
                 dodaj(1, o.y);
             for (const rachunek::Krok& k : o.kroki) {
                 const int rodzaj = rodzajPola(k.rodzaj, 0);
-                m_cyfry[rodzaj].calosciKrok = k.rodzaj == RodzajKroku::Calosci;
+                // The answer and the steps worked apart that give a mixed
+                // number always get a whole-part box, so that it does not
+                // tell whether the value has one.
+                m_cyfry[rodzaj].calosciKrok =
+                    k.rodzaj == RodzajKroku::Calosci || k.rodzaj == RodzajKroku::Przeniesienie ||
+                    k.rodzaj == RodzajKroku::Pozyczka || k.rodzaj == RodzajKroku::RoznicaOsobno ||
+                    k.rodzaj == RodzajKroku::WynikMieszany;
+                m_cyfry[rodzaj].samaCalosc = k.rodzaj == RodzajKroku::SumaCalosci;
                 dodaj(rodzaj, k.wynik);
                 if (rachunek::dajePare(k.rodzaj))
                     dodaj(rodzaj, k.drugi);
@@ -80,6 +90,8 @@ qreal Rozmiary::ulamek(int rodzaj) const {
 
 int Rozmiary::cyfryUlamka(int rodzaj) const {
     const auto it = m_cyfry.find(rodzaj);
+    if (it != m_cyfry.end() && it->second.samaCalosc)
+        return 0;
     return std::max(2, (it == m_cyfry.end() ? 0 : it->second.ulamka) + 1);
 }
 
@@ -90,6 +102,8 @@ int Rozmiary::cyfryCalosci(int rodzaj) const {
     // The answer always gets one, so that its box does not tell whether it
     // has a whole part; any other step where one of its values has.
     const Cyfry& c = it->second;
+    if (c.samaCalosc)
+        return std::max(2, c.calosci + 1);
     if (!c.calosciKrok && c.niezerowej == 0)
         return 0;
     return std::max(2, c.niezerowej + 1);
@@ -149,16 +163,20 @@ int uloz(const Pozycja& p, int numer, const Styl& s, const Rozmiary& r, qreal sz
     };
     // The groups a line may not break inside: the operands, then each step.
     std::vector<std::vector<Element>> grupy(1);
+    std::vector<QString> znaki{QString()}; // each group's sign before it
     grupy[0].push_back(ulamek(o.x, std::nullopt, 0));
     if (o.dzialanie != rachunek::Dzialanie::Skracanie) {
         grupy[0].push_back(znak(znakDzialania(o.dzialanie), s.znak));
         grupy[0].push_back(ulamek(o.y, std::nullopt, 1));
     }
     if (!s.klucz && s.rodzaj == Rodzaj::Odpowiedzi) {
-        if (!o.kroki.empty())
+        if (!o.kroki.empty()) {
             grupy.push_back({ulamek(o.kroki.back().wynik, o.kroki.back().rodzaj, 0)});
+            znaki.push_back(znakRowna());
+        }
     } else {
         for (const rachunek::Krok& k : o.kroki) {
+            znaki.push_back(znakPrzed(o, grupy.size() - 1));
             std::vector<Element> g{ulamek(k.wynik, k.rodzaj, 0)};
             if (rachunek::dajePare(k.rodzaj)) {
                 g.push_back(znak(znakWParze(o.dzialanie, k.rodzaj), s.znak));
@@ -188,7 +206,7 @@ int uloz(const Pozycja& p, int numer, const Styl& s, const Rozmiary& r, qreal sz
                 ++wiersz;
                 x = s.numer;
             }
-            poloz(znak(znakRowna(), s.znak));
+            poloz(znak(znaki[g], s.znak));
         }
         for (const Element& e : grupy[g])
             poloz(e);

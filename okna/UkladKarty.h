@@ -37,7 +37,8 @@ struct Cyfry {
     int niezerowej = 0;       // of a whole part that is not 0
     int ulamka = 0;           // of a numerator or denominator
     bool mieszana = false;    // a whole part beside a fraction
-    bool calosciKrok = false; // the step that takes the whole part out
+    bool calosciKrok = false; // a step whose answer is a mixed number
+    bool samaCalosc = false;  // a step whose answer is a whole number alone
 };
 
 class Rozmiary {
@@ -47,7 +48,8 @@ public:
     // A fraction's width at the screen's size, room for its kind's digits.
     qreal ulamek(int rodzaj) const;
     // An empty box's digits: the kind's most plus one, at least 2; the whole
-    // part 0 where the kind has no whole-part box.
+    // part 0 where the kind has no whole-part box, the fraction 0 where the
+    // kind is a whole number alone (the wholes added, worked apart).
     int cyfryUlamka(int rodzaj) const;
     int cyfryCalosci(int rodzaj) const;
 

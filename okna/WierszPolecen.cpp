@@ -35,12 +35,13 @@ const QString kPapier = QStringLiteral("--papier");
 const QString kRodzaj = QStringLiteral("--rodzaj");
 const QString kWersje = QStringLiteral("--wersje");
 const QString kPowtorka = QStringLiteral("--powtorka");
+const QString kMetoda = QStringLiteral("--metoda");
 const QString kNadpisz = QStringLiteral("--nadpisz");
 const QString kPomoc = QStringLiteral("--help");
 const QString kJezyk = QStringLiteral("--jezyk");
 
 QStringList opcje() {
-    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje};
+    return {kPlik, kDzialanie, kPoziom, kLiczba, kNumer, kPapier, kRodzaj, kWersje, kMetoda};
 }
 
 // The options that take no value.
@@ -226,6 +227,15 @@ std::variant<Polecenie, Pomoc, Blad> czytaj(const QStringList& argumenty) {
             // Already in use: wierszPolecen() installs it before reading.
             if (!platform::programLanguages().contains(v))
                 return Blad{bladJezyka(v)};
+        } else if (opcja == kMetoda) {
+            if (v == QLatin1String("osobno"))
+                p.wybor.metoda = rachunek::Metoda::CalosciOsobno;
+            else if (v == QLatin1String("niewlasciwe"))
+                p.wybor.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
+            else
+                return Blad{QCoreApplication::translate(
+                                "KartaPracy", "%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.")
+                                .arg(opcja, widoczny(v))};
         } else if (opcja == kPapier) {
             if (v == QLatin1String("a4"))
                 p.wybor.papier = Papier::A4;
@@ -287,6 +297,12 @@ QString pomoc() {
                "                 w tych samych miejscach, inne liczby; domyślnie 1\n"
                "  --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza\n"
                "                 pozostałe działania, poziom niżej\n"
+               "  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości\n"
+               "                 i ułamki osobno) albo niewlasciwe (najpierw ułamki\n"
+               "                 niewłaściwe); nic nie zmienia w zadaniach bez całości;\n"
+               "                 domyślnie niewlasciwe\n"
+               "  --jezyk J      pl, en albo uk: język karty i komunikatów; domyślnie\n"
+               "                 ustawienie komputera, potem język użytkownika\n"
                "  --nadpisz      zastępuje też plik tylko do odczytu\n"
                "  --help         ten opis\n"
                "\n"

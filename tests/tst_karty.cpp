@@ -17,6 +17,7 @@
 #include "platform/Komunikaty.h"
 #include "platform/SpeedButton.h"
 #include "wyrocznia/ModelKrokow.h"
+#include "wyrocznia/ModelOsobno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,22 +256,39 @@ Wymiar zmierz(const QImage& o, const QRectF& pole, bool zKreska) {
     return w;
 }
 
+// How a sheet made by method m must work the exercise: apart only an
+// addition or a subtraction of numbers with wholes whose fraction parts are
+// proper, as the practice window offers it.
+rachunek::Metoda metodaArkusza(const cwiczenia::Zadanie& z, rachunek::Metoda m) {
+    const auto wlasciwy = [](const cwiczenia::Liczba& x) { return x.l > 0 && x.l < x.m; };
+    const bool osobno =
+        m == rachunek::Metoda::CalosciOsobno &&
+        (z.dzialanie == Dzialanie::Dodawanie || z.dzialanie == Dzialanie::Odejmowanie) &&
+        (z.x.c > 0 || z.y.c > 0) && wlasciwy(z.x) && wlasciwy(z.y);
+    return osobno ? m : rachunek::Metoda::NajpierwNiewlasciwe;
+}
+
 // The digits a box of each step kind must hold: the kind's most on the sheet
-// (every version) plus one, at least 2; a whole-part box for the answer and
-// wherever a value of the kind has a whole part.
+// (every version) plus one, at least 2; a whole-part box for the answer, the
+// mixed numbers of the path apart and wherever a value of the kind has a
+// whole part; the wholes' sum a whole-part box alone.
 struct CyfryPola {
     int ulamka = 0, calosci = 0;
 };
 std::map<rachunek::RodzajKroku, CyfryPola>
-cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
+cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje,
+         rachunek::Metoda metoda = rachunek::Metoda::NajpierwNiewlasciwe) {
+    using R = rachunek::RodzajKroku;
     const auto cyfr = [](std::int32_t n) { return int(QString::number(n).size()); };
     std::map<rachunek::RodzajKroku, int> l, c;
-    std::set<rachunek::RodzajKroku> zCaloscia;
+    std::set<rachunek::RodzajKroku> zCaloscia{R::Calosci, R::Przeniesienie, R::Pozyczka,
+                                              R::RoznicaOsobno, R::WynikMieszany};
     for (const auto& v : wersje)
         for (const auto& p : v) {
             const auto& z = p.zadanie;
-            const auto o =
-                rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m});
+            const auto o = rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m},
+                                            {z.y.c, z.y.l, z.y.m}, metodaArkusza(z, metoda));
+
             for (const auto& k : o.kroki) {
                 std::vector<Ulamek> u{k.wynik};
                 if (rachunek::dajePare(k.rodzaj))
@@ -280,7 +298,7 @@ cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
                     if (x.Licznik != 0)
                         ll = std::max({ll, cyfr(x.Licznik), cyfr(x.Mianownik)});
                     int& cc = c[k.rodzaj];
-                    if (x.Calosc != 0) {
+                    if (x.Calosc != 0 || k.rodzaj == R::SumaCalosci) {
                         cc = std::max(cc, cyfr(x.Calosc));
                         zCaloscia.insert(k.rodzaj);
                     }
@@ -289,9 +307,8 @@ cyfryPol(const std::vector<std::vector<karty::Pozycja>>& wersje) {
         }
     std::map<rachunek::RodzajKroku, CyfryPola> wynik;
     for (const auto& [r, n] : l)
-        wynik[r] = {std::max(2, n + 1), r == rachunek::RodzajKroku::Calosci || zCaloscia.count(r)
-                                            ? std::max(2, c[r] + 1)
-                                            : 0};
+        wynik[r] = {r == R::SumaCalosci ? 0 : std::max(2, n + 1),
+                    zCaloscia.count(r) ? std::max(2, c[r] + 1) : 0};
     return wynik;
 }
 
@@ -562,6 +579,13 @@ private slots:
         QTest::newRow("3 versions with review") << w;
         w.rodzaj = karty::Rodzaj::Odpowiedzi;
         QTest::newRow("answers only") << w;
+        w = Wybor{};
+        w.dzialanie = Dzialanie::Dodawanie;
+        w.poziom = 5;
+        w.liczba = 10;
+        w.wersje = 2;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        QTest::newRow("addition apart, 2 versions") << w;
     }
     // Every fraction rebuilt from the words' positions equals the sheet's
     // value; the pupil's boxes hold nothing; no picture anywhere.
@@ -816,6 +840,11 @@ private slots:
         wiersz("multiplication 4, review, 2 versions", Dzialanie::Mnozenie, 4, 8,
                karty::Rodzaj::Kroki, 2, true);
         wiersz("all 3, answers", std::nullopt, 3, 10, karty::Rodzaj::Odpowiedzi, 1, false);
+        wiersz("addition 5 apart", Dzialanie::Dodawanie, 5, 6, karty::Rodzaj::Kroki, 1, false);
+        wiersz("subtraction 4 apart, 2 versions", Dzialanie::Odejmowanie, 4, 8,
+               karty::Rodzaj::Kroki, 2, false);
+        wiersz("addition 4 apart, answers", Dzialanie::Dodawanie, 4, 8, karty::Rodzaj::Odpowiedzi,
+               1, false);
     }
     // Rasterised at 300 dpi, every box of the first pupil's page has room
     // for its step kind's most digits on the sheet plus one (6 to 7 mm a
@@ -823,9 +852,12 @@ private slots:
     // beside it where the kind has whole parts; no item leaves the margins.
     void boxesFitHandwriting() {
         QFETCH(Wybor, w);
+        if (QByteArray(QTest::currentDataTag()).contains("apart"))
+            w.metoda = rachunek::Metoda::CalosciOsobno;
         std::vector<karty::Narysowany> narysowane;
         const QString plik = zapisz(w, QStringLiteral("p.pdf"), &narysowane);
-        const auto cyfry = cyfryPol(karty::wersje(w));
+        const auto cyfry = cyfryPol(karty::wersje(w), w.metoda);
+        std::set<rachunek::RodzajKroku> rodzaje;
         const QImage strona = strona300(plik, 0, sciezka(QStringLiteral("p300")));
         QVERIFY(!strona.isNull());
         const qreal prawa = strona.width() / k300 - 48, dol = strona.height() / k300 - 48;
@@ -837,18 +869,22 @@ private slots:
                 continue;
             QVERIFY(n.krok);
             if (w.rodzaj == karty::Rodzaj::Odpowiedzi)
-                QCOMPARE(*n.krok, rachunek::RodzajKroku::Calosci);
+                QCOMPARE(*n.krok, w.metoda == rachunek::Metoda::CalosciOsobno
+                                      ? rachunek::RodzajKroku::WynikMieszany
+                                      : rachunek::RodzajKroku::Calosci);
+            rodzaje.insert(*n.krok);
             const CyfryPola c = cyfry.at(*n.krok);
             const QString gdzie = QStringLiteral("exercise %1, line %2, at %3: ")
                                       .arg(n.zadanie + 1)
                                       .arg(n.wiersz + 1)
                                       .arg(n.prostokat.left());
-            const Wymiar u = zmierz(strona, n.poleUlamka, true);
+            QCOMPARE(n.poleUlamka.isNull(), c.ulamka == 0);
+            const Wymiar u = c.ulamka ? zmierz(strona, n.poleUlamka, true) : Wymiar{};
             QVERIFY2(
-                u.szerokosc >= 6 * c.ulamka && u.szerokosc <= 7 * c.ulamka,
+                !c.ulamka || (u.szerokosc >= 6 * c.ulamka && u.szerokosc <= 7 * c.ulamka),
                 qPrintable(gdzie +
                            QStringLiteral("%1 mm for %2 digits").arg(u.szerokosc).arg(c.ulamka)));
-            QVERIFY2(u.nad >= 8 && u.pod >= 8 && std::abs(u.kreska) <= 4,
+            QVERIFY2(!c.ulamka || (u.nad >= 8 && u.pod >= 8 && std::abs(u.kreska) <= 4),
                      qPrintable(gdzie + QStringLiteral("%1 mm above, %2 below, bar at %3")
                                             .arg(u.nad)
                                             .arg(u.pod)
@@ -862,11 +898,19 @@ private slots:
                                                 .arg(k.szerokosc)
                                                 .arg(k.nad)
                                                 .arg(c.calosci)));
-                QVERIFY(n.poleCalosci.right() < n.poleUlamka.left());
+                QVERIFY(!c.ulamka || n.poleCalosci.right() < n.poleUlamka.left());
             }
             ++pol;
         }
         QVERIFY(pol > 0);
+        // The pupil's boxes are the method's steps: apart, never an improper
+        // fraction's.
+        if (w.metoda == rachunek::Metoda::CalosciOsobno && w.rodzaj == karty::Rodzaj::Kroki) {
+            QVERIFY(rodzaje.count(rachunek::RodzajKroku::WynikMieszany));
+            QVERIFY(!rodzaje.count(rachunek::RodzajKroku::Niewlasciwy1));
+            QCOMPARE(bool(rodzaje.count(rachunek::RodzajKroku::SumaCalosci)),
+                     w.dzialanie == Dzialanie::Dodawanie);
+        }
     }
 
     void inkApart_data() {
@@ -950,23 +994,38 @@ private slots:
     void signsOnPaper_data() {
         QTest::addColumn<int>("dzialanie");
         QTest::addColumn<QStringList>("znaki"); // between the chain's fractions
-        QTest::newRow("addition") << 0 << QStringList{"+", "=", "=", "=", "+", "=", "=", "="};
+        // Worked apart (level 4) the chains differ by a carry or a borrow:
+        // the signs joined by spaces match a pattern.
+        QTest::addColumn<QString>("wzor");
+        QTest::newRow("addition") << 0 << QStringList{"+", "=", "=", "=", "+", "=", "=", "="}
+                                  << QString();
         QTest::newRow("subtraction")
-            << 1 << QStringList{"\u2212", "=", "=", "=", "\u2212", "=", "=", "="};
+            << 1 << QStringList{"\u2212", "=", "=", "=", "\u2212", "=", "=", "="} << QString();
         QTest::newRow("multiplication")
-            << 2 << QStringList{"\u00b7", "=", "=", "=", "\u00b7", "=", "=", "="};
-        QTest::newRow("division") << 3 << QStringList{":", "=", "=", "=", "\u00b7", "=", "=", "="};
-        QTest::newRow("reduction") << 4 << QStringList{"=", "="};
+            << 2 << QStringList{"\u00b7", "=", "=", "=", "\u00b7", "=", "=", "="} << QString();
+        QTest::newRow("division") << 3 << QStringList{":", "=", "=", "=", "\u00b7", "=", "=", "="}
+                                  << QString();
+        QTest::newRow("reduction") << 4 << QStringList{"=", "="} << QString();
+        // The wholes plus the fraction parts, an arrow on to their sum and
+        // on, "=" before the result where it follows the carry or the
+        // difference: as the practice window.
+        QTest::newRow("addition apart")
+            << 0 << QStringList() << "^\\+ = \\+ \\+ \u2192 \u2192( =)?$";
+        QTest::newRow("subtraction apart")
+            << 1 << QStringList() << "^\u2212 = \u2212 \u2192( \u2192)? =$";
     }
     // On the pupil's page and in the key the signs are the school's: "·"
     // (also once the divisor is turned over), "−", ":"; the text has no "x".
     void signsOnPaper() {
         QFETCH(int, dzialanie);
         QFETCH(QStringList, znaki);
+        QFETCH(QString, wzor);
         Wybor w;
         w.dzialanie = Dzialanie(dzialanie);
-        w.poziom = 3;
-        w.liczba = 2;
+        w.poziom = wzor.isEmpty() ? 3 : 4;
+        w.liczba = wzor.isEmpty() ? 2 : 6;
+        if (!wzor.isEmpty())
+            w.metoda = rachunek::Metoda::CalosciOsobno;
         std::vector<karty::Narysowany> narysowane;
         const QString plik = zapisz(w, QStringLiteral("z.pdf"), &narysowane);
         const auto s = slowa(plik);
@@ -980,9 +1039,19 @@ private slots:
                     t += x.tekst;
             przeczytane[{n.klucz, n.zadanie}] << t;
         }
-        QCOMPARE(int(przeczytane.size()), 4);
-        for (const auto& [gdzie, t] : przeczytane)
-            QCOMPARE(t, znaki);
+        QCOMPARE(int(przeczytane.size()), 2 * w.liczba);
+        std::set<int> dlugosci;
+        for (const auto& [gdzie, t] : przeczytane) {
+            if (wzor.isEmpty()) {
+                QCOMPARE(t, znaki);
+                continue;
+            }
+            QVERIFY2(QRegularExpression(wzor).match(t.join(u' ')).hasMatch(),
+                     qPrintable(t.join(u' ')));
+            dlugosci.insert(int(t.size()));
+        }
+        if (!wzor.isEmpty())
+            QCOMPARE(int(dlugosci.size()), 2); // with a carry (a borrow) and without
         for (const Slowo& x : s)
             QVERIFY2(x.tekst != QLatin1String("x") && x.tekst != QLatin1String("-"),
                      qPrintable(x.tekst));
@@ -1050,6 +1119,85 @@ private slots:
         QCOMPARE(int(czesci.size()), 2 * karty::kNajwiecejWersji);
         QCOMPARE(karty::pdf(w), bajty);
         QVERIFY(karty::pdf(jedna) != bajty);
+    }
+
+    void methodInTheKey_data() {
+        QTest::addColumn<Wybor>("w");
+        QTest::addColumn<bool>("osobno"); // some exercises are worked apart
+        const auto wiersz = [](const char* nazwa, std::optional<Dzialanie> d, int poziom,
+                               int wersje, bool powtorka, bool osobno) {
+            Wybor w;
+            w.dzialanie = d;
+            w.poziom = poziom;
+            w.liczba = 12;
+            w.numer = 77;
+            w.wersje = wersje;
+            w.powtorka = powtorka;
+            w.metoda = rachunek::Metoda::CalosciOsobno;
+            QTest::newRow(nazwa) << w << osobno;
+        };
+        wiersz("addition 5, 2 versions", Dzialanie::Dodawanie, 5, 2, false, true);
+        wiersz("subtraction 4", Dzialanie::Odejmowanie, 4, 1, false, true);
+        // No wholes below level 4: nothing changes.
+        wiersz("addition 3", Dzialanie::Dodawanie, 3, 1, false, false);
+        wiersz("subtraction 1, review", Dzialanie::Odejmowanie, 1, 1, true, false);
+        // The review's addition and subtraction at level 4.
+        wiersz("multiplication 5, review", Dzialanie::Mnozenie, 5, 1, true, true);
+        wiersz("all 4, 3 versions", std::nullopt, 4, 3, false, true);
+        Wybor w;
+        w.mieszane = true;
+        w.poziom = 5;
+        w.liczba = 12;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        QTest::newRow("mixed 5") << w << true;
+    }
+    // The method changes the chains, never the exercises nor the seed: each
+    // chain is the core's for the method the practice window would use; worked
+    // apart it is the independent model's; every other one is the improper
+    // fractions' chain.
+    void methodInTheKey() {
+        QFETCH(Wybor, w);
+        QFETCH(bool, osobno);
+        Wybor niewlasciwe = w;
+        niewlasciwe.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
+        QCOMPARE(karty::ziarno(w, 1), karty::ziarno(niewlasciwe, 1));
+        const auto wersje = karty::wersje(w);
+        const auto dawne = karty::wersje(niewlasciwe);
+        QCOMPARE(wersje.size(), dawne.size());
+        int osobnych = 0;
+        for (std::size_t v = 0; v < wersje.size(); ++v)
+            for (std::size_t i = 0; i < wersje[v].size(); ++i) {
+                const karty::Pozycja& p = wersje[v][i];
+                const cwiczenia::Zadanie& z = p.zadanie;
+                QCOMPARE(z, dawne[v][i].zadanie);
+                const rachunek::Metoda m = metodaArkusza(z, w.metoda);
+                const auto o =
+                    rachunek::oblicz(z.dzialanie, {z.x.c, z.x.l, z.x.m}, {z.y.c, z.y.l, z.y.m}, m);
+                QCOMPARE(p.obliczenie.kroki, o.kroki);
+                QCOMPARE(p.lancuch, o.ulamki());
+                if (m != rachunek::Metoda::CalosciOsobno) {
+                    QCOMPARE(p.lancuch, dawne[v][i].lancuch);
+                    continue;
+                }
+                ++osobnych;
+                // The model's entries in the same order; it leaves a
+                // denominator out where nothing is left of a fraction.
+                const ::osobno::Model model(z);
+                QCOMPARE(p.lancuch.size(), model.kroki.size() + 2);
+                for (std::size_t k = 0; k < model.kroki.size(); ++k) {
+                    const Ulamek& u = p.lancuch[k + 2];
+                    const model::Wpis& e = model.kroki[k];
+                    QVERIFY2(u.Calosc == e.c && u.Licznik == e.l &&
+                                 (e.l == 0 || u.Mianownik == e.m),
+                             qPrintable(QStringLiteral("exercise %1, step %2: %3 %4/%5")
+                                            .arg(i + 1)
+                                            .arg(k + 1)
+                                            .arg(u.Calosc)
+                                            .arg(u.Licznik)
+                                            .arg(u.Mianownik)));
+                }
+            }
+        QCOMPARE(osobnych > 0, osobno);
     }
 
     void answersOnly_data() {
@@ -1183,6 +1331,16 @@ private slots:
                "--liczba", "8", "--karta-pracy", "@/k.pdf"});
         dobry("--rodzaj=kroki --wersje=1",
               {"--rodzaj=kroki", "--wersje=1", "--karta-pracy=@/k.pdf"});
+        dobry("--metoda osobno", {"--dzialanie", "odejmowanie", "--poziom", "4", "--metoda",
+                                  "osobno", "--karta-pracy", "@/k.pdf"});
+        dobry("--metoda=niewlasciwe", {"--karta-pracy", "@/k.pdf", "--metoda=niewlasciwe"});
+        const QString metoda =
+            "frakcik: --metoda takes osobno or niewlasciwe, not \u201c%1\u201d.\n";
+        zly("--metoda Osobno", {"--karta-pracy", "@/k.pdf", "--metoda", "Osobno"},
+            metoda.arg("Osobno"));
+        zly("--metoda=", {"--metoda=", "--karta-pracy", "@/k.pdf"}, metoda.arg(""));
+        zly("--metoda without a value", {"--karta-pracy", "@/k.pdf", "--metoda"},
+            "frakcik: No value after --metoda.\n");
         const QString jedno = "frakcik: --powtorka needs one operation (--dzialanie), not "
                               "\u201cwszystkie\u201d.\n";
         zly("--powtorka alone", {"--karta-pracy", "@/k.pdf", "--powtorka"}, jedno);
@@ -1581,6 +1739,20 @@ private slots:
         // One version of steps is the sheet as it always was.
         QVERIFY(uruchomZ(QStringLiteral("w1.pdf"), env, {"--wersje", "1", "--rodzaj", "kroki"}) ==
                 tutaj);
+        // The method changes nothing where the numbers have no wholes; with
+        // them it is the sheet of that method, its numbers the same.
+        QVERIFY(uruchomZ(QStringLiteral("m1.pdf"), env, {"--metoda", "osobno"}) == tutaj);
+        const QStringList dodawanie4{"--dzialanie", "dodawanie", "--poziom", "4"};
+        w.dzialanie = Dzialanie::Dodawanie;
+        w.poziom = 4;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
+        const QByteArray osobno = karty::pdf(w);
+        QVERIFY(uruchomZ(QStringLiteral("m2.pdf"), env,
+                         dodawanie4 + QStringList{"--metoda", "osobno"}) == osobno);
+        QVERIFY(uruchomZ(QStringLiteral("m3.pdf"), env, dodawanie4) != osobno);
+        w = Wybor{};
+        w.liczba = 40;
+        w.numer = 321;
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1709208000"));
         const QByteArray zData = uruchomZ(QStringLiteral("d1.pdf"), env);
         QVERIFY(zData.contains("/CreationDate (D:20240229120000Z)"));
@@ -1655,9 +1827,12 @@ private slots:
             for (auto* b : okno.findChildren<QPushButton*>())
                 napisy << b->text();
             QVERIFY2(napisy.contains(zapisz), qPrintable(napisy.join(u',')));
-            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true);
+            QCOMPARE(okno.wybor().metoda, rachunek::Metoda::NajpierwNiewlasciwe);
+            karty::OknoKarty mieszane(nullptr, Dzialanie::Dzielenie, 2, true,
+                                      rachunek::Metoda::CalosciOsobno);
             QVERIFY(mieszane.wybor().mieszane);
             QCOMPARE(mieszane.wybor().dzialanie, std::nullopt);
+            QCOMPARE(mieszane.wybor().metoda, rachunek::Metoda::CalosciOsobno);
         }
         QString proponowana;
         const QString plik = sciezka(QStringLiteral("okno.pdf"));
@@ -1669,6 +1844,7 @@ private slots:
         wypelnij(cwiczenia::kDzialan, 4, 10, 1234, 0, true, [](karty::OknoKarty* o) {
             o->rodzaj()->setCurrentIndex(1);
             o->wersje()->setValue(3);
+            o->metoda()->setCurrentIndex(1);
         });
         QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
         QCOMPARE(QFileInfo(proponowana).fileName(), nazwa);
@@ -1678,6 +1854,7 @@ private slots:
         w.numer = 1234;
         w.rodzaj = karty::Rodzaj::Odpowiedzi;
         w.wersje = 3;
+        w.metoda = rachunek::Metoda::CalosciOsobno;
         QFile zapisany(plik);
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
@@ -1688,6 +1865,7 @@ private slots:
         w.mieszane = true;
         w.rodzaj = karty::Rodzaj::Kroki;
         w.wersje = 1;
+        w.metoda = rachunek::Metoda::NajpierwNiewlasciwe;
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w));
         karty::ustawWyborPliku({});
@@ -1782,6 +1960,11 @@ private slots:
         QVERIFY(okno);
         QApplication::setActiveWindow(okno);
         QVERIFY(QTest::qWaitForWindowActive(okno));
+        // The method chosen at an addition of mixed numbers stays the
+        // window's, and the sheet's default, at other operations too.
+        okno->ustawDzialanie(Dzialanie::Dodawanie);
+        okno->ustawPoziom(4);
+        okno->ustawMetode(cwiczenia::Metoda::CalosciOsobno);
         okno->ustawDzialanie(Dzialanie::Dzielenie);
         okno->ustawPoziom(3);
         auto* przycisk = okno->findChild<SpeedButton*>(QStringLiteral("KartaPracy"));
@@ -1813,6 +1996,7 @@ private slots:
         QTRY_VERIFY(widziany);
         QCOMPARE(widziany->dzialanie, std::optional(Dzialanie::Dzielenie));
         QCOMPARE(widziany->poziom, 3);
+        QCOMPARE(widziany->metoda, rachunek::Metoda::CalosciOsobno);
 
         widziany.reset();
         okno->ustawDzialanie(Dzialanie::Skracanie);
@@ -1832,18 +2016,23 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("poczatek");
         QTest::addColumn<QString>("papier");
+        QTest::addColumn<QString>("bezCalosci"); // what the method changes
         QTest::newRow("pl") << "pl_PL.UTF-8"
                             << "Użycie: frakcik --karta-pracy PLIK.pdf"
-                            << "a4";
+                            << "a4"
+                            << "nic nie zmienia w zadaniach bez całości";
         QTest::newRow("en US") << "en_US.UTF-8"
                                << "Usage: frakcik --karta-pracy FILE.pdf"
-                               << "letter";
+                               << "letter"
+                               << "changes nothing for exercises without wholes";
         QTest::newRow("en GB") << "en_GB.UTF-8"
                                << "Usage: frakcik --karta-pracy FILE.pdf"
-                               << "a4";
+                               << "a4"
+                               << "changes nothing for exercises without wholes";
         QTest::newRow("uk") << "uk_UA.UTF-8"
                             << "Використання: frakcik --karta-pracy ФАЙЛ.pdf"
-                            << "a4";
+                            << "a4"
+                            << "нічого не змінює у вправах без цілих";
     }
     // The help in the locale's language, the option names as they are; the
     // paper by default follows the locale, in the help and on the sheet.
@@ -1851,6 +2040,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, poczatek);
         QFETCH(QString, papier);
+        QFETCH(QString, bezCalosci);
         QTemporaryDir dir;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1862,9 +2052,11 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString t = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(t.startsWith(poczatek), qPrintable(t));
-        for (const char* o : {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier",
-                              "--rodzaj", "--wersje", "--powtorka", "--nadpisz"})
+        for (const char* o :
+             {"--dzialanie", "--poziom", "--liczba", "--numer", "--papier", "--rodzaj", "--wersje",
+              "--powtorka", "--metoda", "--jezyk", "--nadpisz"})
             QVERIFY(t.contains(QLatin1String(o)));
+        QVERIFY2(t.contains(bezCalosci), qPrintable(t));
         QVERIFY2(t.contains(QStringLiteral(" ") + papier + u'\n'), qPrintable(t));
         const QString plik = dir.filePath(QStringLiteral("k.pdf"));
         p.start(QStringLiteral(FRAKCIK_PROGRAM), {QStringLiteral("--karta-pracy"), plik});

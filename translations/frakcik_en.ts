@@ -770,6 +770,14 @@
         <translation>%1 needs one operation (%2), not “%3”.</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Mixed numbers:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 takes osobno or niewlasciwe, not “%2”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -790,6 +798,12 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
+  --jezyk J      pl, en albo uk: język karty i komunikatów; domyślnie
+                 ustawienie komputera, potem język użytkownika
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -816,6 +830,12 @@ without opening a window.
                  in the same places, other numbers; default 1
   --powtorka     with one operation, the last quarter of the exercises
                  reviews the other operations, a level lower
+  --metoda M     adding and subtracting mixed numbers: osobno (wholes
+                 and fractions apart) or niewlasciwe (improper fractions
+                 first); changes nothing for exercises without wholes;
+                 default niewlasciwe
+  --jezyk J      pl, en or uk: the language of the sheet and the messages;
+                 default the computer's setting, then the user's language
   --nadpisz      replaces a read-only file too
   --help         this text
 

@@ -770,6 +770,14 @@
         <translation>%1 potrzebuje jednego działania (%2), a nie „%3”.</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Liczby mieszane:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -790,6 +798,12 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
+  --jezyk J      pl, en albo uk: język karty i komunikatów; domyślnie
+                 ustawienie komputera, potem język użytkownika
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -815,6 +829,12 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
+  --jezyk J      pl, en albo uk: język karty i komunikatów; domyślnie
+                 ustawienie komputera, potem język użytkownika
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 

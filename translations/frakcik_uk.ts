@@ -770,6 +770,14 @@
         <translation>%1 потребує однієї дії (%2), а не «%3».</translation>
     </message>
     <message>
+        <source>Liczby mieszane:</source>
+        <translation>Мішані числа:</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje osobno albo niewlasciwe, a nie „%2”.</source>
+        <translation>%1 приймає osobno або niewlasciwe, а не «%2».</translation>
+    </message>
+    <message>
         <source>Użycie: frakcik --karta-pracy PLIK.pdf [opcje]
 Zapisuje kartę pracy (zadania i odpowiedzi z każdym krokiem) jako PDF,
 bez otwierania okna.
@@ -790,6 +798,12 @@ bez otwierania okna.
                  w tych samych miejscach, inne liczby; domyślnie 1
   --powtorka     przy jednym działaniu ostatnia ćwiartka zadań powtarza
                  pozostałe działania, poziom niżej
+  --metoda M     dodawanie i odejmowanie liczb mieszanych: osobno (całości
+                 i ułamki osobno) albo niewlasciwe (najpierw ułamki
+                 niewłaściwe); nic nie zmienia w zadaniach bez całości;
+                 domyślnie niewlasciwe
+  --jezyk J      pl, en albo uk: język karty i komunikatów; domyślnie
+                 ustawienie komputera, potem język użytkownika
   --nadpisz      zastępuje też plik tylko do odczytu
   --help         ten opis
 
@@ -816,6 +830,12 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
                  на тих самих місцях, інші числа; типово 1
   --powtorka     при одній дії остання чверть вправ повторює
                  інші дії, на рівень нижче
+  --metoda M     додавання й віднімання мішаних чисел: osobno (цілі
+                 й дроби окремо) або niewlasciwe (спершу неправильні
+                 дроби); нічого не змінює у вправах без цілих;
+                 типово niewlasciwe
+  --jezyk J      pl, en або uk: мова аркуша й повідомлень; типово
+                 налаштування комп'ютера, потім мова користувача
   --nadpisz      замінює також файл лише для читання
   --help         цей опис
 
