@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cwiczenia.h"
 
+#include "CwiczeniaMowa.h"
 #include "Dostepnosc.h"
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
@@ -119,12 +120,12 @@ constexpr std::int32_t kCaloscDo = 999, kLicznikDo = 9999, kMianownikDo = 100;
 
 TKratka::TKratka(QWidget* parent, int numer, bool zCaloscia) : QWidget(parent) {
     setFixedSize(zCaloscia ? kKratkaZCaloscia : kKratka, kWysokoscKratki);
+    // The edits' names say what the step is (mowa::nazwijKratke).
+    Q_UNUSED(numer);
     if (zCaloscia)
-        m_calosc =
-            edycja(this, 24, t(QT_TRANSLATE_NOOP("Cwiczenia", "całości kroku %1")).arg(numer));
-    m_licznik = edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "licznik kroku %1")).arg(numer));
-    m_mianownik =
-        edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "mianownik kroku %1")).arg(numer));
+        m_calosc = edycja(this, 24, QString());
+    m_licznik = edycja(this, 36, QString());
+    m_mianownik = edycja(this, 36, QString());
     m_kreska = new QWidget(this);
     m_kreska->setFixedSize(36, 1);
     m_kreska->setAutoFillBackground(true);
@@ -277,6 +278,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     m_raport->setFrameShape(QFrame::Panel);
     m_raport->setFrameShadow(QFrame::Sunken);
     uloz();
+    m_mowa = new mowa::TMowaCwiczen(*this);
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
     polacz(m_moj, &QAbstractButton::clicked, this, [this] { MojeClick(); });
@@ -405,6 +407,7 @@ void TCwiczenia::budujKratki() {
             znak(znakCwiczen(rachunek::znakMiedzy(m_dzialanie, 4)));
         }
         auto* s = new TKratka(m_pasek, i + 1, k.krok[i] == Krok::Calosci);
+        mowa::nazwijKratke(*s, m_dzialanie, k.krok[i], i + 1, k.liczba);
         m_ukladKratek->addWidget(s);
         m_kratki.push_back(s);
         if (i + 1 < k.liczba)
@@ -425,6 +428,7 @@ void TCwiczenia::ustawDzialanie(Dzialanie d) {
 
 void TCwiczenia::ustawPoziom(int poziom) {
     const auto wybor = qScopeGuard([this] { pokazWybor(); });
+    m_mowa->prosbaPoziomu(poziom);
     zacznij(wylosuj(m_dzialanie, std::clamp(poziom, 1, cwiczenia::kPoziomow)));
 }
 
@@ -476,20 +480,9 @@ void TCwiczenia::zacznij(Nowe nowe) {
     ustawKomunikat({});
     m_raport->clear();
     fokusNa(m_spr->przyjete());
-    // A reader names the slot the focus went to; the task itself, drawn as
-    // fractions, it is told here. Not while the window opens: its title and
-    // the focused slot come first, and the task can be read on the screen.
-    if (isActiveWindow())
-        dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
-}
-
-QString TCwiczenia::zdanieZadania() const {
-    if (m_spr->zadanie().dzialanie == Dzialanie::Skracanie)
-        return m_x->accessibleName();
-    const rachunek::Znak z = rachunek::znakDzialania(m_spr->zadanie().dzialanie);
-    return m_x->accessibleName() + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
-           m_y->accessibleName();
+    // A reader names the slot the focus went to; the task, its level and
+    // the steps worked are told after it.
+    m_mowa->noweZadanie();
 }
 
 void TCwiczenia::odswiez() {
@@ -612,11 +605,16 @@ void TCwiczenia::PokazClick() {
 }
 
 void TCwiczenia::dalej() {
-    odswiez();
-    if (m_spr->gotowe())
-        koniec();
-    else
+    if (!m_spr->gotowe()) {
+        // The line first, then the next slot's name, which the focus brings
+        // (drawing the slot hides its edits, which moves the focus on).
+        oglos();
+        odswiez();
         fokusNa(m_spr->przyjete());
+        return;
+    }
+    odswiez();
+    koniec();
     oglos();
 }
 

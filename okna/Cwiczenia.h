@@ -23,6 +23,9 @@ class QLabel;
 class SpeedButton;
 class TGlowna;
 class TUlamek;
+namespace mowa {
+class TMowaCwiczen;
+}
 
 // One slot: a fraction's numerator and denominator edits (with a whole-part
 // edit where the step is a mixed number), or, once right, the fraction drawn.
@@ -76,6 +79,7 @@ public:
 
     cwiczenia::Dzialanie dzialanie() const { return m_dzialanie; }
     int poziom() const { return m_poziom; }
+    bool moje() const { return m_moje; } // the pupil's own exercise
     const cwiczenia::Sprawdzanie* sprawdzanie() const { return m_spr.get(); }
     const std::vector<TKratka*>& kratki() const { return m_kratki; }
     QLabel* komunikat() const { return m_komunikat; }
@@ -112,8 +116,6 @@ private:
     // The operation and level boxes as the shown exercise's.
     void pokazWybor();
     void budujKratki();
-    // The task as one sentence: "1/3 plus 1/4".
-    QString zdanieZadania() const;
     void odswiez();
     // After a slot was taken or shown: the slots redrawn, the focus on the
     // next empty one or, at the end, the summary; the line announced.
@@ -127,8 +129,9 @@ private:
     void fokusNa(int k);
     void ustawKomunikat(const QString& tekst);
     // Has a screen reader say the message line, and the summary once the
-    // exercise is done: once per key or click, after the focus has moved,
-    // since a reader cuts off what it was saying for each new announcement.
+    // exercise is done: once per key or click. A right step's line comes
+    // before the focus moves on, so the pupil hears the verdict and then
+    // the next slot's name (Orca speaks them in the order they come).
     void oglos();
     void przetlumacz();
 
@@ -160,6 +163,7 @@ private:
     TUlamek* m_kopia = nullptr; // division: the first fraction again, before "·"
     QLabel* m_komunikat;
     QLabel* m_raport;
+    mowa::TMowaCwiczen* m_mowa; // what a reader is told
 };
 
 // Gives the main window its F2 key.

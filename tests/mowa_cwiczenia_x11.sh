@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says while a pupil works one exercise of the practice window by
 # keyboard: F2 opens it, Ctrl+M takes the main window's numbers as the task,
-# then a right slot, a wrong one whose mistake is named, "Pokaż krok" (F3)
-# and the rest of the chain up to the summary line. The lines Orca speaks are
+# then a right slot, a wrong one whose mistake is named, the task and the
+# worked steps again (F5, Shift+F5), "Pokaż krok" (F3), the rest of the
+# chain up to the summary line, and the level changed. The lines Orca speaks are
 # compared, action by action, with tests/mowa_cwiczenia_LANG.txt (pl or en).
 #   tests/mowa_cwiczenia_x11.sh build/frakcik pl
 set -uo pipefail
@@ -35,6 +36,10 @@ action "Ctrl+M takes the main window's numbers" keys ctrl+m
 action "a right slot" slot 200 16
 # The second improper fraction, with the whole part added to the numerator.
 action "a wrong slot names the mistake" slot 12 2
+# From inside the slot: the task with the last line and the step in hand,
+# then the steps worked so far.
+action "F5 repeats the task and the line" keys F5
+action "Shift+F5 reads the worked steps" keys shift+F5
 action "F3 shows the step" keys F3
 # The slots between, without comparing what is said, then the last one.
 for entry in "200 16" "144 16" "344 16" "43 2"; do
@@ -46,5 +51,8 @@ done
 action "the last slot and the summary" slot 21 1 2
 # The focus waits on the operation box; Return there starts the next exercise.
 action "Return starts the next exercise" keys Return
+# The level: below the lowest, then one up.
+action "Ctrl+Down at the lowest level" keys ctrl+Down
+action "Ctrl+Up: the next level" keys ctrl+Up
 
 orca_finish

@@ -305,10 +305,12 @@ private slots:
         QVERIFY(o->kratki()[pierwsza]->isAncestorOf(QApplication::focusWidget()));
         // A reader is told the new task, which it cannot find by the focus.
         const cwiczenia::Zadanie& nowe = o->sprawdzanie()->zadanie();
-        QCOMPARE(heard.take(),
-                 QStringList{QStringLiteral("Zadanie: %1 plus %2.")
-                                 .arg(TUlamek::Podpowiedz(nowe.x.c, nowe.x.l, nowe.x.m),
-                                      TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m))});
+        const QStringList zdanie = heard.take();
+        QCOMPARE(zdanie.size(), 1);
+        QVERIFY2(zdanie[0].startsWith(QStringLiteral("Zadanie: %1 plus %2. Poziom 1. Gotowe: ")
+                                          .arg(TUlamek::Podpowiedz(nowe.x.c, nowe.x.l, nowe.x.m),
+                                               TUlamek::Podpowiedz(nowe.y.c, nowe.y.l, nowe.y.m))),
+                 qPrintable(zdanie[0]));
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -522,15 +524,19 @@ private slots:
         QTest::addColumn<int>("strona");
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QString>("zdanie");
+        // The pupil's own has no level and nothing worked yet.
+        const QString krok = QStringLiteral(" Twój krok: licznik pierwszej liczby jako ułamka "
+                                            "niewłaściwego.");
         QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"}
-                                  << "Zadanie: 12 8/16 plus 6 6/2.";
+                                  << "Zadanie: 12 8/16 plus 6 6/2." + krok;
         QTest::newRow("subtraction")
-            << 1 << QStringList{"2", "1", "2", "0", "1", "3"} << "Zadanie: 2 1/2 minus 1/3.";
+            << 1 << QStringList{"2", "1", "2", "0", "1", "3"} << "Zadanie: 2 1/2 minus 1/3." + krok;
         QTest::newRow("multiplication")
-            << 2 << QStringList{"0", "2", "3", "1", "1", "4"} << "Zadanie: 2/3 razy 1 1/4.";
+            << 2 << QStringList{"0", "2", "3", "1", "1", "4"} << "Zadanie: 2/3 razy 1 1/4." + krok;
         QTest::newRow("division") << 3 << QStringList{"0", "3", "4", "0", "1", "2"}
-                                  << "Zadanie: 3/4 podzielić przez 1/2.";
-        QTest::newRow("reduction") << 4 << QStringList{"", "12", "16"} << "Zadanie: 12/16.";
+                                  << "Zadanie: 3/4 podzielić przez 1/2." + krok;
+        QTest::newRow("reduction") << 4 << QStringList{"", "12", "16"}
+                                   << "Zadanie: 12/16. Twój krok: licznik wyniku po skróceniu.";
     }
     void zadanieOgloszone() {
         QFETCH(int, strona);
@@ -541,6 +547,7 @@ private slots:
         c.strona(strona, teksty);
         TCwiczenia* o = c.f2();
         QVERIFY(wKratce(o));
+        QCoreApplication::processEvents(); // the first task's announcement
         Ogloszenia heard;
         klawisz(Qt::CTRL | Qt::Key_M);
         QCOMPARE(heard.take(), QStringList{zdanie});
@@ -716,7 +723,8 @@ private slots:
             QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
                      qPrintable(w->metaObject()->className()));
         }
-        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(), QStringLiteral("licznik kroku 1"));
+        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(),
+                 QStringLiteral("licznik pierwszej liczby jako ułamka niewłaściwego, krok 1 z 7"));
         QCOMPARE(o->findChild<QComboBox*>(QStringLiteral("Poziom"))->accessibleName(),
                  QStringLiteral("poziom"));
         // The worked slots are read as the fractions they show.

@@ -236,18 +236,6 @@
         <translation>Too big to practise: wholes up to 999, numerators up to 9999, denominators up to 100.</translation>
     </message>
     <message>
-        <source>całości kroku %1</source>
-        <translation>wholes of step %1</translation>
-    </message>
-    <message>
-        <source>licznik kroku %1</source>
-        <translation>numerator of step %1</translation>
-    </message>
-    <message>
-        <source>mianownik kroku %1</source>
-        <translation>denominator of step %1</translation>
-    </message>
-    <message>
         <source>Zadanie: %1.</source>
         <translation>Task: %1.</translation>
     </message>
@@ -258,6 +246,98 @@
     <message>
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>This number is too big for this task.</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby jako ułamka niewłaściwego</source>
+        <translation>the first number as an improper fraction</translation>
+    </message>
+    <message>
+        <source>drugiej liczby jako ułamka niewłaściwego</source>
+        <translation>the second number as an improper fraction</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby przy wspólnym mianowniku</source>
+        <translation>the first number over the common denominator</translation>
+    </message>
+    <message>
+        <source>drugiej liczby przy wspólnym mianowniku</source>
+        <translation>the second number over the common denominator</translation>
+    </message>
+    <message>
+        <source>różnicy</source>
+        <translation>the difference</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>the sum</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po skróceniu</source>
+        <translation>the first number after cancelling</translation>
+    </message>
+    <message>
+        <source>drugiej liczby po skróceniu</source>
+        <translation>the second number after cancelling</translation>
+    </message>
+    <message>
+        <source>odwróconej drugiej liczby</source>
+        <translation>the second number turned over</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>the product</translation>
+    </message>
+    <message>
+        <source>wyniku po skróceniu</source>
+        <translation>the result after reducing</translation>
+    </message>
+    <message>
+        <source>wyniku</source>
+        <translation>the result</translation>
+    </message>
+    <message>
+        <source>mianownik wspólny</source>
+        <translation>common denominator</translation>
+    </message>
+    <message>
+        <source>całości %1</source>
+        <translation>whole part of %1</translation>
+    </message>
+    <message>
+        <source>licznik %1</source>
+        <translation>numerator of %1</translation>
+    </message>
+    <message>
+        <source>mianownik %1</source>
+        <translation>denominator of %1</translation>
+    </message>
+    <message>
+        <source>%1, krok %2 z %3</source>
+        <translation>%1, step %2 of %3</translation>
+    </message>
+    <message>
+        <source>Nic jeszcze nie jest gotowe.</source>
+        <translation>Nothing is done yet.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1.</source>
+        <translation>Level %1.</translation>
+    </message>
+    <message>
+        <source>Twój krok: %1.</source>
+        <translation>Your step: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najwyższy.</source>
+        <translation>Level %1 is the highest.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najniższy.</source>
+        <translation>Level %1 is the lowest.</translation>
     </message>
 </context>
 <context>

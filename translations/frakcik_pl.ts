@@ -236,18 +236,6 @@
         <translation>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</translation>
     </message>
     <message>
-        <source>całości kroku %1</source>
-        <translation>całości kroku %1</translation>
-    </message>
-    <message>
-        <source>licznik kroku %1</source>
-        <translation>licznik kroku %1</translation>
-    </message>
-    <message>
-        <source>mianownik kroku %1</source>
-        <translation>mianownik kroku %1</translation>
-    </message>
-    <message>
         <source>Zadanie: %1.</source>
         <translation>Zadanie: %1.</translation>
     </message>
@@ -258,6 +246,98 @@
     <message>
         <source>Ta liczba jest za duża na to zadanie.</source>
         <translation>Ta liczba jest za duża na to zadanie.</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby jako ułamka niewłaściwego</source>
+        <translation>pierwszej liczby jako ułamka niewłaściwego</translation>
+    </message>
+    <message>
+        <source>drugiej liczby jako ułamka niewłaściwego</source>
+        <translation>drugiej liczby jako ułamka niewłaściwego</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby przy wspólnym mianowniku</source>
+        <translation>pierwszej liczby przy wspólnym mianowniku</translation>
+    </message>
+    <message>
+        <source>drugiej liczby przy wspólnym mianowniku</source>
+        <translation>drugiej liczby przy wspólnym mianowniku</translation>
+    </message>
+    <message>
+        <source>różnicy</source>
+        <translation>różnicy</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>sumy</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po skróceniu</source>
+        <translation>pierwszej liczby po skróceniu</translation>
+    </message>
+    <message>
+        <source>drugiej liczby po skróceniu</source>
+        <translation>drugiej liczby po skróceniu</translation>
+    </message>
+    <message>
+        <source>odwróconej drugiej liczby</source>
+        <translation>odwróconej drugiej liczby</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>iloczynu</translation>
+    </message>
+    <message>
+        <source>wyniku po skróceniu</source>
+        <translation>wyniku po skróceniu</translation>
+    </message>
+    <message>
+        <source>wyniku</source>
+        <translation>wyniku</translation>
+    </message>
+    <message>
+        <source>mianownik wspólny</source>
+        <translation>mianownik wspólny</translation>
+    </message>
+    <message>
+        <source>całości %1</source>
+        <translation>całości %1</translation>
+    </message>
+    <message>
+        <source>licznik %1</source>
+        <translation>licznik %1</translation>
+    </message>
+    <message>
+        <source>mianownik %1</source>
+        <translation>mianownik %1</translation>
+    </message>
+    <message>
+        <source>%1, krok %2 z %3</source>
+        <translation>%1, krok %2 z %3</translation>
+    </message>
+    <message>
+        <source>Nic jeszcze nie jest gotowe.</source>
+        <translation>Nic jeszcze nie jest gotowe.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1.</source>
+        <translation>Gotowe: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1.</source>
+        <translation>Poziom %1.</translation>
+    </message>
+    <message>
+        <source>Twój krok: %1.</source>
+        <translation>Twój krok: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najwyższy.</source>
+        <translation>Poziom %1 jest najwyższy.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najniższy.</source>
+        <translation>Poziom %1 jest najniższy.</translation>
     </message>
 </context>
 <context>

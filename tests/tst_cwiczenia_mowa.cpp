@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a pupil who cannot see the practice window hears: the task on
+// opening and on every new one, the slots' names, F5 and Shift+F5 from
+// inside a slot, the verdict before the next slot, the level and its ends.
+
+#include "Cwiczenia.h"
+#include "Ogloszenia.h"
+#include "OknoTestowe.h"
+#include "TestMain.h"
+#include "platform/Edit.h"
+#include "platform/Jezyk.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QScopeGuard>
+
+using cwiczenia::Dzialanie;
+using cwiczenia::Zadanie;
+
+namespace {
+
+// What a reader is told, in order: the announcements and the names of the
+// edits the focus comes to.
+class Zapis : public QObject {
+public:
+    Zapis() { qApp->installEventFilter(this); }
+    ~Zapis() override { qApp->removeEventFilter(this); }
+    QStringList take() { return std::exchange(m_lines, {}); }
+    qsizetype size() const { return m_lines.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && qobject_cast<Edit*>(watched))
+            m_lines << QStringLiteral("focus: ") + static_cast<QWidget*>(watched)->accessibleName();
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            QAccessible::queryAccessibleInterface(watched)->role() == QAccessible::Notification)
+            m_lines << static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+
+private:
+    QStringList m_lines;
+};
+
+struct Okno : OknoTestowe {
+    Okno() { dolaczCwiczenia(w); }
+    // F2, the window active and its first announcement made.
+    TCwiczenia* f2() {
+        Ogloszenia heard;
+        QTest::keyClick(&w, Qt::Key_F2);
+        auto* o = w.findChild<TCwiczenia*>();
+        QApplication::setActiveWindow(o);
+        return QTest::qWaitFor([&] { return !heard.take().isEmpty(); }) ? o : nullptr;
+    }
+};
+
+// Every task the window draws is this one, at the level asked for.
+void zawsze(TCwiczenia* o, Zadanie z) {
+    o->ustawZrodlo([z](Dzialanie d, int poziom) {
+        Zadanie n = z;
+        n.dzialanie = d;
+        n.poziom = poziom;
+        return n;
+    });
+}
+
+const Zadanie kPiate{Dzialanie::Dodawanie, 1, {0, 1, 5}, {0, 4, 5}};
+
+void klawisz(QKeySequence k) {
+    QTest::keySequence(QApplication::focusWidget(), k);
+}
+
+} // namespace
+
+class TestCwiczeniaMowa : public QObject {
+    Q_OBJECT
+private slots:
+    // On opening, after the focus has come to the slot: one sentence with
+    // the task, its level, the worked steps and the step in hand.
+    void openingTellsTheTask() {
+        Okno c;
+        QVERIFY(c.ready());
+        Zapis heard;
+        QTest::keyClick(&c.w, Qt::Key_F2);
+        TCwiczenia* o = c.w.findChild<TCwiczenia*>();
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QTRY_COMPARE(heard.size(), 2);
+        const QStringList opening = heard.take();
+        QCOMPARE(opening[0], QStringLiteral("focus: całości wyniku, krok 7 z 7"));
+        QVERIFY2(opening[1].startsWith(QStringLiteral("Zadanie: ")) &&
+                     opening[1].contains(QStringLiteral(". Poziom 1. Gotowe: ")) &&
+                     opening[1].endsWith(QStringLiteral(" Twój krok: całości wyniku.")),
+                 qPrintable(opening[1]));
+        zawsze(o, kPiate);
+        o->NoweClick(); // the focus stays where it is
+        QCOMPARE(heard.take(), QStringList{"Zadanie: 1/5 plus 4/5. Poziom 1. Gotowe: 1/5, 4/5, "
+                                           "1/5, 4/5, 5/5, 1/1. Twój krok: całości wyniku."});
+        // Opened again after closing, the task is told again.
+        o->close();
+        QApplication::setActiveWindow(&c.w);
+        heard.take(); // the main window's edit
+        QTest::keyClick(&c.w, Qt::Key_F2);
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QTRY_COMPARE(heard.size(), 2);
+        QCOMPARE(heard.take(),
+                 (QStringList{"focus: całości wyniku, krok 7 z 7",
+                              "Zadanie: 1/5 plus 4/5. Poziom 1. Gotowe: 1/5, 4/5, 1/5, 4/5, "
+                              "5/5, 1/1. Twój krok: całości wyniku."}));
+    }
+
+    // Each edit says what its step is and where it stands.
+    void slotsAreNamed_data() {
+        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<QStringList>("nazwy");
+        QTest::newRow("addition")
+            << 0
+            << QStringList{"licznik pierwszej liczby jako ułamka niewłaściwego, krok 1 z 7",
+                           "mianownik pierwszej liczby jako ułamka niewłaściwego, krok 1 z 7",
+                           "licznik drugiej liczby jako ułamka niewłaściwego, krok 2 z 7",
+                           "mianownik drugiej liczby jako ułamka niewłaściwego, krok 2 z 7",
+                           "licznik pierwszej liczby przy wspólnym mianowniku, krok 3 z 7",
+                           "mianownik wspólny, krok 3 z 7",
+                           "licznik drugiej liczby przy wspólnym mianowniku, krok 4 z 7",
+                           "mianownik wspólny, krok 4 z 7",
+                           "licznik sumy, krok 5 z 7",
+                           "mianownik sumy, krok 5 z 7",
+                           "licznik wyniku po skróceniu, krok 6 z 7",
+                           "mianownik wyniku po skróceniu, krok 6 z 7",
+                           "całości wyniku, krok 7 z 7",
+                           "licznik wyniku, krok 7 z 7",
+                           "mianownik wyniku, krok 7 z 7"};
+        QTest::newRow("subtraction") << 1 << QStringList{"licznik różnicy, krok 5 z 7"};
+        QTest::newRow("multiplication")
+            << 2
+            << QStringList{"licznik pierwszej liczby po skróceniu, krok 3 z 7",
+                           "mianownik drugiej liczby po skróceniu, krok 4 z 7",
+                           "licznik iloczynu, krok 5 z 7"};
+        QTest::newRow("division") << 3
+                                  << QStringList{"licznik odwróconej drugiej liczby, krok 3 z 6",
+                                                 "mianownik iloczynu, krok 4 z 6",
+                                                 "całości wyniku, krok 6 z 6"};
+        QTest::newRow("reduction")
+            << 4
+            << QStringList{"licznik wyniku po skróceniu, krok 1 z 2",
+                           "mianownik wyniku po skróceniu, krok 1 z 2",
+                           "całości wyniku, krok 2 z 2", "licznik wyniku, krok 2 z 2",
+                           "mianownik wyniku, krok 2 z 2"};
+    }
+    void slotsAreNamed() {
+        QFETCH(int, dzialanie);
+        QFETCH(QStringList, nazwy);
+        Okno c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        o->ustawDzialanie(Dzialanie(dzialanie));
+        QStringList all;
+        for (TKratka* k : o->kratki())
+            for (Edit* e : {k->calosc(), k->licznik(), k->mianownik()})
+                if (e)
+                    all << QAccessible::queryAccessibleInterface(e)->text(QAccessible::Name);
+        for (const QString& n : nazwy)
+            QVERIFY2(all.contains(n), qPrintable(n + u'\n' + all.join(u'\n')));
+        if (nazwy.size() > 3)
+            QCOMPARE(all, nazwy);
+    }
+
+    // A right step: its line, then the next slot's name. F5 and Shift+F5
+    // from inside a slot.
+    void workingByEar() {
+        Okno c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        Zapis heard;
+        // The pupil's own (the main window's numbers): nothing worked, no
+        // level.
+        o->MojeClick();
+        QCOMPARE(
+            heard.take(),
+            (QStringList{"focus: licznik pierwszej liczby jako ułamka niewłaściwego, krok 1 z 7",
+                         "Zadanie: 12 8/16 plus 6 6/2. Twój krok: licznik pierwszej liczby "
+                         "jako ułamka niewłaściwego."}));
+        klawisz(Qt::SHIFT | Qt::Key_F5);
+        QCOMPARE(heard.take(), QStringList{"Nic jeszcze nie jest gotowe."});
+        QTest::keyClicks(QApplication::focusWidget(), "200");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "16");
+        o->SprawdzClick();
+        QCOMPARE(heard.take(), (QStringList{"focus: mianownik pierwszej liczby jako ułamka "
+                                            "niewłaściwego, krok 1 z 7",
+                                            "Dobrze!",
+                                            "focus: licznik drugiej liczby jako ułamka "
+                                            "niewłaściwego, krok 2 z 7"}));
+        // A wrong one: the focus stays, in the denominator.
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        o->SprawdzClick();
+        heard.take();
+        klawisz(Qt::Key_F5);
+        QCOMPARE(heard.take(),
+                 QStringList{"Zadanie: 12 8/16 plus 6 6/2. Całości mnożymy przez mianownik, a "
+                             "nie dodajemy do licznika. Twój krok: mianownik drugiej liczby jako "
+                             "ułamka niewłaściwego."});
+        klawisz(Qt::SHIFT | Qt::Key_F5);
+        QCOMPARE(heard.take(), QStringList{"Gotowe: 200/16."});
+    }
+
+    // The level in every new task's sentence, and at the ends that it is
+    // the end.
+    void levelIsSpoken_data() {
+        QTest::addColumn<int>("od");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("up") << 1 << int(Qt::Key_Up) << "Zadanie: 1/5 plus 4/5. Poziom 2.";
+        QTest::newRow("down") << 3 << int(Qt::Key_Down) << "Zadanie: 1/5 plus 4/5. Poziom 2.";
+        QTest::newRow("above the top")
+            << 5 << int(Qt::Key_Up) << "Poziom 5 jest najwyższy. Zadanie: 1/5 plus 4/5. Poziom 5.";
+        QTest::newRow("below the bottom")
+            << 1 << int(Qt::Key_Down)
+            << "Poziom 1 jest najniższy. Zadanie: 1/5 plus 4/5. Poziom 1.";
+    }
+    void levelIsSpoken() {
+        QFETCH(int, od);
+        QFETCH(int, klawisz);
+        QFETCH(QString, poczatek);
+        Okno c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        zawsze(o, kPiate);
+        o->ustawPoziom(od);
+        Ogloszenia heard;
+        ::klawisz(QKeySequence(Qt::CTRL | Qt::Key(klawisz)));
+        const QStringList said = heard.take();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(poczatek + u' '), qPrintable(said[0]));
+    }
+
+    // The sentences in the other languages.
+    void languages_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("zdanie");
+        QTest::newRow("en") << "en"
+                            << "numerator of the first number as an improper fraction, step 1 of 7"
+                            << "Task: 1/5 plus 4/5. Level 1. Done: 1/5, 4/5, 1/5, 4/5, 5/5, 1/1. "
+                               "Your step: whole part of the result.";
+        QTest::newRow("uk") << "uk"
+                            << "чисельник першого числа як неправильного дробу, крок 1 з 7"
+                            << "Завдання: 1/5 плюс 4/5. Рівень 1. Готово: 1/5, 4/5, 1/5, 4/5, "
+                               "5/5, 1/1. Твій крок: ціла частина результату.";
+    }
+    void languages() {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, zdanie);
+        platform::useLanguage(jezyk);
+        const auto polski = qScopeGuard([] { platform::useLanguage(QString()); });
+        Okno c;
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        zawsze(o, kPiate);
+        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(), nazwa);
+        Ogloszenia heard;
+        o->NoweClick();
+        QCOMPARE(heard.take(), QStringList{zdanie});
+    }
+};
+
+FRAKCIK_TEST_MAIN(TestCwiczeniaMowa)
+#include "tst_cwiczenia_mowa.moc"
