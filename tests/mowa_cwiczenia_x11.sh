@@ -4,7 +4,7 @@
 # keyboard: F2 opens it, Ctrl+M takes the main window's numbers as the task,
 # then a right slot, a wrong one whose mistake is named, the task and the
 # worked steps again (F5, Shift+F5), "Pokaż krok" (F3), the rest of the
-# chain up to the summary line, and the level changed. The lines Orca speaks are
+# chain up to the summary line, the level changed, and a worksheet made. The lines Orca speaks are
 # compared, action by action, with tests/mowa_cwiczenia_LANG.txt (pl or en).
 #   tests/mowa_cwiczenia_x11.sh build/frakcik pl
 set -uo pipefail
@@ -54,5 +54,40 @@ action "Return starts the next exercise" keys Return
 # The level: below the lowest, then one up.
 action "Ctrl+Down at the lowest level" keys ctrl+Down
 action "Ctrl+Up: the next level" keys ctrl+Up
+
+# A worksheet: the dialog's lists say their values; Return saves it through
+# the save dialog (its own speech not compared), the sheet's name and folder
+# are told; saved again under the same name, the question is read.
+mkdir -p "$HOME/Documents"
+action "Ctrl+P opens the worksheet dialog" keys ctrl+p
+action "Down picks the next operation" keys Down
+action "Tab to the paper list" tabs 4
+# The paper the locale uses first (A4 in Poland, Letter in the US), then the
+# other one.
+other_paper=Down
+[ "$language" = en ] && other_paper=Up
+action "an arrow picks the other paper" keys $other_paper
+# The save dialog with the sheet's file name typed, what is said not compared.
+save_dialog() {
+    local before
+    before=$(count)
+    keys Return
+    settled "$before" 4
+    before=$(count)
+    xdotool type --delay 100 karta.pdf
+    settled "$before" 9
+}
+save_dialog
+action "the sheet saved is told" keys Return
+# Without a window manager the focus goes back by hand.
+before=$(count)
+xdotool windowfocus --sync "$cw"
+settled "$before" 1
+before=$(count)
+keys ctrl+p
+settled "$before" 3
+save_dialog
+action "saved again: the question is read" keys Return
+action "Return: not replaced" keys Return
 
 orca_finish

@@ -159,13 +159,16 @@ expected() {
 # An expected line as a pattern for the whole line: "{ms}" stands for the
 # milliseconds of the status line, "{ułamek}" for any fraction as it is
 # written ("1/3", "2 1/2"), as a generated exercise has them, "{ułamki}" for
-# a list of them ("1/3, 1/4, 1").
+# a list of them ("1/3, 1/4, 1"), "{liczba}" for a number and "{folder}" for
+# a folder's path.
 pattern() {
     local p
     p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
     p=${p//'\{ms\}'/'(< 1|[0-9]+)'}
     p=${p//'\{ułamek\}'/'([0-9]+ )?[0-9]+/[0-9]+'}
     p=${p//'\{ułamki\}'/'[0-9 /]+(, [0-9 /]+)*'}
+    p=${p//'\{liczba\}'/'[0-9]+'}
+    p=${p//'\{folder\}'/'/.+'}
     printf '^%s$' "$p"
 }
 matches() {

@@ -4,15 +4,23 @@
 // inside a slot, the verdict before the next slot, the level and its ends.
 
 #include "Cwiczenia.h"
+#include "KartaCwiczen.h"
 #include "Ogloszenia.h"
+#include "OknoKarty.h"
 #include "OknoTestowe.h"
 #include "TestMain.h"
 #include "platform/Edit.h"
 #include "platform/Jezyk.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using cwiczenia::Dzialanie;
 using cwiczenia::Zadanie;
@@ -236,6 +244,47 @@ private slots:
         const QStringList said = heard.take();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].startsWith(poczatek + u' '), qPrintable(said[0]));
+    }
+
+    // The worksheet dialog's lists say their value on the focus and at an
+    // arrow key; the sheet saved is told by its name and folder.
+    void worksheetByEar() {
+        Okno c;
+        karty::dolaczDoCwiczen(c.w);
+        QVERIFY(c.ready());
+        TCwiczenia* o = c.f2();
+        QVERIFY(o);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("k.pdf"));
+        karty::ustawWyborPliku([&](QWidget*, const QString&) { return plik; });
+        const auto bez = qScopeGuard([] { karty::ustawWyborPliku({}); });
+        Ogloszenia heard;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<karty::OknoKarty*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            // Closed unsaved if a check fails, saved at the end.
+            bool zapisz = false;
+            const auto zamknij = qScopeGuard([&] { zapisz ? d->accept() : d->reject(); });
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTRY_VERIFY(d->dzialanie()->hasFocus());
+            QStringList got;
+            QTRY_VERIFY((got += heard.take()).size() >= 1);
+            QCOMPARE(got, QStringList{"Dodawanie"});
+            QTest::keyClick(d->dzialanie(), Qt::Key_Down);
+            QCOMPARE(heard.take(), QStringList{"Odejmowanie"});
+            QTest::keyClick(d->dzialanie(), Qt::Key_Tab); // to the level, a number box
+            QCOMPARE(heard.take(), QStringList{});
+            d->papier()->setFocus(Qt::TabFocusReason);
+            got.clear();
+            QTRY_VERIFY((got += heard.take()).size() >= 1);
+            QTest::keyClick(d->papier(), Qt::Key_Down);
+            QCOMPARE(got + heard.take(), (QStringList{"A4", "Letter"}));
+            zapisz = true;
+        });
+        o->findChild<QAbstractButton*>(QStringLiteral("KartaPracy"))->click();
+        QVERIFY(QFileInfo::exists(plik));
+        QCOMPARE(heard.take(), QStringList{"Zapisano kartę pracy k.pdf w folderze " +
+                                           QDir::toNativeSeparators(dir.path()) + u'.'});
     }
 
     // The sentences in the other languages.

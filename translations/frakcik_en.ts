@@ -533,6 +533,14 @@ Write ./ before a file name that starts with -- (./--sheet.pdf).
         <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
         <translation>The file %1 is read-only (--nadpisz replaces it anyway).</translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>The file %1 is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Saved the worksheet %1 in the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>

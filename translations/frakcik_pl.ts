@@ -531,6 +531,14 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
         <translation>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>Plik %1 już jest. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Zapisano kartę pracy %1 w folderze %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>

@@ -533,6 +533,14 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Plik %1 jest tylko do odczytu (--nadpisz zastąpi go mimo to).</source>
         <translation>Файл %1 лише для читання (--nadpisz замінить його попри це).</translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>Файл %1 уже є. Замінити його?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Картку збережено: %1, у теці %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>
