@@ -152,8 +152,9 @@ QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie,
     const QString nazwa = QDir::toNativeSeparators(plik);
     // A read-only one gets its own question below.
     if (QFileInfo(plik).isFile() && sprawdzCel(plik, TylkoDoOdczytu::Odmow) == Zapis::Zapisany &&
-        !zapytaj(owner, QCoreApplication::translate("KartaPracy", "Plik %1 już jest. Zastąpić go?")
-                            .arg(nazwa)))
+        !zapytaj(
+            owner,
+            QCoreApplication::translate("KartaPracy", "Plik %1 już jest. Zastąpić go?").arg(nazwa)))
         return {};
     Zapis z = zapisz(plik, w);
     if (z == Zapis::TylkoDoOdczytu) {

@@ -912,8 +912,7 @@ private slots:
         const QString pytanie = rodzaj == QLatin1String("read-only")
                                     ? " jest tylko do odczytu. Zastąpić go mimo to?"
                                     : " już jest. Zastąpić go?";
-        QCOMPARE(pytania,
-                 odpowiedz < 0 ? QStringList{} : QStringList{"Plik " + plik + pytanie});
+        QCOMPARE(pytania, odpowiedz < 0 ? QStringList{} : QStringList{"Plik " + plik + pytanie});
         pudlo.replace(u'@', plik);
         QCOMPARE(pudla, pudlo.isEmpty() ? QStringList{} : QStringList{"Błąd|" + pudlo});
         QCOMPARE(wynik, potem.startsWith(QLatin1String("sheet")) ? plik : QString());
