@@ -2,6 +2,7 @@
 #include "Glowny.h"
 
 #include "Dostepnosc.h"
+#include "GlownyMowa.h"
 #include "GlownySchowek.h"
 #include "KonfiguracjaBudowy.h"
 #include "platform/Aplikacja.h"
@@ -67,6 +68,7 @@ TGlowna::TGlowna(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
     dostepnosc::ZainstalujRole();
+    mowa::ZainstalujFiltr();
     ui->setupUi(this);
     setFixedSize(489, 168);
     platform::keepFixedSize(*this);
@@ -182,6 +184,7 @@ TGlowna::TGlowna(QWidget* parent)
     // Only the page container has the focus at start: no edit holds the
     // caret until the pupil tabs or clicks into one.
     ui->Strony->setFocus(Qt::OtherFocusReason);
+    mowa::dolaczMowe(*this, *ui->Raport);
 
     FormCreate();
 }
@@ -362,8 +365,8 @@ void TGlowna::licz(int indeks) {
     if (Oblicz(m_strony.at(indeks), *this, &obliczenie)) {
         // No control takes the focus after a calculation, so a reader is
         // told the whole worked calculation and the time it took.
-        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
-                                           QStringLiteral(". ") + ui->Raport->text());
+        mowa::oglosWynik(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
+                                          QStringLiteral(". ") + ui->Raport->text());
         m_obliczenia.at(indeks) = std::move(obliczenie);
     }
 }
@@ -437,14 +440,18 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony()) {
         QGuiApplication::clipboard()->setText(LiniaWyniku(obliczenie->kroki.back().wynik),
                                               QClipboard::Clipboard);
+        mowa::potwierdzKopie(*ui->Raport, false);
+    }
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony()) {
         QGuiApplication::clipboard()->setText(LiniaObliczen(*obliczenie), QClipboard::Clipboard);
+        mowa::potwierdzKopie(*ui->Raport, true);
+    }
 }
 
 // ---- information page and help ----

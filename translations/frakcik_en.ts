@@ -668,6 +668,18 @@ Write ./ before a file name that starts with -- (./--sheet.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Cannot open the file %1!</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Press Escape to type new numbers.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Copied the calculation.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Copied the result.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -666,6 +666,18 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Nie można otworzyć pliku %1 !</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Naciśnij Escape, aby wpisać nowe liczby.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Skopiowano obliczenia.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Skopiowano wynik.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -668,6 +668,18 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Не вдалося відкрити файл %1!</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Натисни Escape, щоб ввести нові числа.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Обчислення скопійовано.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Результат скопійовано.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
