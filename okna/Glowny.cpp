@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -362,7 +363,13 @@ void TGlowna::NoweClick() {
 void TGlowna::licz(int indeks) {
     m_liczona = indeks;
     rachunek::Obliczenie obliczenie;
-    if (Oblicz(m_strony.at(indeks), *this, &obliczenie)) {
+    mowa::poczatekObliczenia(true);
+    bool policzone = false;
+    {
+        const auto koniec = qScopeGuard([] { mowa::poczatekObliczenia(false); });
+        policzone = Oblicz(m_strony.at(indeks), *this, &obliczenie);
+    }
+    if (policzone) {
         // No control takes the focus after a calculation, so a reader is
         // told the whole worked calculation and the time it took.
         mowa::oglosWynik(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
@@ -432,7 +439,11 @@ bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& klawisz) {
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
     if (TekstZera(edycja.text())) {
-        Komunikat(tr("Wpisz liczbę różną od zera !"), tr("Błąd"));
+        // A reader is told which edit the box is about.
+        QString opis = edycja.accessibleName();
+        if (!opis.isEmpty())
+            opis[0] = opis[0].toUpper();
+        platform::showError(this, tr("Wpisz liczbę różną od zera !"), tr("Błąd"), opis);
         edycja.selectAll();
     }
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <utility>
 
 namespace mowa {
 namespace {
@@ -20,6 +21,11 @@ const char* const kWynik = "frakcikOstatniWynik";
 const char* const kPodpowiedz = "frakcikPodpowiedzEscape";
 
 const char* const kCisza = "frakcikCisza";
+
+// Set while a calculation starts: the window's focus then is the one that
+// calculation gives it. After a box the window takes the focus back on its
+// activation, which a reader needs to hear to follow the keys again.
+bool g_obliczenie = false;
 
 void filtr(QAccessibleEvent* zdarzenie);
 
@@ -33,7 +39,7 @@ void dalej(QAccessibleEvent* zdarzenie) {
 
 // What reaches the platform's reader, but for the two kinds of event above.
 void filtr(QAccessibleEvent* zdarzenie) {
-    if (zdarzenie->type() == QAccessible::Focus) {
+    if (zdarzenie->type() == QAccessible::Focus && std::exchange(g_obliczenie, false)) {
         if (auto* glowna = qobject_cast<TGlowna*>(zdarzenie->object())) {
             // The reader is given a nameless object of the window instead,
             // which it says nothing of; so it no longer holds the control
@@ -121,6 +127,10 @@ void dolaczMowe(TGlowna& glowna, QLabel& raport) {
                 dostepnosc::Oglos(*r, zdanie);
         });
     });
+}
+
+void poczatekObliczenia(bool poczatek) {
+    g_obliczenie = poczatek;
 }
 
 void oglosWynik(QLabel& raport, const QString& zdanie) {

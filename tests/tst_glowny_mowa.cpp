@@ -8,7 +8,13 @@
 #include "OknoTestowe.h"
 #include "TestMain.h"
 
+#include "platform/Jezyk.h"
+
+#include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 
 class TestGlownyMowa : public QObject {
     Q_OBJECT
@@ -73,6 +79,46 @@ private slots:
         QCOMPARE(heard.take(), QStringList{"Skopiowano wynik."});
         o.click("KopiujObliczenia");
         QCOMPARE(heard.take(), QStringList{"Skopiowano obliczenia."});
+    }
+
+    // The zero warning names, for a reader, the edit it is about.
+    void zeroBoxNamesTheEdit() {
+        OknoTestowe o;
+        QVERIFY(o.ready());
+        QStringList opisy;
+        const auto poprzedni = platform::setMessageBoxHook(
+            [&](const platform::MessageBoxRequest& r) { opisy << r.description; });
+        const auto przywroc = qScopeGuard([&] { platform::setMessageBoxHook(poprzedni); });
+        auto* licznik = o.get<QLineEdit>("Skladnik1L");
+        licznik->setFocus(Qt::TabFocusReason);
+        licznik->setText(QStringLiteral("0"));
+        o.get<QLineEdit>("Skladnik1M")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(opisy, QStringList{"Licznik pierwszej liczby"});
+    }
+
+    // A box quoting an empty text is read with words for the quotes; its
+    // visible text stays.
+    void emptyTextIsReadAsWords() {
+        platform::useLanguage(QStringLiteral("pl"));
+        const auto zrodlowy = qScopeGuard([] { platform::useLanguage({}); });
+        const auto bezHaka = platform::setMessageBoxHook({});
+        const auto przywroc = qScopeGuard([&] { platform::setMessageBoxHook(bezHaka); });
+        QString widac, slychac, opis;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto zamknij = qScopeGuard([box] { box->accept(); });
+            auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(l);
+            widac = l->text();
+            slychac = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            opis = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        });
+        platform::showError(nullptr, QStringLiteral("'' nie jest poprawną liczbą całkowitą."),
+                            QStringLiteral("Frakcik"), QStringLiteral("Licznik pierwszej liczby"));
+        QCOMPARE(widac, QStringLiteral("'' nie jest poprawną liczbą całkowitą."));
+        QCOMPARE(slychac, QStringLiteral("puste pole nie jest poprawną liczbą całkowitą."));
+        QCOMPARE(opis, QStringLiteral("Licznik pierwszej liczby"));
     }
 };
 

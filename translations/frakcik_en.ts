@@ -699,5 +699,9 @@ Write ./ before a file name that starts with -- (./--sheet.pdf).
         <source>Integer overflow</source>
         <translation>Whole number too large</translation>
     </message>
+    <message>
+        <source>empty field</source>
+        <translation>empty field</translation>
+    </message>
 </context>
 </TS>

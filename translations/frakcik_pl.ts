@@ -697,5 +697,9 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Integer overflow</source>
         <translation>Przepełnienie liczby całkowitej</translation>
     </message>
+    <message>
+        <source>empty field</source>
+        <translation>puste pole</translation>
+    </message>
 </context>
 </TS>

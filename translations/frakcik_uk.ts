@@ -699,5 +699,9 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Integer overflow</source>
         <translation>Число завелике</translation>
     </message>
+    <message>
+        <source>empty field</source>
+        <translation>порожнє поле</translation>
+    </message>
 </context>
 </TS>
