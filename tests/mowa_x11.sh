@@ -31,8 +31,10 @@ tab_in() {
 action "Tab to the first denominator, Backspace" tab_in
 # The 6 back, then to the numerator, its 8 replaced by a 0.
 numerator() {
+    local before
+    before=$(count)
     keys 6 shift+Tab
-    settled "$(count)" 2
+    settled "$before" 4
     keys BackSpace 0
 }
 action "Shift+Tab to the first numerator, 0 typed" numerator
