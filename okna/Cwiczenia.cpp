@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cwiczenia.h"
 
+#include "CwiczeniaMowa.h"
 #include "Dostepnosc.h"
 #include "Glowny.h"
 #include "GlownyObliczenia.h"
@@ -124,12 +125,12 @@ constexpr std::int32_t kCaloscDo = 999, kLicznikDo = 9999, kMianownikDo = 100;
 
 TKratka::TKratka(QWidget* parent, int numer, bool zCaloscia) : QWidget(parent) {
     setFixedSize(zCaloscia ? kKratkaZCaloscia : kKratka, kWysokoscKratki);
+    // The edits' names say what the step is (mowa::nazwijKratke).
+    Q_UNUSED(numer);
     if (zCaloscia)
-        m_calosc =
-            edycja(this, 24, t(QT_TRANSLATE_NOOP("Cwiczenia", "całości kroku %1")).arg(numer));
-    m_licznik = edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "licznik kroku %1")).arg(numer));
-    m_mianownik =
-        edycja(this, 36, t(QT_TRANSLATE_NOOP("Cwiczenia", "mianownik kroku %1")).arg(numer));
+        m_calosc = edycja(this, 24, QString());
+    m_licznik = edycja(this, 36, QString());
+    m_mianownik = edycja(this, 36, QString());
     m_kreska = new QWidget(this);
     m_kreska->setFixedSize(36, 1);
     m_kreska->setAutoFillBackground(true);
@@ -289,6 +290,7 @@ TCwiczenia::TCwiczenia(TGlowna* glowna, std::uint64_t ziarno)
     zbudujSkale();
     zbudujSzacunek();
     uloz();
+    m_mowa = new mowa::TMowaCwiczen(*this);
 
     polacz(m_nowe, &QAbstractButton::clicked, this, [this] { NoweClick(); });
     polacz(m_moj, &QAbstractButton::clicked, this, [this] { MojeClick(); });
@@ -438,6 +440,7 @@ void TCwiczenia::budujKratki() {
         auto* s = new TKratka(m_pasek, i + 1, cwiczenia::zCaloscia(k.krok[i]));
         if (k.krok[i] == Krok::SumaCalosci)
             s->samaCalosc();
+        mowa::nazwijKratke(*s, m_dzialanie, k.krok[i], i + 1, k.liczba);
         m_ukladKratek->addWidget(s);
         m_kratki.push_back(s);
         if (i + 1 < k.liczba)
@@ -472,6 +475,7 @@ Dzialanie TCwiczenia::kolejneDzialanie() {
 
 void TCwiczenia::ustawPoziom(int poziom) {
     const auto wybor = qScopeGuard([this] { pokazWybor(); });
+    m_mowa->prosbaPoziomu(poziom);
     zacznij(wylosuj(kolejneDzialanie(), std::clamp(poziom, 1, cwiczenia::kPoziomow)));
 }
 
@@ -528,24 +532,10 @@ void TCwiczenia::zacznij(Nowe nowe) {
     m_raport->clear();
     fokusNa(m_spr->przyjete());
     zadajSzacunek();
-    // A reader names the slot the focus went to; the task itself, drawn as
-    // fractions, it is told here. Not while the window opens: its title and
-    // the focused slot come first, and the task can be read on the screen.
-    if (isActiveWindow())
-        dostepnosc::Oglos(*m_raport,
-                          t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()) +
-                              zdanieObrazka(),
-                          dostepnosc::Rodzaj::Zadanie);
-}
-
-QString TCwiczenia::zdanieZadania() const {
-    const cwiczenia::Zadanie& zadanie = m_spr->zadanie();
-    const QString x = dostepnosc::Slownie(zadanie.x.c, zadanie.x.l, zadanie.x.m);
-    if (zadanie.dzialanie == Dzialanie::Skracanie)
-        return x;
-    const rachunek::Znak z = rachunek::znakDzialania(zadanie.dzialanie);
-    return x + u' ' + rachunek::tekst(z, rachunek::Styl::Mowa) + u' ' +
-           dostepnosc::Slownie(zadanie.y.c, zadanie.y.l, zadanie.y.m, z);
+    // A reader names the slot the focus (or the question about size) went
+    // to; the task, its level, the steps worked and the picture are told
+    // after it.
+    m_mowa->noweZadanie();
 }
 
 void TCwiczenia::odswiez() {
@@ -688,11 +678,16 @@ void TCwiczenia::PokazClick() {
 }
 
 void TCwiczenia::dalej() {
-    odswiez();
-    if (m_spr->gotowe())
-        koniec();
-    else
+    if (!m_spr->gotowe()) {
+        // The line first, then the next slot's name, which the focus brings
+        // (drawing the slot hides its edits, which moves the focus on).
+        oglos();
+        odswiez();
         fokusNa(m_spr->przyjete());
+        return;
+    }
+    odswiez();
+    koniec();
     oglos();
 }
 

@@ -30,6 +30,9 @@ class TObrazek;
 class TRamkaKratki;
 class TSzacunek;
 class TUlamek;
+namespace mowa {
+class TMowaCwiczen;
+}
 
 // One slot: a fraction's numerator and denominator edits (with a whole-part
 // edit where the step is a mixed number), or, once right, the fraction drawn.
@@ -97,12 +100,16 @@ public:
 
     cwiczenia::Dzialanie dzialanie() const { return m_dzialanie; }
     int poziom() const { return m_poziom; }
+    bool moje() const { return m_moje; } // the pupil's own exercise
     const cwiczenia::Sprawdzanie* sprawdzanie() const { return m_spr.get(); }
     const std::vector<TKratka*>& kratki() const { return m_kratki; }
     QLabel* komunikat() const { return m_komunikat; }
     QLabel* raport() const { return m_raport; }
     TObrazek* obrazek() const { return m_obrazek; }
     TSzacunek* szacunek() const { return m_szacunek; }
+    // The picture's sentence for a screen reader, after a space, when it is
+    // not the one last announced (a new task's: always); empty otherwise.
+    QString zdanieObrazka(bool zawsze = false);
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom) const;
     // Fading and the level offer per operation, level and method.
     const cwiczenia::Zanikanie& zanikanie(cwiczenia::Dzialanie d, int poziom,
@@ -156,8 +163,6 @@ private:
     void zbudujWyborMetody();
     void pokazMetode();
     cwiczenia::Zanikanie& zanikanieDla(cwiczenia::Dzialanie d, int poziom, cwiczenia::Metoda m);
-    // The task as one sentence: "1/3 plus 1/4".
-    QString zdanieZadania() const;
     void odswiez();
     // After a slot was taken or shown: the slots redrawn, the focus on the
     // next empty one or, at the end, the summary; the line announced.
@@ -171,8 +176,9 @@ private:
     void fokusNa(int k);
     void ustawKomunikat(const QString& tekst);
     // Has a screen reader say the message line, and the summary once the
-    // exercise is done: once per key or click, after the focus has moved,
-    // since a reader cuts off what it was saying for each new announcement.
+    // exercise is done: once per key or click. A right step's line comes
+    // before the focus moves on, so the pupil hears the verdict and then
+    // the next slot's name (Orca speaks them in the order they come).
     void oglos();
     void przetlumacz();
     // The picture of the exercise and the slot in hand's outline
@@ -182,9 +188,6 @@ private:
     void pokazObrazek();
     // The slot in hand: the one a check is meant for, while one is empty.
     int kratkaWRece() const;
-    // The picture's sentence for a screen reader, after a space, when it is
-    // not the one last announced; empty otherwise.
-    QString zdanieObrazka();
     // The window at any size (CwiczeniaSkala.cpp): the keys and the full
     // screen button, made once; the scale and the rows for the window's
     // size, after every resize and every new set of slots; the slots back
@@ -214,11 +217,11 @@ private:
     int m_poziom = 1;
     bool m_moje = false; // the pupil's own exercise, not a level's
     std::unique_ptr<cwiczenia::Sprawdzanie> m_spr;
-    std::vector<cwiczenia::Zanikanie> m_zanikanie; // per operation and level
+    std::vector<cwiczenia::Zanikanie> m_zanikanie;       // per operation and level
     std::vector<cwiczenia::Zanikanie> m_zanikanieOsobno; // worked apart: + and −, per level
     cwiczenia::Metoda m_metoda = cwiczenia::Metoda::NajpierwNiewlasciwe;
     cwiczenia::Kratki m_uklad{}; // the slots built
-    int m_bledna = -1; // the slot of the last wrong try, for "Pokaż krok"
+    int m_bledna = -1;           // the slot of the last wrong try, for "Pokaż krok"
 
     QComboBox* m_wyborDzialania;
     QComboBox* m_wyborPoziomu;
@@ -254,6 +257,7 @@ private:
     QCheckBox* m_szacuj = nullptr;
     int m_wynikSzacunku = 0;                // 1 right, -1 wrong, 0 not answered
     std::vector<bool> m_pierwszeNaPoziomie; // per operation and level
+    mowa::TMowaCwiczen* m_mowa = nullptr;   // what a reader is told
 };
 
 // Gives the main window its F2 key.

@@ -6,7 +6,7 @@
 
 #include "Cwiczenia.h"
 
-#include "Dostepnosc.h"
+#include "CwiczeniaMowa.h"
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/Edit.h"
@@ -81,14 +81,12 @@ void TCwiczenia::ustawMetode(Metoda m) {
     m_metoda = m;
     // The method stays as it was if the exercise cannot be formed.
     auto wstecz = qScopeGuard([this, byla] { m_metoda = byla; });
-    zacznij(wylosuj(m_dzialanie, m_poziom));
+    Nowe nowe = wylosuj(m_dzialanie, m_poziom);
+    // F4 changes nothing the focus is on: a reader is told the method before
+    // the new task, in the task's announcement.
+    m_mowa->przedZadaniem(m_wyborMetody->itemText(int(m)) + u'.');
+    zacznij(std::move(nowe));
     wstecz.dismiss();
-    // F4 changes nothing the focus is on: a reader is told the method with
-    // the new task, in one announcement that replaces the task's own.
-    if (isActiveWindow())
-        dostepnosc::Oglos(
-            *m_raport, m_wyborMetody->itemText(int(m)) + QStringLiteral(". ") +
-                           t(QT_TRANSLATE_NOOP("Cwiczenia", "Zadanie: %1.")).arg(zdanieZadania()));
 }
 
 void TCwiczenia::pokazMetode() {

@@ -29,9 +29,9 @@ void TCwiczenia::pokazObrazek() {
     m_ramka->ustaw(k >= 0 && k < int(m_kratki.size()) ? m_kratki[k] : nullptr);
 }
 
-QString TCwiczenia::zdanieObrazka() {
+QString TCwiczenia::zdanieObrazka(bool zawsze) {
     const QString z = cwiczenia::zdanieRysunku(m_obrazek->plan());
-    if (z.isEmpty() || z == m_ogloszoneZdanie)
+    if (z.isEmpty() || (!zawsze && z == m_ogloszoneZdanie))
         return {};
     m_ogloszoneZdanie = z;
     // After a line that ends without a full stop ("…, więc 18/2"), one.

@@ -2,6 +2,7 @@
 #include "Glowny.h"
 
 #include "Dostepnosc.h"
+#include "GlownyMowa.h"
 #include "GlownySchowek.h"
 #include "KonfiguracjaBudowy.h"
 #include "platform/Aplikacja.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -67,6 +69,7 @@ TGlowna::TGlowna(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TGlowna>()), m_czas(new QTimer(this)) {
     dostepnosc::ZainstalujRole();
+    mowa::ZainstalujFiltr();
     ui->setupUi(this);
     setFixedSize(489, 168);
     platform::keepFixedSize(*this);
@@ -182,6 +185,7 @@ TGlowna::TGlowna(QWidget* parent)
     // Only the page container has the focus at start: no edit holds the
     // caret until the pupil tabs or clicks into one.
     ui->Strony->setFocus(Qt::OtherFocusReason);
+    mowa::dolaczMowe(*this, *ui->Raport);
 
     FormCreate();
 }
@@ -360,11 +364,17 @@ void TGlowna::NoweClick() {
 void TGlowna::licz(int indeks) {
     m_liczona = indeks;
     rachunek::Obliczenie obliczenie;
-    if (Oblicz(m_strony.at(indeks), *this, &obliczenie)) {
+    mowa::poczatekObliczenia(true);
+    bool policzone = false;
+    {
+        const auto koniec = qScopeGuard([] { mowa::poczatekObliczenia(false); });
+        policzone = Oblicz(m_strony.at(indeks), *this, &obliczenie);
+    }
+    if (policzone) {
         // No control takes the focus after a calculation, so a reader is
         // told the whole worked calculation and the time it took.
-        dostepnosc::Oglos(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
-                                           QStringLiteral(". ") + ui->Raport->text());
+        mowa::oglosWynik(*ui->Raport, dostepnosc::ZdanieObliczen(obliczenie) +
+                                          QStringLiteral(". ") + ui->Raport->text());
         m_obliczenia.at(indeks) = std::move(obliczenie);
     }
 }
@@ -430,7 +440,11 @@ bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& klawisz) {
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
     if (TekstZera(edycja.text())) {
-        Komunikat(tr("Wpisz liczbę różną od zera !"), tr("Błąd"));
+        // A reader is told which edit the box is about.
+        QString opis = edycja.accessibleName();
+        if (!opis.isEmpty())
+            opis[0] = opis[0].toUpper();
+        platform::showError(this, tr("Wpisz liczbę różną od zera !"), tr("Błąd"), opis);
         edycja.selectAll();
     }
 }
@@ -438,14 +452,18 @@ void TGlowna::Skladnik1CExit(Edit& edycja) {
 // ---- clipboard ----
 
 void TGlowna::KopiujWynikClick() {
-    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony()) {
         QGuiApplication::clipboard()->setText(LiniaWyniku(obliczenie->kroki.back().wynik),
                                               QClipboard::Clipboard);
+        mowa::potwierdzKopie(*ui->Raport, false);
+    }
 }
 
 void TGlowna::KopiujObliczeniaClick() {
-    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony())
+    if (const rachunek::Obliczenie* obliczenie = obliczenieStrony()) {
         QGuiApplication::clipboard()->setText(LiniaObliczen(*obliczenie), QClipboard::Clipboard);
+        mowa::potwierdzKopie(*ui->Raport, true);
+    }
 }
 
 // ---- information page and help ----

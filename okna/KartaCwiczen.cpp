@@ -2,8 +2,10 @@
 #include "KartaCwiczen.h"
 
 #include "Cwiczenia.h"
+#include "Dostepnosc.h"
 #include "Glowny.h"
 #include "OknoKarty.h"
+#include "OknoKartyMowa.h"
 #include "platform/Aplikacja.h"
 #include "platform/SpeedButton.h"
 
@@ -47,8 +49,12 @@ void dolaczKarte(TCwiczenia& okno) {
     przycisk->show();
     TCwiczenia* o = &okno;
     QObject::connect(przycisk, &QAbstractButton::clicked, o, [o] {
-        platform::guarded(
-            [o] { zrobKarte(o, o->dzialanie(), o->poziom(), o->mieszane(), o->metoda()); });
+        platform::guarded([o] {
+            const QString plik =
+                zrobKarte(o, o->dzialanie(), o->poziom(), o->mieszane(), o->metoda());
+            if (!plik.isEmpty())
+                dostepnosc::Oglos(*o->raport(), zdanieZapisu(plik));
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OknoKarty.h"
 
+#include "OknoKartyMowa.h"
 #include "PdfKarty.h"
 #include "platform/Komunikaty.h"
 
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,12 +34,9 @@ PytanieONadpisanie& hakPytania() {
     return hak;
 }
 
-// Whether a read-only file may be replaced, asked as the save dialog asks
-// about a file that is there.
-bool zapytaj(QWidget* owner, const QString& plik) {
-    const QString tekst = QCoreApplication::translate(
-                              "KartaPracy", "Plik %1 jest tylko do odczytu. Zastąpić go mimo to?")
-                              .arg(plik);
+// Whether a file that is there may be replaced. Asked here, not by the save
+// dialog: Orca reads this box's question, and of Qt's own only its title.
+bool zapytaj(QWidget* owner, const QString& tekst) {
     if (hakPytania())
         return hakPytania()(owner, tekst);
     QMessageBox pytanie(QMessageBox::Question,
@@ -141,6 +140,7 @@ OknoKarty::OknoKarty(QWidget* parent, std::optional<cwiczenia::Dzialanie> dziala
     forma->addRow(przyciski);
     connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    mowWartosci(*this, {m_dzialanie, m_papier});
 }
 
 Wybor OknoKarty::wybor() const {
@@ -198,13 +198,22 @@ QString zrobKarte(QWidget* owner, std::optional<cwiczenia::Dzialanie> dzialanie,
         hakPliku() ? hakPliku()(owner, propozycja)
                    : QFileDialog::getSaveFileName(
                          owner, QCoreApplication::translate("KartaPracy", "Zapisz kartę pracy"),
-                         propozycja, QCoreApplication::translate("KartaPracy", "PDF (*.pdf)"));
+                         propozycja, QCoreApplication::translate("KartaPracy", "PDF (*.pdf)"),
+                         nullptr, QFileDialog::DontConfirmOverwrite);
     if (plik.isEmpty())
         return {};
     const QString nazwa = QDir::toNativeSeparators(plik);
+    // A read-only one gets its own question below.
+    if (QFileInfo(plik).isFile() && sprawdzCel(plik, TylkoDoOdczytu::Odmow) == Zapis::Zapisany &&
+        !zapytaj(
+            owner,
+            QCoreApplication::translate("KartaPracy", "Plik %1 już jest. Zastąpić go?").arg(nazwa)))
+        return {};
     Zapis z = zapisz(plik, w);
     if (z == Zapis::TylkoDoOdczytu) {
-        if (!zapytaj(owner, nazwa))
+        if (!zapytaj(owner, QCoreApplication::translate(
+                                "KartaPracy", "Plik %1 jest tylko do odczytu. Zastąpić go mimo to?")
+                                .arg(nazwa)))
             return {};
         z = zapisz(plik, w, nullptr, TylkoDoOdczytu::Nadpisz);
     }

@@ -3,6 +3,8 @@
 
 #include "StalyRozmiar.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <cstdio>
 #include <utility>
@@ -15,10 +17,11 @@ MessageBoxHook& hook() {
 }
 } // namespace
 
-void showError(QWidget* owner, const QString& text, const QString& caption) {
+void showError(QWidget* owner, const QString& text, const QString& caption,
+               const QString& description) {
     try {
         if (hook()) {
-            hook()(MessageBoxRequest{owner, text, caption});
+            hook()(MessageBoxRequest{owner, text, caption, description});
             return;
         }
         QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner);
@@ -27,6 +30,11 @@ void showError(QWidget* owner, const QString& text, const QString& caption) {
         // ever, /dev/zero eats the memory) and offer <a> links to the opener.
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
+        box.setAccessibleDescription(description);
+        if (text.startsWith(QLatin1String("'' ")))
+            if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                label->setAccessibleName(QCoreApplication::translate("platform", "empty field") +
+                                         text.mid(2));
         keepFixedSize(box);
         box.exec();
     } catch (...) {

@@ -32,7 +32,7 @@ says() { awk -F'\t' -v t="$1" '($2 == "label" || $2 == "static" || $2 == "status
     found = 1 } END { exit !found }' "$work/tree"; }
 # Whether slot $1's edits are showing (empty for the pupil to fill: 0), or
 # gone, the slot taken and drawn as a fraction (1).
-slot_taken() { awk -F'\t' -v n="licznik kroku $1" -v taken="$2" '$2 == "text" && $3 == n {
+slot_taken() { awk -F'\t' -v n="licznik .*, krok $1 z [0-9]+$" -v taken="$2" '$2 == "text" && $3 ~ n {
     found = 1; showing = $4 } END { exit !(found && showing == !taken) }' "$work/tree"; }
 
 keys F2
@@ -50,7 +50,7 @@ xdotool windowfocus --sync "$cw"
 # the edits, Return to check.
 keys ctrl+m
 eventually slot_taken 1 0
-check "Moje zadanie empties every slot" $? "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
+check "Moje zadanie empties every slot" $? "$(cut -f2-4 "$work/tree" | grep 'krok ' | head -20)"
 slot() {
     local first=1 part
     for part in "$@"; do
@@ -67,7 +67,7 @@ right_slot() {
     shift
     slot "$@"
     eventually slot_taken "$k" 1 ||
-        check "slot $k is taken" 1 "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
+        check "slot $k is taken" 1 "$(cut -f2-4 "$work/tree" | grep 'krok ' | head -20)"
 }
 right_slot 1 200 16
 eventually says "Dobrze!"
@@ -82,7 +82,7 @@ keys F3
 eventually says "6·2 + 6 = 18, więc 18/2"
 check "F3 shows the step with its why" $? "$(cut -f2,3,6 "$work/tree" | head -40)"
 eventually slot_taken 2 1
-check "and takes its slot" $? "$(cut -f2-4 "$work/tree" | grep 'kroku' | head -20)"
+check "and takes its slot" $? "$(cut -f2-4 "$work/tree" | grep 'krok ' | head -20)"
 right_slot 3 200 16
 right_slot 4 144 16
 right_slot 5 344 16
@@ -96,7 +96,7 @@ check "the exercise ends with its summary line" $? "$(cut -f1-3,6 "$work/tree" |
 keys Return
 next_exercise() {
     ! says "Kroki: 7, za pierwszym razem: 6, podpowiedzi: 1, pokazane: 1." &&
-        awk -F'\t' '$2 == "text" && $3 == "licznik kroku 7" && $4 == 1 { slot = 1 }
+        awk -F'\t' '$2 == "text" && $3 == "licznik wyniku, krok 7 z 7" && $4 == 1 { slot = 1 }
             $2 == "list" && $4 == 1 { list = 1 } END { exit !(slot && !list) }' "$work/tree"
 }
 eventually next_exercise

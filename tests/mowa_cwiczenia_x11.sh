@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says while a pupil works one exercise of the practice window by
 # keyboard: F2 opens it, Ctrl+M takes the main window's numbers as the task,
-# then a right slot, a wrong one whose mistake is named, "Pokaż krok" (F3:
-# a question, then the step) and the rest of the chain up to the summary line. The lines Orca speaks are
+# then a right slot, a wrong one whose mistake is named, the task and the
+# worked steps again (F5, Shift+F5), "Pokaż krok" (F3: a question, then the
+# step), the rest of the chain up to the summary line, the level changed, and
+# a worksheet made. The lines Orca speaks are
 # compared, action by action, with tests/mowa_cwiczenia_LANG.txt (pl or en).
 #   tests/mowa_cwiczenia_x11.sh build/frakcik pl
 set -uo pipefail
@@ -37,6 +39,10 @@ action "Ctrl+M takes the main window's numbers" keys ctrl+m
 action "a right slot" slot 200 16
 # The second improper fraction, with the whole part added to the numerator.
 action "a wrong slot names the mistake" slot 12 2
+# From inside the slot: the task with the last line and the step in hand,
+# then the steps worked so far.
+action "F5 repeats the task and the line" keys F5
+action "Shift+F5 reads the worked steps" keys shift+F5
 # "Pokaż krok" asks a question first, then shows the step.
 action "F3 asks about the step" keys F3
 action "F3 shows the step" keys F3
@@ -50,5 +56,43 @@ done
 action "the last slot and the summary" slot 21 1 2
 # The focus waits on the operation box; Return there starts the next exercise.
 action "Return starts the next exercise" keys Return
+# The level: below the lowest, then one up.
+action "Ctrl+Down at the lowest level" keys ctrl+Down
+action "Ctrl+Up: the next level" keys ctrl+Up
+
+# A worksheet: the dialog's lists say their values; Return saves it through
+# the save dialog (its own speech not compared), the sheet's name and folder
+# are told; saved again under the same name, the question is read.
+mkdir -p "$HOME/Documents"
+action "Ctrl+P opens the worksheet dialog" keys ctrl+p
+action "Down picks the next operation" keys Down
+action "Tab to the paper list" tabs 4
+# The paper the locale uses first (A4 in Poland, Letter in the US), then the
+# other one.
+other_paper=Down
+[ "$language" = en ] && other_paper=Up
+action "an arrow picks the other paper" keys $other_paper
+# The save dialog with the sheet's file name typed, what is said not compared.
+save_dialog() {
+    local before
+    before=$(count)
+    keys Return
+    settled "$before" 4
+    before=$(count)
+    xdotool type --delay 100 karta.pdf
+    settled "$before" 9
+}
+save_dialog
+action "the sheet saved is told" keys Return
+# Without a window manager the focus goes back by hand.
+before=$(count)
+xdotool windowfocus --sync "$cw"
+settled "$before" 1
+before=$(count)
+keys ctrl+p
+settled "$before" 3
+save_dialog
+action "saved again: the question is read" keys Return
+action "Return: not replaced" keys Return
 
 orca_finish

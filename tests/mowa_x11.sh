@@ -18,13 +18,28 @@ action "start" start_program
 action "screen review" xdotool key --delay 100 KP_Add KP_Add
 action "Tab through the six edits" tabs 7
 action "Return calculates" keys Return
+# With the result shown, a digit goes nowhere: the way back is told once.
+action "a digit with the result shown" keys 5
+action "another digit: nothing more" keys 5
+action "F5 repeats the result" keys F5
+action "Ctrl+Shift+W copies the result" keys ctrl+shift+w
 action "Ctrl+2 shows the subtraction page" keys ctrl+2
-# Into the first numerator of the subtraction page, its 8 replaced by a 0.
+# Into the first denominator of the subtraction page: Backspace deletes its
+# 6, which is what is said.
 tab_in() {
-    tabs 3
+    tabs 4
+    keys BackSpace
+}
+action "Tab to the first denominator, Backspace" tab_in
+# The 6 back, then to the numerator, its 8 replaced by a 0.
+numerator() {
+    local before
+    before=$(count)
+    keys 6 shift+Tab
+    settled "$before" 4
     keys BackSpace 0
 }
-action "Tab to the first numerator, 0 typed" tab_in
+action "Shift+Tab to the first numerator, 0 typed" numerator
 action "Return: the zero warning" keys Return
 action "Return closes the warning" keys Return
 

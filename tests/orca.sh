@@ -166,14 +166,19 @@ lines() { if [ -z "$1" ]; then echo 0; else wc -l <<<"$1"; fi; }
 # An expected line as a pattern for the whole line: "{ms}" stands for the
 # milliseconds of the status line, "{ułamek}" for any fraction as it is
 # said ("jedna trzecia", "two and one half", "43 przez 200"), as a generated
-# exercise has them, "{obrazek}" for the sentence of a generated exercise's
-# picture.
+# exercise has them, "{ułamki}" for a list of them ("jedna trzecia, jedna
+# czwarta, jeden"), "{obrazek}" for the sentence of a generated exercise's
+# picture, "{liczba}" for a number and "{folder}" for a folder's path.
 pattern() {
     local p
     p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
     p=${p//'\{ms\}'/'(< 1|[0-9]+)'}
-    p=${p//'\{ułamek\}'/"([a-z0-9' -]|ą|ć|ę|ł|ń|ó|ś|ź|ż)+"}
+    local u="([a-z0-9' -]|ą|ć|ę|ł|ń|ó|ś|ź|ż)+"
+    p=${p//'\{ułamek\}'/"$u"}
+    p=${p//'\{ułamki\}'/"$u(, $u)*"}
     p=${p//'\{obrazek\}'/'[^:]+: .+\.'}
+    p=${p//'\{liczba\}'/'[0-9]+'}
+    p=${p//'\{folder\}'/'/.+'}
     printf '^%s$' "$p"
 }
 matches() {

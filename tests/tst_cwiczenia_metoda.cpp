@@ -114,10 +114,13 @@ private slots:
         Ogloszenia heard;
         c.klawisz(Qt::Key_F4);
         const cwiczenia::Zadanie& z = o->sprawdzanie()->zadanie();
-        QCOMPARE(heard.take().last(),
-                 QStringLiteral("Całości i ułamki osobno. Zadanie: %1 plus %2.")
-                     .arg(dostepnosc::Slownie(z.x.c, z.x.l, z.x.m),
-                          dostepnosc::Slownie(z.y.c, z.y.l, z.y.m)));
+        // The method before the task's sentence, in one announcement.
+        const QString ogloszenie = heard.take().last();
+        QVERIFY2(ogloszenie.startsWith(
+                     QStringLiteral("Całości i ułamki osobno. Zadanie: %1 plus %2. Poziom 4. ")
+                         .arg(dostepnosc::Slownie(z.x.c, z.x.l, z.x.m),
+                              dostepnosc::Slownie(z.y.c, z.y.l, z.y.m))),
+                 qPrintable(ogloszenie));
         QCOMPARE(o->metoda(), Metoda::CalosciOsobno);
         QCOMPARE(c.metoda()->currentText(), QStringLiteral("Całości i ułamki osobno"));
         QCOMPARE(o->sprawdzanie()->zadanie().metoda, Metoda::CalosciOsobno);

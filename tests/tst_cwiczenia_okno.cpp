@@ -349,9 +349,13 @@ private slots:
         const auto slowami = [](const cwiczenia::Liczba& x) {
             return rachunek::slownie::ulamek(x.c, x.l, x.m, rachunek::slownie::Jezyk::Polski);
         };
-        QCOMPARE(heard.take(), QStringList{QStringLiteral("Zadanie: %1 plus %2. %3")
-                                               .arg(slowami(nowe.x), slowami(nowe.y),
-                                                    ::dostepnosc::Mowiony(obrazekMowi(o)))});
+        const QStringList zdanie = heard.take();
+        QCOMPARE(zdanie.size(), 1);
+        QVERIFY2(zdanie[0].startsWith(QStringLiteral("Zadanie: %1 plus %2. Poziom 1. Gotowe: ")
+                                          .arg(slowami(nowe.x), slowami(nowe.y))),
+                 qPrintable(zdanie[0]));
+        QVERIFY2(zdanie[0].endsWith(u' ' + ::dostepnosc::Mowiony(obrazekMowi(o))),
+                 qPrintable(zdanie[0]));
     }
 
     // A bad entry gets its line; every entry typed stays.
@@ -622,17 +626,23 @@ private slots:
         QTest::addColumn<int>("strona");
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QString>("zdanie");
+        // The pupil's own has no level and nothing worked yet.
+        const QString krok = QStringLiteral(" Twój krok: licznik pierwszej liczby jako ułamka "
+                                            "niewłaściwego.");
         QTest::newRow("addition") << 0 << QStringList{"12", "8", "16", "6", "6", "2"}
                                   << "Zadanie: dwanaście i osiem szesnastych plus sześć i sześć "
-                                     "drugich.";
+                                     "drugich." +
+                                         krok;
         QTest::newRow("subtraction") << 1 << QStringList{"2", "1", "2", "0", "1", "3"}
-                                     << "Zadanie: dwa i jedna druga minus jedna trzecia.";
-        QTest::newRow("multiplication") << 2 << QStringList{"0", "2", "3", "1", "1", "4"}
-                                        << "Zadanie: dwie trzecie razy jeden i jedna czwarta.";
+                                     << "Zadanie: dwa i jedna druga minus jedna trzecia." + krok;
+        QTest::newRow("multiplication")
+            << 2 << QStringList{"0", "2", "3", "1", "1", "4"}
+            << "Zadanie: dwie trzecie razy jeden i jedna czwarta." + krok;
         QTest::newRow("division") << 3 << QStringList{"0", "3", "4", "0", "1", "2"}
-                                  << "Zadanie: trzy czwarte podzielić przez jedną drugą.";
+                                  << "Zadanie: trzy czwarte podzielić przez jedną drugą." + krok;
         QTest::newRow("reduction")
-            << 4 << QStringList{"", "12", "16"} << "Zadanie: dwanaście szesnastych.";
+            << 4 << QStringList{"", "12", "16"}
+            << "Zadanie: dwanaście szesnastych. Twój krok: licznik wyniku po skróceniu.";
     }
     void zadanieOgloszone() {
         QFETCH(int, strona);
@@ -643,6 +653,7 @@ private slots:
         c.strona(strona, teksty);
         TCwiczenia* o = c.f2();
         QVERIFY(wKratce(o));
+        QCoreApplication::processEvents(); // the first task's announcement
         Ogloszenia heard;
         klawisz(Qt::CTRL | Qt::Key_M);
         QCOMPARE(heard.take(), QStringList{zdanie + u' ' + ::dostepnosc::Mowiony(obrazekMowi(o))});
@@ -819,7 +830,8 @@ private slots:
             QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
                      qPrintable(w->metaObject()->className()));
         }
-        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(), QStringLiteral("licznik kroku 1"));
+        QCOMPARE(o->kratki()[0]->licznik()->accessibleName(),
+                 QStringLiteral("licznik pierwszej liczby jako ułamka niewłaściwego, krok 1 z 7"));
         QCOMPARE(o->findChild<QComboBox*>(QStringLiteral("Poziom"))->accessibleName(),
                  QStringLiteral("poziom"));
         // The worked slots are read as the fractions they show.

@@ -1649,13 +1649,17 @@ private slots:
                                          << "old 444";
         QTest::newRow("read-only, replaced") << "read-only" << 1 << ""
                                              << "sheet 444";
+        QTest::newRow("there, kept") << "writable" << 0 << ""
+                                     << "old 640";
+        QTest::newRow("there, replaced") << "writable" << 1 << ""
+                                         << "sheet 640";
         QTest::newRow("FIFO") << "FIFO" << -1 << "@ nie jest zwykłym plikiem."
                               << "FIFO";
-        QTest::newRow("cut short") << "cut short" << -1 << "Nie można zapisać pliku @."
+        QTest::newRow("cut short") << "cut short" << 1 << "Nie można zapisać pliku @."
                                    << "old 640";
     }
-    // The dialog asks before a read-only file is replaced, and a sheet it
-    // could not write, cut short or refused, gets the box naming the file.
+    // The dialog asks before a file that is there is replaced, and a sheet
+    // it could not write, cut short or refused, gets the box naming the file.
     void dialogAsksOrTells() {
         QFETCH(QString, rodzaj);
         QFETCH(int, odpowiedz);
@@ -1694,10 +1698,10 @@ private slots:
         platform::setMessageBoxHook(hak);
         karty::ustawWyborPliku({});
         karty::ustawPytanieONadpisanie({});
-        QCOMPARE(pytania, odpowiedz < 0 ? QStringList{}
-                                        : QStringList{"Plik " + plik +
-                                                      " jest tylko do odczytu. Zastąpić go mimo "
-                                                      "to?"});
+        const QString pytanie = rodzaj == QLatin1String("read-only")
+                                    ? " jest tylko do odczytu. Zastąpić go mimo to?"
+                                    : " już jest. Zastąpić go?";
+        QCOMPARE(pytania, odpowiedz < 0 ? QStringList{} : QStringList{"Plik " + plik + pytanie});
         pudlo.replace(u'@', plik);
         QCOMPARE(pudla, pudlo.isEmpty() ? QStringList{} : QStringList{"Błąd|" + pudlo});
         QCOMPARE(wynik, potem.startsWith(QLatin1String("sheet")) ? plik : QString());

@@ -236,18 +236,6 @@
         <translation>Too big to practise: wholes up to 999, numerators up to 9999, denominators up to 100.</translation>
     </message>
     <message>
-        <source>całości kroku %1</source>
-        <translation>wholes of step %1</translation>
-    </message>
-    <message>
-        <source>licznik kroku %1</source>
-        <translation>numerator of step %1</translation>
-    </message>
-    <message>
-        <source>mianownik kroku %1</source>
-        <translation>denominator of step %1</translation>
-    </message>
-    <message>
         <source>Zadanie: %1.</source>
         <translation>Task: %1.</translation>
     </message>
@@ -547,6 +535,114 @@
         <source>Nie tym razem.</source>
         <translation>Not this time.</translation>
     </message>
+    <message>
+        <source>pierwszej liczby jako ułamka niewłaściwego</source>
+        <translation>the first number as an improper fraction</translation>
+    </message>
+    <message>
+        <source>drugiej liczby jako ułamka niewłaściwego</source>
+        <translation>the second number as an improper fraction</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby przy wspólnym mianowniku</source>
+        <translation>the first number over the common denominator</translation>
+    </message>
+    <message>
+        <source>drugiej liczby przy wspólnym mianowniku</source>
+        <translation>the second number over the common denominator</translation>
+    </message>
+    <message>
+        <source>różnicy</source>
+        <translation>the difference</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>the sum</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po skróceniu</source>
+        <translation>the first number after cancelling</translation>
+    </message>
+    <message>
+        <source>drugiej liczby po skróceniu</source>
+        <translation>the second number after cancelling</translation>
+    </message>
+    <message>
+        <source>odwróconej drugiej liczby</source>
+        <translation>the second number turned over</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>the product</translation>
+    </message>
+    <message>
+        <source>wyniku po skróceniu</source>
+        <translation>the result after reducing</translation>
+    </message>
+    <message>
+        <source>sumy po przeniesieniu całości</source>
+        <translation>the sum with the whole carried</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po pożyczeniu całości</source>
+        <translation>the first number with a whole borrowed</translation>
+    </message>
+    <message>
+        <source>różnicy całości i ułamków</source>
+        <translation>the difference of the wholes and the fractions</translation>
+    </message>
+    <message>
+        <source>suma całości</source>
+        <translation>sum of the wholes</translation>
+    </message>
+    <message>
+        <source>wyniku</source>
+        <translation>the result</translation>
+    </message>
+    <message>
+        <source>mianownik wspólny</source>
+        <translation>common denominator</translation>
+    </message>
+    <message>
+        <source>całości %1</source>
+        <translation>whole part of %1</translation>
+    </message>
+    <message>
+        <source>licznik %1</source>
+        <translation>numerator of %1</translation>
+    </message>
+    <message>
+        <source>mianownik %1</source>
+        <translation>denominator of %1</translation>
+    </message>
+    <message>
+        <source>%1, krok %2 z %3</source>
+        <translation>%1, step %2 of %3</translation>
+    </message>
+    <message>
+        <source>Nic jeszcze nie jest gotowe.</source>
+        <translation>Nothing is done yet.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1.</source>
+        <translation>Level %1.</translation>
+    </message>
+    <message>
+        <source>Twój krok: %1.</source>
+        <translation>Your step: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najwyższy.</source>
+        <translation>Level %1 is the highest.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najniższy.</source>
+        <translation>Level %1 is the lowest.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -842,6 +938,14 @@ without opening a window.
 Write ./ before a file name that starts with -- (./--sheet.pdf).
 </translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>The file %1 is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Saved the worksheet %1 in the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>
@@ -969,6 +1073,18 @@ Write ./ before a file name that starts with -- (./--sheet.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Cannot open the file %1!</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Press Escape to type new numbers.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Copied the calculation.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Copied the result.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -987,6 +1103,10 @@ Write ./ before a file name that starts with -- (./--sheet.pdf).
     <message>
         <source>Integer overflow</source>
         <translation>Whole number too large</translation>
+    </message>
+    <message>
+        <source>empty field</source>
+        <translation>empty field</translation>
     </message>
 </context>
 </TS>

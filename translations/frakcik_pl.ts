@@ -236,18 +236,6 @@
         <translation>Za duże na ćwiczenie: całości do 999, liczniki do 9999, mianowniki do 100.</translation>
     </message>
     <message>
-        <source>całości kroku %1</source>
-        <translation>całości kroku %1</translation>
-    </message>
-    <message>
-        <source>licznik kroku %1</source>
-        <translation>licznik kroku %1</translation>
-    </message>
-    <message>
-        <source>mianownik kroku %1</source>
-        <translation>mianownik kroku %1</translation>
-    </message>
-    <message>
         <source>Zadanie: %1.</source>
         <translation>Zadanie: %1.</translation>
     </message>
@@ -547,6 +535,114 @@
         <source>Nie tym razem.</source>
         <translation>Nie tym razem.</translation>
     </message>
+    <message>
+        <source>pierwszej liczby jako ułamka niewłaściwego</source>
+        <translation>pierwszej liczby jako ułamka niewłaściwego</translation>
+    </message>
+    <message>
+        <source>drugiej liczby jako ułamka niewłaściwego</source>
+        <translation>drugiej liczby jako ułamka niewłaściwego</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby przy wspólnym mianowniku</source>
+        <translation>pierwszej liczby przy wspólnym mianowniku</translation>
+    </message>
+    <message>
+        <source>drugiej liczby przy wspólnym mianowniku</source>
+        <translation>drugiej liczby przy wspólnym mianowniku</translation>
+    </message>
+    <message>
+        <source>różnicy</source>
+        <translation>różnicy</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>sumy</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po skróceniu</source>
+        <translation>pierwszej liczby po skróceniu</translation>
+    </message>
+    <message>
+        <source>drugiej liczby po skróceniu</source>
+        <translation>drugiej liczby po skróceniu</translation>
+    </message>
+    <message>
+        <source>odwróconej drugiej liczby</source>
+        <translation>odwróconej drugiej liczby</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>iloczynu</translation>
+    </message>
+    <message>
+        <source>wyniku po skróceniu</source>
+        <translation>wyniku po skróceniu</translation>
+    </message>
+    <message>
+        <source>sumy po przeniesieniu całości</source>
+        <translation>sumy po przeniesieniu całości</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po pożyczeniu całości</source>
+        <translation>pierwszej liczby po pożyczeniu całości</translation>
+    </message>
+    <message>
+        <source>różnicy całości i ułamków</source>
+        <translation>różnicy całości i ułamków</translation>
+    </message>
+    <message>
+        <source>suma całości</source>
+        <translation>suma całości</translation>
+    </message>
+    <message>
+        <source>wyniku</source>
+        <translation>wyniku</translation>
+    </message>
+    <message>
+        <source>mianownik wspólny</source>
+        <translation>mianownik wspólny</translation>
+    </message>
+    <message>
+        <source>całości %1</source>
+        <translation>całości %1</translation>
+    </message>
+    <message>
+        <source>licznik %1</source>
+        <translation>licznik %1</translation>
+    </message>
+    <message>
+        <source>mianownik %1</source>
+        <translation>mianownik %1</translation>
+    </message>
+    <message>
+        <source>%1, krok %2 z %3</source>
+        <translation>%1, krok %2 z %3</translation>
+    </message>
+    <message>
+        <source>Nic jeszcze nie jest gotowe.</source>
+        <translation>Nic jeszcze nie jest gotowe.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1.</source>
+        <translation>Gotowe: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1.</source>
+        <translation>Poziom %1.</translation>
+    </message>
+    <message>
+        <source>Twój krok: %1.</source>
+        <translation>Twój krok: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najwyższy.</source>
+        <translation>Poziom %1 jest najwyższy.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najniższy.</source>
+        <translation>Poziom %1 jest najniższy.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -841,6 +937,14 @@ bez otwierania okna.
 Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
 </translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>Plik %1 już jest. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Zapisano kartę pracy %1 w folderze %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>
@@ -968,6 +1072,18 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Nie można otworzyć pliku %1 !</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Naciśnij Escape, aby wpisać nowe liczby.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Skopiowano obliczenia.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Skopiowano wynik.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -986,6 +1102,10 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
     <message>
         <source>Integer overflow</source>
         <translation>Przepełnienie liczby całkowitej</translation>
+    </message>
+    <message>
+        <source>empty field</source>
+        <translation>puste pole</translation>
     </message>
 </context>
 </TS>

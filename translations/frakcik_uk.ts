@@ -236,18 +236,6 @@
         <translation>Завелике для вправи: цілі до 999, чисельники до 9999, знаменники до 100.</translation>
     </message>
     <message>
-        <source>całości kroku %1</source>
-        <translation>цілі кроку %1</translation>
-    </message>
-    <message>
-        <source>licznik kroku %1</source>
-        <translation>чисельник кроку %1</translation>
-    </message>
-    <message>
-        <source>mianownik kroku %1</source>
-        <translation>знаменник кроку %1</translation>
-    </message>
-    <message>
         <source>Zadanie: %1.</source>
         <translation>Завдання: %1.</translation>
     </message>
@@ -547,6 +535,114 @@
         <source>Nie tym razem.</source>
         <translation>Не цього разу.</translation>
     </message>
+    <message>
+        <source>pierwszej liczby jako ułamka niewłaściwego</source>
+        <translation>першого числа як неправильного дробу</translation>
+    </message>
+    <message>
+        <source>drugiej liczby jako ułamka niewłaściwego</source>
+        <translation>другого числа як неправильного дробу</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby przy wspólnym mianowniku</source>
+        <translation>першого числа зі спільним знаменником</translation>
+    </message>
+    <message>
+        <source>drugiej liczby przy wspólnym mianowniku</source>
+        <translation>другого числа зі спільним знаменником</translation>
+    </message>
+    <message>
+        <source>różnicy</source>
+        <translation>різниці</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>суми</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po skróceniu</source>
+        <translation>першого числа після скорочення</translation>
+    </message>
+    <message>
+        <source>drugiej liczby po skróceniu</source>
+        <translation>другого числа після скорочення</translation>
+    </message>
+    <message>
+        <source>odwróconej drugiej liczby</source>
+        <translation>оберненого другого числа</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>добутку</translation>
+    </message>
+    <message>
+        <source>wyniku po skróceniu</source>
+        <translation>результату після скорочення</translation>
+    </message>
+    <message>
+        <source>sumy po przeniesieniu całości</source>
+        <translation>суми після перенесення цілої</translation>
+    </message>
+    <message>
+        <source>pierwszej liczby po pożyczeniu całości</source>
+        <translation>першого числа після позичання цілої</translation>
+    </message>
+    <message>
+        <source>różnicy całości i ułamków</source>
+        <translation>різниці цілих і дробів</translation>
+    </message>
+    <message>
+        <source>suma całości</source>
+        <translation>сума цілих</translation>
+    </message>
+    <message>
+        <source>wyniku</source>
+        <translation>результату</translation>
+    </message>
+    <message>
+        <source>mianownik wspólny</source>
+        <translation>спільний знаменник</translation>
+    </message>
+    <message>
+        <source>całości %1</source>
+        <translation>ціла частина %1</translation>
+    </message>
+    <message>
+        <source>licznik %1</source>
+        <translation>чисельник %1</translation>
+    </message>
+    <message>
+        <source>mianownik %1</source>
+        <translation>знаменник %1</translation>
+    </message>
+    <message>
+        <source>%1, krok %2 z %3</source>
+        <translation>%1, крок %2 з %3</translation>
+    </message>
+    <message>
+        <source>Nic jeszcze nie jest gotowe.</source>
+        <translation>Ще нічого не готово.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1.</source>
+        <translation>Готово: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1.</source>
+        <translation>Рівень %1.</translation>
+    </message>
+    <message>
+        <source>Twój krok: %1.</source>
+        <translation>Твій крок: %1.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najwyższy.</source>
+        <translation>Рівень %1 — найвищий.</translation>
+    </message>
+    <message>
+        <source>Poziom %1 jest najniższy.</source>
+        <translation>Рівень %1 — найнижчий.</translation>
+    </message>
 </context>
 <context>
     <name>Dostepnosc</name>
@@ -842,6 +938,14 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
 Перед назвою файлу, що починається з --, напишіть ./ (./--аркуш.pdf).
 </translation>
     </message>
+    <message>
+        <source>Plik %1 już jest. Zastąpić go?</source>
+        <translation>Файл %1 уже є. Замінити його?</translation>
+    </message>
+    <message>
+        <source>Zapisano kartę pracy %1 w folderze %2.</source>
+        <translation>Картку збережено: %1, у теці %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGlowna</name>
@@ -969,6 +1073,18 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
         <source>Nie można otworzyć pliku %1 !</source>
         <translation>Не вдалося відкрити файл %1!</translation>
     </message>
+    <message>
+        <source>Naciśnij Escape, aby wpisać nowe liczby.</source>
+        <translation>Натисни Escape, щоб ввести нові числа.</translation>
+    </message>
+    <message>
+        <source>Skopiowano obliczenia.</source>
+        <translation>Обчислення скопійовано.</translation>
+    </message>
+    <message>
+        <source>Skopiowano wynik.</source>
+        <translation>Результат скопійовано.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -987,6 +1103,10 @@ Nazwę pliku zaczynającą się od -- poprzedź ./ (./--karta.pdf).
     <message>
         <source>Integer overflow</source>
         <translation>Число завелике</translation>
+    </message>
+    <message>
+        <source>empty field</source>
+        <translation>порожнє поле</translation>
     </message>
 </context>
 </TS>
