@@ -680,7 +680,9 @@ void TCwiczenia::PokazClick() {
 void TCwiczenia::dalej() {
     if (!m_spr->gotowe()) {
         // The line first, then the next slot's name, which the focus brings
-        // (drawing the slot hides its edits, which moves the focus on).
+        // (drawing the slot hides its edits, which moves the focus on); the
+        // picture as it is now with the line.
+        pokazObrazek();
         oglos();
         odswiez();
         fokusNa(m_spr->przyjete());

@@ -211,7 +211,7 @@ private slots:
         o->SprawdzClick();
         QCOMPARE(heard.take(), (QStringList{"focus: mianownik pierwszej liczby jako ułamka "
                                             "niewłaściwego, krok 1 z 7",
-                                            "Dobrze!",
+                                            "Dobrze!" + obrazek(o),
                                             "focus: licznik drugiej liczby jako ułamka "
                                             "niewłaściwego, krok 2 z 7"}));
         // A wrong one: the focus stays, in the denominator.
