@@ -79,6 +79,8 @@ save_dialog() {
     keys Return
     settled "$before" 4
     before=$(count)
+    # Wine's own save dialog leaves its proposed name unselected.
+    [ "$hearer" = "UI Automation" ] && xdotool key --delay 100 End shift+Home
     xdotool type --delay 100 karta.pdf
     settled "$before" 9
 }

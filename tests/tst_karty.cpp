@@ -1863,8 +1863,10 @@ private slots:
         QVERIFY(zapisany.open(QIODevice::ReadOnly));
         QCOMPARE(zapisany.readAll(), karty::pdf(w)); // byte for byte
         zapisany.close();
-        // Mixed kinds, the box's last choice.
+        // Mixed kinds, the box's last choice, over the sheet just written.
         wypelnij(cwiczenia::kDzialan + 1, 4, 10, 1234, 0, true);
+        karty::ustawPytanieONadpisanie([](QWidget*, const QString&) { return true; });
+        const auto bezPytania = qScopeGuard([] { karty::ustawPytanieONadpisanie({}); });
         QCOMPARE(karty::zrobKarte(nullptr, Dzialanie::Dodawanie, 1), plik);
         w.mieszane = true;
         w.rodzaj = karty::Rodzaj::Kroki;
