@@ -80,7 +80,7 @@ save_dialog() {
     settled "$before" 4
     before=$(count)
     # Wine's own save dialog leaves its proposed name unselected.
-    [ "$hearer" = "UI Automation" ] && xdotool key --delay 100 End shift+Home
+    [ "${hearer:-}" = "UI Automation" ] && xdotool key --delay 100 End shift+Home
     xdotool type --delay 100 karta.pdf
     settled "$before" 9
 }
