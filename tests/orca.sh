@@ -168,7 +168,7 @@ lines() { if [ -z "$1" ]; then echo 0; else wc -l <<<"$1"; fi; }
 # said ("jedna trzecia", "two and one half", "43 przez 200"), as a generated
 # exercise has them, "{ułamki}" for a list of them ("jedna trzecia, jedna
 # czwarta, jeden"), "{obrazek}" for the sentence of a generated exercise's
-# picture, "{liczba}" for a number and "{folder}" for a folder's path.
+# picture, "{liczba}" for a number and "{folder}" for a folder's path (C:\... under Wine).
 pattern() {
     local p
     p=$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')
@@ -178,7 +178,7 @@ pattern() {
     p=${p//'\{ułamki\}'/"$u(, $u)*"}
     p=${p//'\{obrazek\}'/'[^:]+: .+\.'}
     p=${p//'\{liczba\}'/'[0-9]+'}
-    p=${p//'\{folder\}'/'/.+'}
+    p=${p//'\{folder\}'/'(/|[A-Z]:).+'}
     printf '^%s$' "$p"
 }
 matches() {
