@@ -86,7 +86,7 @@ fi
 # The window and its error box maximised and made full-screen.
 client "$tst" >"$work/tst.log" 2>&1
 rc=$?
-check "tst_wayland passes under weston ($mode)" "$rc" "$(grep -E 'FAIL!|QWARN|ERROR|fatal|Totals' "$work/tst.log")"
+check "tst_wayland passes under weston ($mode)" "$rc" "$(grep -E 'FAIL!|Actual|Expected|Loc:|QWARN|ERROR|fatal|Totals' "$work/tst.log")"
 grep -E '^(PASS|QINFO)' "$work/tst.log" | sed 's/^/    /'
 
 if [ "$mode" = headless ]; then

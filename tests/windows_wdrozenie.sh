@@ -20,7 +20,7 @@ msi_keys='^\[HKEY_LOCAL_MACHINE\\Software\\(Classes\\Installer|Microsoft\\Window
 # lowest byte): 1603 is 67, 1638 is 102.
 msi_failed=$((1603 % 256))
 
-# The title line of a one-exercise worksheet that frakcik-karta.exe in the
+# The title of a one-exercise worksheet that frakcik-karta.exe in the
 # folder $1 writes with the further arguments: "Karta pracy 1" in Polish,
 # "Worksheet 1" in English, "Аркуш 1" in Ukrainian; with the exit status
 # after it. PDF text is the same in every code page, which cmd's is not.
@@ -32,7 +32,9 @@ sheet_language() {
     (cd "$dir" && wine frakcik-karta.exe --karta-pracy 'C:\karty\j.pdf' --liczba 1 "$@") \
         >/dev/null 2>&1
     status=$?
-    echo "$(pdftotext -l 1 "$WINEPREFIX/drive_c/karty/j.pdf" - 2>/dev/null | head -n1) ($status)"
+    # The title, not the page number that the header also carries.
+    echo "$(pdftotext -l 1 "$WINEPREFIX/drive_c/karty/j.pdf" - 2>/dev/null |
+        grep -m1 -E '^(Karta pracy|Worksheet|Аркуш) ') ($status)"
 }
 
 # Whether a box of the program captioned $1 shows (Qt may add the
