@@ -87,7 +87,8 @@ Blad Sprawdzanie::wsrod(int k, const Wpis& e, const std::vector<Pomylka>& prowad
         return wGranicy(k, e) ? Blad::Brak : Blad::ZaDuza;
     const Blad nic = wGranicy(k, e) ? Blad::Neutralny : Blad::ZaDuza;
     const std::vector<Pomylka> tu = pomylki(k);
-    if (pozor(k, e)) {
+    // Worked apart, the path's own mistakes leave its copies out already.
+    if (!m_osobno && pozor(k, e)) {
         if (kopia(k, e))
             for (const Pomylka& p : tu)
                 if (kopiaBledu(p.blad) && pasuje(p.blad, k, e))

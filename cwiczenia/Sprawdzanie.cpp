@@ -523,22 +523,10 @@ bool Sprawdzanie::pasuje(Blad bl, int k, const Wpis& e) const {
 }
 
 Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
-    if (!m_osobno)
-        return wsrod(k, e, prowadzace(k));
     // Worked apart, the path's own mistakes already leave out what a copy,
-    // a slip or another mistake gives (Osobno::pasuje): the one that fits.
-    if (poprawny(k, e))
-        return wGranicy(k, e) ? Blad::Brak : Blad::ZaDuza;
-    Blad znaleziony = Blad::Neutralny;
-    int ile = 0;
-    for (const Pomylka& p : pomylki(k))
-        if (pasuje(p.blad, k, e)) {
-            znaleziony = p.blad;
-            ++ile;
-        }
-    if (ile == 1)
-        return znaleziony;
-    return wGranicy(k, e) ? Blad::Neutralny : Blad::ZaDuza;
+    // a slip or another mistake gives (Osobno::pasuje), and it lists those
+    // typed past an empty slot itself.
+    return wsrod(k, e, m_osobno ? std::vector<Pomylka>{} : prowadzace(k));
 }
 
 // ---- accepting, showing and counting ----
