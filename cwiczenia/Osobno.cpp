@@ -63,6 +63,8 @@ Osobno::Osobno(const Zadanie& z) : m_suma(z.dzialanie == Dzialanie::Dodawanie) {
     yc = z.y.c;
     yl = z.y.l;
     ym = z.y.m;
+    xq = xm / nwd(xl, xm);
+    yq = ym / nwd(yl, ym);
     // The right chain on the least common denominator is the core's; its
     // numbers are within the sizes just checked.
     const rachunek::Obliczenie o = rachunek::oblicz(
@@ -120,12 +122,19 @@ std::int32_t Osobno::ustalony(const Stan& s) const {
 }
 
 bool Osobno::wspolny(Szeroka m, const Stan& s) const {
+    // A common denominator of the fraction parts reduced first is one too
+    // (6 for 2/4 and 1/6): the lowest terms' denominators divide every other.
     const std::int32_t u = ustalony(s);
-    return u != 0 ? m == u : dzieli(xm, m) && dzieli(ym, m);
+    return u != 0 ? m == u : dzieli(xq, m) && dzieli(yq, m);
+}
+
+bool Osobno::skrocony(int k, const Wpis& e, const Stan& s) const {
+    return wybieraMianownik(k, s) && e.m > 0 && !(dzieli(xm, e.m) && dzieli(ym, e.m));
 }
 
 Wpis Osobno::prawyPrzy(int k, Szeroka D) const {
-    const Szeroka n1 = xl * (D / xm), n2 = yl * (D / ym);
+    // D may be a common denominator of the parts reduced: the value over it.
+    const Szeroka n1 = xl * D / xm, n2 = yl * D / ym;
     const auto mieszany = [D](Szeroka c, Szeroka l) {
         return l == 0 ? Wpis{waski(c), 0, 0} : Wpis{waski(c), waski(l), waski(D)};
     };
@@ -237,7 +246,7 @@ std::vector<Pomylka> Osobno::pomylki(int k, const Stan& s) const {
         const Szeroka l = pierwszy ? xl : yl, m = pierwszy ? xm : ym;
         if (xm != ym)
             dodaj(Blad::MianownikiDodane, 0, l, xm + ym);
-        if (D != m) {
+        if (D != m && D % m == 0) { // over D the part changes by a factor
             dodaj(Blad::TylkoMianownik, 0, l, D);
             dodaj(Blad::RoznicaDodana, 0, l + D - m, D);
         }
@@ -316,7 +325,7 @@ bool Osobno::pasuje(Blad bl, int k, const Wpis& e, const Stan& s) const {
     case Blad::RoznicaDodana: {
         const bool pierwszy = m_kratki.krok[k] == Krok::Wspolny1;
         const Szeroka l = pierwszy ? xl : yl, m = pierwszy ? xm : ym;
-        if (e.c != 0 || e.m == m || !wspolny(e.m, s))
+        if (e.c != 0 || e.m == m || !dzieli(m, e.m) || !wspolny(e.m, s))
             return false;
         return bl == Blad::TylkoMianownik ? e.l == l : l + e.m - m == e.l;
     }
@@ -355,8 +364,13 @@ QString Osobno::dlaczego(int k, const Wpis& e, const Stan& s) const {
     case Krok::Wspolny2: {
         const bool pierwszy = m_kratki.krok[k] == Krok::Wspolny1;
         const Szeroka l = pierwszy ? xl : yl, m = pierwszy ? xm : ym;
-        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3, więc %4·%3 / %2·%3"))
-            .arg(n(e.m), n(m), n(e.m / m), n(l));
+        if (dzieli(m, e.m))
+            return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 : %2 = %3, więc %4·%3 / %2·%3"))
+                .arg(n(e.m), n(m), n(e.m / m), n(l));
+        // Over a common denominator of the parts reduced first.
+        const auto [rl, rm] = najprostszy(l, m);
+        return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 to %2, a %3 : %4 = %5, więc %6·%5 / %4·%5"))
+            .arg(ulamek(l, m), ulamek(rl, rm), n(e.m), n(rm), n(e.m / rm), n(rl));
     }
     case Krok::Polaczony: {
         const Wpis p = kontekst(w1, s), q = kontekst(w2, s);

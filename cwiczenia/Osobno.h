@@ -11,8 +11,9 @@
 // Sprawdzanie keeps the accepted entries and the counts and asks this path
 // what is right, what each listed mistake gives, what fills the slots a
 // later entry skips and the line of a shown step. Every valid common
-// denominator passes; once the first fraction part is accepted its
-// denominator is the one. A mistake is named only where its entry is not
+// denominator passes, also one of the fraction parts reduced first (then
+// "Dobrze! Najpierw skróciłeś."); once the first fraction part is accepted
+// its denominator is the one. A mistake is named only where its entry is not
 // right, no other listed mistake gives it and it is no plain copy (an
 // operand or its fraction part, the slot before, another slot's right entry,
 // the right entry upside down); a fraction left unreduced is the copy's own
@@ -54,6 +55,9 @@ public:
     Wpis wypelnienie(int j, int k, const Wpis& e, const Stan& s) const;
     // Whether an entry at k chooses the common denominator.
     bool wybieraMianownik(int k, const Stan& s) const;
+    // Whether the right entry e at k chooses a common denominator only of
+    // the fraction parts reduced first (6 in 1 2/4 + 2 1/6).
+    bool skrocony(int k, const Wpis& e, const Stan& s) const;
     QString dlaczego(int k, const Wpis& e, const Stan& s) const;
     // The result's slot confirmed unchanged: the mixed number before it.
     Wpis niezmieniony(int k, const Stan& s) const;
@@ -72,6 +76,7 @@ private:
     Kratki m_kratki{};
     bool m_suma;
     Szeroka xc, xl, xm, yc, yl, ym;
+    Szeroka xq, yq;                    // the fraction parts' denominators in lowest terms
     Szeroka m_r = 0, m_q = 1, m_W = 0; // the result: W and (r mod q)/q
     bool m_przeniesienie = false, m_pozyczka = false;
     std::int32_t m_lcm = 0, m_mianownikDo = 0, m_granica = 0;

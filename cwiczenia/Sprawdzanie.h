@@ -133,7 +133,8 @@ public:
     QString pokaz(int k);
     // Return on the empty slot k (SprawdzanieKroki.cpp): whether it confirms
     // that the step changes nothing there (an improper form, lowest terms, a
-    // whole part, a cancelling), and that confirmation checked like an entry
+    // whole part, a cancelling; a fraction's common denominator only where
+    // its own already is one), and that confirmation checked like an entry
     // (confirmed where something changes, a mistake of its own). At the
     // lowest terms of a whole-number result it passes on to the whole part,
     // so that no slot asks for 3/1 before 3.
@@ -176,7 +177,9 @@ private:
     QString dlaczego(int k, const Wpis& e) const;
     bool wspolnyMianownik(std::int32_t m) const;
     // An operand's improper fraction reduced as it is formed (SprawdzanieSkrocenie.cpp):
-    // whether e is that at slot k, and the exercise going on from it.
+    // whether e is that at slot k, and the exercise going on from it; worked
+    // apart, whether the right e chose a common denominator only of the
+    // fraction parts reduced.
     bool skroconyOperand(int k, const Wpis& e) const;
     void poSkroceniu(int k, const Wpis& e);
     std::int32_t ustalonyMianownik() const; // 0 while free

@@ -30,6 +30,13 @@ bool Sprawdzanie::potwierdzalna(int k) const {
     case Krok::Calosci:
     case Krok::WynikMieszany:
         return true;
+    case Krok::Wspolny1:
+    case Krok::Wspolny2: {
+        // Only where the fraction's denominator already is a common one
+        // (1/6 in 1/6 + 1/3); elsewhere the slot is just empty.
+        const Wpis e = niezmieniony(k);
+        return poprawny(k, e) && wGranicy(k, e);
+    }
     default:
         return false;
     }
@@ -43,6 +50,14 @@ Wpis Sprawdzanie::niezmieniony(int k) const {
         // no wholes.
         const Liczba& x = krok(k) == Krok::Niewlasciwy1 ? m_zadanie.x : m_zadanie.y;
         return {0, x.l, x.m};
+    }
+    case Krok::Wspolny1:
+    case Krok::Wspolny2: {
+        if (m_osobno) { // the fraction part as given
+            const Liczba& x = krok(k) == Krok::Wspolny1 ? m_zadanie.x : m_zadanie.y;
+            return {0, x.l, x.m};
+        }
+        return krok(k) == Krok::Wspolny1 ? Wpis{0, a, b} : Wpis{0, c, d};
     }
     case Krok::Skrocenie1:
         return {0, a, b};

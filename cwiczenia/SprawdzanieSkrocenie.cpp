@@ -2,9 +2,12 @@
 // An operand reduced first: the improper fraction typed in lower terms
 // (1/2 for 2/4, 5/2 for 2 2/4) is a right step, and every later slot goes on
 // from the fraction the pupil typed, as if it had been given so (then 6 is
-// a common denominator of 1/6 + 2/4).
+// a common denominator of 1/6 + 2/4). Worked apart, the fraction part is
+// reduced on its way to the common denominator: 3/6 for the first part of
+// 1 2/4 + 2 1/6.
 
 #include "Dokladne.h"
+#include "Osobno.h"
 #include "Sprawdzanie.h"
 
 namespace cwiczenia {
@@ -15,8 +18,12 @@ using dokladnie::Szeroka;
 using dokladnie::waski;
 
 bool Sprawdzanie::skroconyOperand(int k, const Wpis& e) const {
-    if (m_osobno || przyjeta(k))
+    if (przyjeta(k))
         return false;
+    // Worked apart, a fraction part is reduced on the way to the common
+    // denominator: the path says where (its denominators stay as given).
+    if (m_osobno)
+        return m_osobno->skrocony(k, e, {m_wpisy, m_przyjete});
     const Krok kr = krok(k);
     if (kr != Krok::Niewlasciwy1 && kr != Krok::Niewlasciwy2)
         return false;
@@ -25,6 +32,8 @@ bool Sprawdzanie::skroconyOperand(int k, const Wpis& e) const {
 }
 
 void Sprawdzanie::poSkroceniu(int k, const Wpis& e) {
+    if (m_osobno)
+        return;
     if (krok(k) == Krok::Niewlasciwy1) {
         a = e.l;
         b = e.m;

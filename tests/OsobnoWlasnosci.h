@@ -5,8 +5,9 @@
 // slots are the model's; the model's right entry passes at each, with the
 // slots before taken; each listed mistake gets exactly the line the rule of
 // naming gives it; the difference typed past an empty borrow is the smaller
-// fraction taken from the larger where the rule lets it be; and "Pokaż krok"
-// works the model's chain. Returns what differs, or an empty string.
+// fraction taken from the larger where the rule lets it be; fraction parts
+// reduced first are a valid path (poSkroceniu); and "Pokaż krok" works the
+// model's chain. Returns what differs, or an empty string.
 
 #include "cwiczenia/Sprawdzanie.h"
 #include "wyrocznia/ModelOsobno.h"
@@ -14,6 +15,54 @@
 #include <QString>
 
 namespace osobno {
+
+inline std::vector<Wpis> przyjete(const cwiczenia::Sprawdzanie& s) {
+    std::vector<Wpis> w;
+    for (int j = 0; j < s.przyjete(); ++j)
+        w.push_back({s.wpis(j).c, s.wpis(j).l, s.wpis(j).m});
+    return w;
+}
+
+// Where a fraction part is not in lowest terms: worked on the least common
+// denominator of the parts reduced first, slot by slot, each slot takes
+// exactly what the model calls right of its right entry, that entry one
+// more on top and the entry on the parts as given; the slot that chooses
+// the denominator says "Najpierw skróciłeś"; and the last slot before the
+// result typed first on it fills the slots before with right steps.
+inline QString poSkroceniu(const cwiczenia::Zadanie& z, const Model& m) {
+    using cwiczenia::Blad;
+    if (m.Lr == m.L)
+        return {};
+    cwiczenia::Sprawdzanie s(z);
+    const int wybor = m.gdzie(Krok::Wspolny1);
+    for (int k = 0; k < s.liczba(); ++k) {
+        const std::vector<Wpis> w = przyjete(s);
+        const Wpis e = m.jeden(k, w, 1); // 1: on Lr until the first part fixes it
+        for (const Wpis& proba : {e, Wpis{e.c, e.l + 1, e.m}, m.kroki[std::size_t(k)]}) {
+            const bool prawy = m.prawy(k, w, proba) && m.wGranicy(k, proba);
+            if ((s.rozpoznaj(k, proba.w()) == Blad::Brak) != prawy)
+                return QStringLiteral("reduced first, slot %1: %2 %3/%4 taken: %5")
+                    .arg(k)
+                    .arg(qint64(proba.c))
+                    .arg(qint64(proba.l))
+                    .arg(qint64(proba.m))
+                    .arg(!prawy);
+        }
+        const cwiczenia::Odpowiedz o = s.sprawdz(k, e.w());
+        const bool skrocil = o.tekst == QStringLiteral("Dobrze! Najpierw skróciłeś.");
+        if (o.blad != Blad::Brak || skrocil != (k == wybor))
+            return QStringLiteral("reduced first, slot %1: %2").arg(k).arg(o.tekst);
+    }
+    cwiczenia::Sprawdzanie t(z);
+    const int k = m.liczba() - 2;
+    if (t.sprawdz(k, m.jeden(k, {}, 1).w()).blad != Blad::Brak)
+        return QStringLiteral("reduced first, typed ahead at slot %1").arg(k);
+    const std::vector<Wpis> w = przyjete(t);
+    for (int j = 0; j < k; ++j)
+        if (!m.prawy(j, std::vector<Wpis>(w.begin(), w.begin() + j), w[std::size_t(j)]))
+            return QStringLiteral("reduced first, slot %1 filled wrong").arg(j);
+    return {};
+}
 
 inline QString sprawdzZadanie(const cwiczenia::Zadanie& z) {
     using cwiczenia::Blad;
@@ -64,6 +113,8 @@ inline QString sprawdzZadanie(const cwiczenia::Zadanie& z) {
         if ((b == p->blad) != nazwac)
             return blad(k, "the difference past the borrow", int(b), int(p->blad));
     }
+    if (const QString r = poSkroceniu(z, m); !r.isEmpty())
+        return blad(-1, qPrintable(r));
     cwiczenia::Sprawdzanie p(z);
     for (int k = 0; k < p.liczba(); ++k)
         if (p.pokaz(k).isEmpty() || !(p.wpis(k) == m.kroki[std::size_t(k)].w()))

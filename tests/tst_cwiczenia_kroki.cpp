@@ -83,6 +83,34 @@ private slots:
         QTest::newRow("the same value, not lower terms")
             << "1/6 + 2/4" << QStringList{"1:3/6"}
             << QStringList{QStringLiteral("Jeszcze nie. Całości razy mianownik, potem dodaj licznik.")};
+        // Worked apart: a fraction part reduced on its way to the common
+        // denominator (2/4 = 1/2, so 6 is common), the later slots on it.
+        QTest::newRow("apart: reduced first, 6 then common")
+            << "1 2/4 + 2 1/6 apart" << QStringList{"1:3/6", "2:1/6", "3:4/6", "4:3 2/3"}
+            << QStringList{najpierw, dobrze, dobrze, dobrze};
+        QTest::newRow("apart: the second reduced, the first unchanged")
+            << "3 1/6 - 1 2/4 apart" << QStringList{"0:1/6", "1:3/6", "2:2 7/6", "3:1 4/6", "4:1 2/3"}
+            << QStringList{najpierw, dobrze, dobrze, dobrze, dobrze};
+        QTest::newRow("apart: the reduced part is over a common denominator")
+            << "1 3/6 + 2 1/2 apart" << QStringList{"1:1/2", "2:1/2", "3:2/2", "4:4", "5:4"}
+            << QStringList{najpierw, dobrze, dobrze, dobrze, dobrze};
+        QTest::newRow("apart: reduced, typed ahead")
+            << "1 2/4 + 2 1/6 apart" << QStringList{"3:4/6", "4:3 2/3"}
+            << QStringList{najpierw, dobrze};
+        QTest::newRow("apart: 12 needs no reducing")
+            << "1 2/4 + 2 1/6 apart" << QStringList{"1:6/12"} << QStringList{dobrze};
+        // 1/2 alone is over no common denominator of 1/2 and 1/6.
+        QTest::newRow("apart: the reduced part alone")
+            << "1 2/4 + 2 1/6 apart" << QStringList{"1:1/2"}
+            << QStringList{QStringLiteral("Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.")};
+        // 16 + 80 = 96, yet 96 is common to 12/16 and 15/16 (75/80 reduced):
+        // the numerator kept over it gives 12/96 too, so no mistake is named.
+        QTest::newRow("apart: two mistakes give it")
+            << "1 12/16 + 1 75/80 apart" << QStringList{"1:12/96"}
+            << QStringList{QStringLiteral("Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.")};
+        QTest::newRow("apart: denominators added")
+            << "1 3/4 + 1 1/6 apart" << QStringList{"1:3/10"}
+            << QStringList{QStringLiteral("Mianowników nie dodajemy. Wspólny mianownik dzieli się przez oba.")};
     }
     void proby() {
         QFETCH(QString, cwiczenie);
@@ -123,6 +151,14 @@ private slots:
         QTest::newRow("apart: the carry in lowest terms") << "2 3/4 + 1 1/2 apart" << 5 << 5 << nic;
         QTest::newRow("apart: the difference to reduce") << "3 1/4 - 1 3/4 apart" << 4 << 4 << skroc;
         QTest::newRow("apart: no carry") << "2 1/3 + 1 1/4 apart" << 4 << 4 << nic;
+        // A fraction whose denominator already is a common one.
+        QTest::newRow("a common denominator already") << "1/6 + 1/3" << 2 << 2 << nic;
+        QTest::newRow("the second, on the first's") << "1/3 + 1/6" << 3 << 3 << nic;
+        QTest::newRow("the second, typed first") << "1/3 + 1/6" << 2 << 3 << nic;
+        QTest::newRow("apart: the first part") << "1 1/6 + 2 1/3 apart" << 1 << 1 << nic;
+        QTest::newRow("apart: subtraction") << "3 1/4 - 1 1/2 apart" << 0 << 0 << nic;
+        QTest::newRow("apart: common once the second is reduced")
+            << "2 1/6 + 1 2/4 apart" << 1 << 1 << nic;
     }
     void potwierdzenie() {
         QFETCH(QString, cwiczenie);
@@ -146,6 +182,12 @@ private slots:
         Sprawdzanie s(zadanie("1/3 + 1/4"));
         for (int k : {2, 3, 4})
             QVERIFY(!s.potwierdzalna(k));
+        // A common denominator's slot only where the fraction's own is one.
+        QVERIFY(!Sprawdzanie(zadanie("1/6 + 1/4")).potwierdzalna(2));
+        QVERIFY(!Sprawdzanie(zadanie("1 1/6 + 1 1/4 apart")).potwierdzalna(1));
+        Sprawdzanie f(zadanie("1/3 + 1/6"));
+        QCOMPARE(f.sprawdz(2, wpis("4/12")).blad, Blad::Brak);
+        QVERIFY(!f.potwierdzalna(3)); // 12 chosen: 1/6 has to change
         Sprawdzanie d(zadanie("1/3 : 1/4"));
         QVERIFY(!d.potwierdzalna(2)); // the divisor turned over
         QVERIFY(!d.potwierdzalna(3));
@@ -156,6 +198,16 @@ private slots:
         QCOMPARE(w.potwierdz(5).blad, Blad::Brak);
         QCOMPARE(w.sprawdz(6, wpis("1")).blad, Blad::Brak);
         QCOMPARE(podsumowanie(w), QStringLiteral("Kroki: 1, za pierwszym razem: 1, podpowiedzi: 0, pokazane: 0."));
+    }
+
+    // Reduced first, worked apart: "Pokaż krok" says how the part became
+    // the one over the common denominator.
+    void skroconyPokaz() {
+        Sprawdzanie s(zadanie("3 1/6 - 1 2/4 apart"));
+        QCOMPARE(s.sprawdz(0, wpis("1/6")).blad, Blad::Brak);
+        QCOMPARE(s.pokaz(1), QStringLiteral("2/4 to 1/2, a 6 : 2 = 3, więc 1·3 / 2·3"));
+        QCOMPARE(s.wpis(1), wpis("3/6"));
+        QCOMPARE(s.pokaz(2), QStringLiteral("1/6 to mniej niż 3/6: bierzemy całość 6/6, więc 2 7/6"));
     }
 
     // Right at the first try only with no wrong try at the slot, and a slot a

@@ -24,6 +24,10 @@
         <translation>%1 : %2 = %3, отже %4·%3 / %2·%3</translation>
     </message>
     <message>
+        <source>%1 to %2, a %3 : %4 = %5, więc %6·%5 / %4·%5</source>
+        <translation>%1 — це %2, а %3 : %4 = %5, отже %6·%5 / %4·%5</translation>
+    </message>
+    <message>
         <source>%1 + %2 = %3, mianownik %4 zostaje.</source>
         <translation>%1 + %2 = %3, знаменник %4 лишається.</translation>
     </message>

@@ -53,6 +53,11 @@ public:
         yl = z.y.l;
         ym = z.y.m;
         L = xm / gcd(xm, ym) * ym;
+        // A pupil may reduce a fraction part first: every common multiple of
+        // the parts' lowest denominators is a common denominator then.
+        xq = xm / gcd(xl, xm);
+        yq = ym / gcd(yl, ym);
+        Lr = xq / gcd(xq, yq) * yq;
         dMax = std::max(xm * ym, kUczen) / L * L;
         // The exact result, X op Y, over xm * ym.
         const I P = suma ? (xc * xm + xl) * ym + (yc * ym + yl) * xm
@@ -157,6 +162,11 @@ public:
             bool nazwac = true;
             for (std::size_t j = 0; j < p.size(); ++j)
                 nazwac = nazwac && (i == j || !(p[i].wpis == p[j].wpis));
+            // The part's numerator kept, or the change of denominator added
+            // to it, over a common denominator of the parts reduced first:
+            // those mistakes give it on that path.
+            if (p[i].blad != B::TylkoMianownik && p[i].blad != B::RoznicaDodana)
+                nazwac = nazwac && !naInnym(k, p[i].wpis);
             // Not finished is no mistake: its line stands, copy or not; and
             // a fraction left unreduced is the copy's own mistake.
             if (p[i].blad != B::NieDokonczone && p[i].blad != B::CzynnikZostal)
@@ -166,6 +176,18 @@ public:
                                                         : B::ZaDuza});
         }
         return w;
+    }
+
+    // Whether e is the numerator kept, or the change of denominator added
+    // to it, at the first fraction part's slot, where the common
+    // denominator is still free: over any one that the part's own
+    // denominator divides (and is not), a reduced part's included.
+    bool naInnym(int k, const Wpis& e) const {
+        if (kratki[std::size_t(k)] != Krok::Wspolny1)
+            return false;
+        if (e.c != 0 || e.m == xm || !dzieli(xm, e.m) || !dzieli(Lr, e.m))
+            return false;
+        return e.l == xl || e.l == xl + e.m - xm;
     }
 
     // Whether e is a plain copy at slot k: an operand (or its fraction part),
@@ -190,7 +212,7 @@ public:
         const std::optional<I> ustalony =
             int(w.size()) > w1 ? std::optional<I>(w[std::size_t(w1)].m) : std::nullopt;
         const auto wspolny = [&](I m) {
-            return ustalony ? m == *ustalony : dzieli(xm, m) && dzieli(ym, m);
+            return ustalony ? m == *ustalony : dzieli(Lr, m);
         };
         // A fraction of value u/v over a common denominator, or nothing when
         // the value is 0.
@@ -230,16 +252,19 @@ public:
     }
 
     // A right entry for slot k after w on the common denominator t chooses
-    // (a multiple of the least, now and then past the bound), or the one
-    // the accepted first fraction fixed.
+    // (a multiple of the least, now and then past the bound, now and then
+    // one of the parts reduced first), or the one the accepted first
+    // fraction fixed.
     Wpis jeden(int k, const std::vector<Wpis>& w, std::uint64_t t) const {
         const int w1 = gdzie(Krok::Wspolny1);
         I D = L * I(1 + t % std::uint64_t(dMax / L));
         if (t % 5 == 0)
             D = L * I(1 + t % 100000);
+        if (t % 5 == 1)
+            D = Lr * I(1 + t / 5 % std::uint64_t(dMax / Lr));
         if (int(w.size()) > w1)
             D = w[std::size_t(w1)].m;
-        const I a = xl * (D / xm), b = yl * (D / ym);
+        const I a = xl * D / xm, b = yl * D / ym;
         const auto mieszany = [D](I c, I l) { return Wpis{c, l, l == 0 ? 0 : D}; };
         switch (kratki[std::size_t(k)]) {
         case Krok::SumaCalosci:
@@ -281,6 +306,7 @@ public:
     bool suma;
     I xc, xl, xm, yc, yl, ym;
     I L, dMax, r, q, W, n1, n2;
+    I xq, yq, Lr; // the parts' denominators in lowest terms, their least common multiple
     I granica = 0;
     bool przeniesienie = false, pozyczka = false;
     std::vector<Krok> kratki;
