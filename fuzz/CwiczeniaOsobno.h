@@ -33,33 +33,6 @@ using cwiczenia::Zadanie;
     std::abort();
 }
 
-inline std::vector<osobno::Wpis> przyjete(const Sprawdzanie& s) {
-    std::vector<osobno::Wpis> w;
-    for (int j = 0; j < s.przyjete(); ++j)
-        w.push_back({s.wpis(j).c, s.wpis(j).l, s.wpis(j).m});
-    return w;
-}
-
-inline void sprawdzPrzyjete(const Zadanie& z, const osobno::Model& m, const Sprawdzanie& s,
-                            int od) {
-    const std::vector<osobno::Wpis> w = przyjete(s);
-    for (int j = od; j < s.przyjete(); ++j) {
-        const std::vector<osobno::Wpis> przed(w.begin(), w.begin() + j);
-        if (!m.prawy(j, przed, w[std::size_t(j)]) || !m.wGranicy(j, w[std::size_t(j)]))
-            blad(z, "an accepted or filled slot is not a right, pupil-sized step", j, s.wpis(j));
-    }
-}
-
-inline void pokazDoKonca(const Zadanie& z, const osobno::Model& m, Sprawdzanie s) {
-    const int od = s.przyjete();
-    for (int j = od; j < s.liczba(); ++j)
-        if (s.pokaz(j).isEmpty())
-            blad(z, "a shown step without its line", j);
-    if (!s.gotowe())
-        blad(z, "shown to the end, yet not done");
-    sprawdzPrzyjete(z, m, s, od);
-}
-
 inline void sprawdz(FuzzedDataProvider& f) {
     Zadanie z;
     z.metoda = cwiczenia::Metoda::CalosciOsobno;
@@ -113,20 +86,11 @@ inline void sprawdz(FuzzedDataProvider& f) {
     Sprawdzanie s(z);
     if (s.liczba() != m.liczba())
         blad(z, "the number of slots");
-    pokazDoKonca(z, m, s);
-    for (int krok = 0; krok < 30 && f.remaining_bytes() > 0 && !s.gotowe(); ++krok) {
-        const int k = f.ConsumeIntegralInRange(s.przyjete(), s.liczba() - 1);
-        if (f.ConsumeIntegralInRange(0, 7) == 0) {
-            // "Pokaż krok", or Return on the empty slot: what either takes
-            // is right.
-            if (f.ConsumeBool() && s.potwierdzalna(k))
-                s.potwierdz(k);
-            else
-                s.pokaz(k);
-            sprawdzPrzyjete(z, m, s, 0);
-            continue;
-        }
-        osobno::Wpis e = m.jeden(k, przyjete(s), f.ConsumeIntegral<std::uint64_t>());
+    using W = osobno::Wpis;
+    const auto zglos = [&z](const char* co, int k, const cwiczenia::Wpis& e) { blad(z, co, k, e); };
+    fuzz_werdykt::pokazDoKonca<W>(m, s, zglos);
+    const auto wpis = [&](int k) {
+        W e = m.jeden(k, fuzz_werdykt::przyjete<W>(s), f.ConsumeIntegral<std::uint64_t>());
         switch (f.ConsumeIntegralInRange(0, 4)) {
         case 0:
         case 1:
@@ -142,11 +106,9 @@ inline void sprawdz(FuzzedDataProvider& f) {
             break;
         default: {
             const std::vector<cwiczenia::Pomylka> p = s.pomylki(k);
-            if (!p.empty()) {
-                const cwiczenia::Wpis w =
-                    p[f.ConsumeIntegralInRange<std::size_t>(0, p.size() - 1)].wpis;
-                e = {w.c, w.l, w.m};
-            }
+            if (!p.empty())
+                e = fuzz_werdykt::zWpisu<W>(
+                    p[f.ConsumeIntegralInRange<std::size_t>(0, p.size() - 1)].wpis);
             break;
         }
         }
@@ -156,17 +118,9 @@ inline void sprawdz(FuzzedDataProvider& f) {
         };
         if (!w32(e.c) || !w32(e.l) || !w32(e.m))
             e = {0, std::numeric_limits<std::int32_t>::max(), 1};
-        const cwiczenia::Wpis e32 = e.w();
-        const bool prawy = m.prawy(k, przyjete(s), e);
-        const bool maly = m.wGranicy(k, e);
-        const int przed = s.przyjete();
-        if (const char* co = fuzz_werdykt::sprawdzWpis(s, k, e32, prawy, maly))
-            blad(z, co, k, e32);
-        if (s.przyjete() == przed)
-            continue; // refused
-        sprawdzPrzyjete(z, m, s, przed);
-        pokazDoKonca(z, m, s);
-    }
+        return e.w();
+    };
+    fuzz_werdykt::proby<W>(f, m, s, 30, zglos, wpis);
 }
 
 } // namespace fuzz_osobno

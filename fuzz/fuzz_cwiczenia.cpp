@@ -21,6 +21,7 @@
 //   entries, those they lead to typed ahead, the copies and the slips.
 
 #include "CwiczeniaOsobno.h"
+#include "Werdykt.h"
 #include "cwiczenia/Generator.h"
 #include "cwiczenia/Sprawdzanie.h"
 #include "rachunek/Wyjatki.h"
@@ -51,34 +52,6 @@ std::string opis(const Zadanie& z) {
     std::fprintf(stderr, "fuzz_cwiczenia: %s\n  %s\n  slot %d, entry %d %d/%d\n", co,
                  opis(z).c_str(), k, e.c, e.l, e.m);
     std::abort();
-}
-
-std::vector<sedzia::Wpis> przyjete(const Sprawdzanie& s) {
-    std::vector<sedzia::Wpis> w;
-    for (int j = 0; j < s.przyjete(); ++j)
-        w.push_back(sedzia::Wpis::z(s.wpis(j)));
-    return w;
-}
-
-// The accepted slots from `od` on are right steps after the ones before.
-void sprawdzPrzyjete(const Zadanie& z, const sedzia::Cwiczenie& m, const Sprawdzanie& s, int od) {
-    std::vector<sedzia::Wpis> w = przyjete(s);
-    for (int j = od; j < s.przyjete(); ++j) {
-        const std::vector<sedzia::Wpis> przed(w.begin(), w.begin() + j);
-        if (!m.prawy(j, przed, w[std::size_t(j)]) || !m.wGranicy(j, w[std::size_t(j)]))
-            blad(z, "an accepted or filled slot is not a right, pupil-sized step", j, s.wpis(j));
-    }
-}
-
-// "Pokaż krok" from this state to the end, on a copy.
-void pokazDoKonca(const Zadanie& z, const sedzia::Cwiczenie& m, Sprawdzanie s) {
-    const int od = s.przyjete();
-    for (int j = od; j < s.liczba(); ++j)
-        if (s.pokaz(j).isEmpty())
-            blad(z, "a shown step without its line", j);
-    if (!s.gotowe())
-        blad(z, "shown to the end, yet not done");
-    sprawdzPrzyjete(z, m, s, od);
 }
 
 // The rule of when a mistake is named, with nothing accepted yet.
@@ -145,7 +118,7 @@ Zadanie zadanie(FuzzedDataProvider& f) {
 
 cwiczenia::Wpis wpis(FuzzedDataProvider& f, const sedzia::Cwiczenie& m, const Sprawdzanie& s,
                      int k) {
-    const std::vector<sedzia::Wpis> w = przyjete(s);
+    const std::vector<sedzia::Wpis> w = fuzz_werdykt::przyjete<sedzia::Wpis>(s);
     sedzia::Wpis e =
         m.jeden(k, w, f.ConsumeIntegral<std::uint64_t>(), f.ConsumeIntegral<std::uint64_t>());
     switch (f.ConsumeIntegralInRange(0, 5)) {
@@ -202,32 +175,11 @@ void sprawdz(FuzzedDataProvider& f) {
     Sprawdzanie s(z);
     if (s.liczba() != m.liczba)
         blad(z, "the number of slots");
-    pokazDoKonca(z, m, s);
+    using W = sedzia::Wpis;
+    const auto zglos = [&z](const char* co, int k, const cwiczenia::Wpis& e) { blad(z, co, k, e); };
+    fuzz_werdykt::pokazDoKonca<W>(m, s, zglos);
     regula(z, s);
-    for (int krok = 0; krok < 40 && f.remaining_bytes() > 0 && !s.gotowe(); ++krok) {
-        const int k = f.ConsumeIntegralInRange(s.przyjete(), s.liczba() - 1);
-        if (f.ConsumeIntegralInRange(0, 7) == 0) {
-            // "Pokaż krok", or Return on the empty slot: what either takes
-            // is right.
-            if (f.ConsumeBool() && s.potwierdzalna(k))
-                s.potwierdz(k);
-            else
-                s.pokaz(k);
-            sprawdzPrzyjete(z, m, s, 0);
-            continue;
-        }
-        const cwiczenia::Wpis e = wpis(f, m, s, k);
-        const sedzia::Wpis se = sedzia::Wpis::z(e);
-        const bool prawy = m.prawy(k, przyjete(s), se);
-        const bool maly = m.wGranicy(k, se);
-        const int przed = s.przyjete();
-        if (const char* co = fuzz_werdykt::sprawdzWpis(s, k, e, prawy, maly))
-            blad(z, co, k, e);
-        if (s.przyjete() == przed)
-            continue; // refused
-        sprawdzPrzyjete(z, m, s, przed);
-        pokazDoKonca(z, m, s);
-    }
+    fuzz_werdykt::proby<W>(f, m, s, 40, zglos, [&](int k) { return wpis(f, m, s, k); });
 }
 
 } // namespace
