@@ -66,22 +66,16 @@ inline void sprawdz(FuzzedDataProvider& f) {
     const osobno::Model m(z);
     const bool ujemna = z.dzialanie == cwiczenia::Dzialanie::Odejmowanie && m.r < 0;
     if (ujemna) {
-        try {
-            Sprawdzanie s(z);
-        } catch (const std::invalid_argument&) {
-            return;
-        }
-        blad(z, "a checker made for a negative difference");
+        if (!fuzz_werdykt::odmawia<std::invalid_argument>(z))
+            blad(z, "a checker made for a negative difference");
+        return;
     }
     if (cwiczenia::lancuchSieMiesci(z) != m.miesciSie())
         blad(z, "lancuchSieMiesci and the model differ");
     if (!m.miesciSie()) {
-        try {
-            Sprawdzanie s(z);
-        } catch (const rachunek::EIntOverflow&) {
-            return;
-        }
-        blad(z, "a checker made for an exercise whose numbers do not fit");
+        if (!fuzz_werdykt::odmawia<rachunek::EIntOverflow>(z))
+            blad(z, "a checker made for an exercise whose numbers do not fit");
+        return;
     }
     Sprawdzanie s(z);
     if (s.liczba() != m.liczba())

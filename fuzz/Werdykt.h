@@ -39,6 +39,16 @@ inline const char* sprawdzWpis(cwiczenia::Sprawdzanie& s, int k, const cwiczenia
     return nullptr;
 }
 
+// Whether making a checker for z raises E.
+template <class E> bool odmawia(const cwiczenia::Zadanie& z) {
+    try {
+        const cwiczenia::Sprawdzanie s(z);
+    } catch (const E&) {
+        return true;
+    }
+    return false;
+}
+
 template <class W> W zWpisu(const cwiczenia::Wpis& e) {
     return {e.c, e.l, e.m};
 }

@@ -157,20 +157,14 @@ void sprawdz(FuzzedDataProvider& f) {
     if (cwiczenia::lancuchSieMiesci(z) != (m.poprawne && m.miesciSie))
         blad(z, "lancuchSieMiesci and the judge differ");
     if (!m.poprawne) {
-        try {
-            Sprawdzanie s(z);
-        } catch (const std::invalid_argument&) {
-            return;
-        }
-        blad(z, "a checker made for an invalid exercise");
+        if (!fuzz_werdykt::odmawia<std::invalid_argument>(z))
+            blad(z, "a checker made for an invalid exercise");
+        return;
     }
     if (!m.miesciSie) {
-        try {
-            Sprawdzanie s(z);
-        } catch (const rachunek::EIntOverflow&) {
-            return;
-        }
-        blad(z, "a checker made for an exercise whose chain does not fit");
+        if (!fuzz_werdykt::odmawia<rachunek::EIntOverflow>(z))
+            blad(z, "a checker made for an exercise whose chain does not fit");
+        return;
     }
     Sprawdzanie s(z);
     if (s.liczba() != m.liczba)
