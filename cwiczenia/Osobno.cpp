@@ -132,6 +132,14 @@ bool Osobno::skrocony(int k, const Wpis& e, const Stan& s) const {
     return wybieraMianownik(k, s) && e.m > 0 && !(dzieli(xm, e.m) && dzieli(ym, e.m));
 }
 
+bool Osobno::tylkoSkrocony(int k, const Wpis& e) const {
+    const Krok kr = m_kratki.krok[k];
+    if (kr != Krok::Wspolny1 && kr != Krok::Wspolny2)
+        return false;
+    const Szeroka l = kr == Krok::Wspolny1 ? xl : yl, m = kr == Krok::Wspolny1 ? xm : ym;
+    return e.c == 0 && e.l > 0 && e.m > 0 && e.m < m && Szeroka(e.l) * m == l * e.m;
+}
+
 Wpis Osobno::prawyPrzy(int k, Szeroka D) const {
     // D may be a common denominator of the parts reduced: the value over it.
     const Szeroka n1 = xl * D / xm, n2 = yl * D / ym;
@@ -469,6 +477,9 @@ QString tekstOsobno(Blad b) {
                                    "Odejmujemy drugi ułamek od pierwszego. Pożycz całość."));
     case Blad::NieDokonczone:
         return t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 to więcej niż całość: dokończ."));
+    case Blad::TylkoSkrocony:
+        return t(QT_TRANSLATE_NOOP("Cwiczenia",
+                                   "Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem."));
     default:
         break;
     }

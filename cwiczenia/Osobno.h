@@ -58,6 +58,9 @@ public:
     // Whether the right entry e at k chooses a common denominator only of
     // the fraction parts reduced first (6 in 1 2/4 + 2 1/6).
     bool skrocony(int k, const Wpis& e, const Stan& s) const;
+    // Whether e at a fraction part's slot is that part in lower terms (the
+    // checker asks only where e is not right there).
+    bool tylkoSkrocony(int k, const Wpis& e) const;
     QString dlaczego(int k, const Wpis& e, const Stan& s) const;
     // The result's slot confirmed unchanged: the mixed number before it.
     Wpis niezmieniony(int k, const Stan& s) const;

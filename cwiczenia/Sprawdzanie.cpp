@@ -526,7 +526,11 @@ Blad Sprawdzanie::rozpoznaj(int k, const Wpis& e) const {
     // Worked apart, the path's own mistakes already leave out what a copy,
     // a slip or another mistake gives (Osobno::pasuje), and it lists those
     // typed past an empty slot itself.
-    return wsrod(k, e, m_osobno ? std::vector<Pomylka>{} : prowadzace(k));
+    if (!m_osobno)
+        return wsrod(k, e, prowadzace(k));
+    const Blad b = wsrod(k, e, {});
+    const bool skrocony = b == Blad::Neutralny && m_osobno->tylkoSkrocony(k, e);
+    return skrocony ? Blad::TylkoSkrocony : b;
 }
 
 // ---- accepting, showing and counting ----
@@ -569,10 +573,11 @@ void Sprawdzanie::przyjmij(int k, const Wpis& e) {
 
 Odpowiedz Sprawdzanie::sprawdz(int k, const Wpis& e) {
     const Blad bl = rozpoznaj(k, e);
-    if (bl == Blad::NieDokonczone) {
+    if (bl == Blad::NieDokonczone || bl == Blad::TylkoSkrocony) {
         ++m_stan[k].niedokonczone;
         ++m_bledyOdPrzyjecia;
-        return {bl, tekstBledu(bl, krok(k), m_zadanie.dzialanie).arg(n(e.l) + u'/' + n(e.m))};
+        const QString tekst = tekstBledu(bl, krok(k), m_zadanie.dzialanie);
+        return {bl, bl == Blad::NieDokonczone ? tekst.arg(n(e.l) + u'/' + n(e.m)) : tekst};
     }
     if (bl != Blad::Brak) {
         ++m_stan[k].bledy;
@@ -772,6 +777,7 @@ QString tekstBledu(Blad b, Krok k, Dzialanie d) {
     case Blad::PozyczkaDziesiec:
     case Blad::MniejszyOdWiekszego:
     case Blad::NieDokonczone:
+    case Blad::TylkoSkrocony:
         return tekstOsobno(b);
     case Blad::PotwierdzoneCalosci:
     case Blad::PotwierdzoneSkrocenie:

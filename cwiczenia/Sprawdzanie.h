@@ -59,6 +59,9 @@ enum class Blad {
     PotwierdzoneCalosci,    // an improper form: the number has wholes
     PotwierdzoneSkrocenie,  // lowest terms, cancelling: it still reduces
     PotwierdzoneWylaczenie, // the whole part: the fraction holds a whole
+    // Worked apart, a fraction part reduced right but over no common
+    // denominator (1/2 for 2/4 in 1 2/4 + 2 1/6): a try, no mistake.
+    TylkoSkrocony,
 };
 
 // The pupil-sized numbers: a slot takes numbers up to this many, or up to the

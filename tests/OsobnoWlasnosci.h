@@ -23,7 +23,9 @@ inline std::vector<Wpis> przyjete(const cwiczenia::Sprawdzanie& s) {
     return w;
 }
 
-// Where a fraction part is not in lowest terms: worked on the least common
+// The first fraction part typed in lowest terms alone is right or told it
+// is reduced right, by the model. Where the parts reduced have a smaller
+// common denominator than the parts as given: worked on the least common
 // denominator of the parts reduced first, slot by slot, each slot takes
 // exactly what the model calls right of its right entry, that entry one
 // more on top and the entry on the parts as given; the slot that chooses
@@ -31,10 +33,17 @@ inline std::vector<Wpis> przyjete(const cwiczenia::Sprawdzanie& s) {
 // result typed first on it fills the slots before with right steps.
 inline QString poSkroceniu(const cwiczenia::Zadanie& z, const Model& m) {
     using cwiczenia::Blad;
-    if (m.Lr == m.L)
-        return {};
     cwiczenia::Sprawdzanie s(z);
     const int wybor = m.gdzie(Krok::Wspolny1);
+    // The first part in lowest terms, typed before anything: right where
+    // its denominator is a common one, else told it is reduced right.
+    const Wpis sam{0, m.xl / (m.xm / m.xq), m.xq};
+    const Blad ma = m.prawy(wybor, {}, sam) ? Blad::Brak : Blad::TylkoSkrocony;
+    if (m.xq != m.xm && s.rozpoznaj(wybor, sam.w()) != ma)
+        return QStringLiteral("the first part reduced alone: %1")
+            .arg(int(s.rozpoznaj(wybor, sam.w())));
+    if (m.Lr == m.L)
+        return {};
     for (int k = 0; k < s.liczba(); ++k) {
         const std::vector<Wpis> w = przyjete(s);
         const Wpis e = m.jeden(k, w, 1); // 1: on Lr until the first part fixes it

@@ -99,10 +99,14 @@ private slots:
             << QStringList{najpierw, dobrze};
         QTest::newRow("apart: 12 needs no reducing")
             << "1 2/4 + 2 1/6 apart" << QStringList{"1:6/12"} << QStringList{dobrze};
-        // 1/2 alone is over no common denominator of 1/2 and 1/6.
+        // 1/2 alone is over no common denominator of 1/2 and 1/6: right so
+        // far, not yet the step; on 2 it is the step.
+        const QString tylko = QStringLiteral("Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem.");
         QTest::newRow("apart: the reduced part alone")
-            << "1 2/4 + 2 1/6 apart" << QStringList{"1:1/2"}
-            << QStringList{QStringLiteral("Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki.")};
+            << "1 2/4 + 2 1/6 apart" << QStringList{"1:1/2", "1:3/6"} << QStringList{tylko, najpierw};
+        QTest::newRow("apart: the second reduced alone, 12 chosen")
+            << "1 1/6 + 2 2/4 apart" << QStringList{"1:2/12", "2:1/2", "2:3/6", "2:6/12"}
+            << QStringList{dobrze, tylko, QStringLiteral("Jeszcze nie. Mianownik ma dzielić się przez oba mianowniki."), dobrze};
         // 16 + 80 = 96, yet 96 is common to 12/16 and 15/16 (75/80 reduced):
         // the numerator kept over it gives 12/96 too, so no mistake is named.
         QTest::newRow("apart: two mistakes give it")
@@ -208,6 +212,14 @@ private slots:
         QCOMPARE(s.pokaz(1), QStringLiteral("2/4 to 1/2, a 6 : 2 = 3, więc 1·3 / 2·3"));
         QCOMPARE(s.wpis(1), wpis("3/6"));
         QCOMPARE(s.pokaz(2), QStringLiteral("1/6 to mniej niż 3/6: bierzemy całość 6/6, więc 2 7/6"));
+        // The part reduced alone is a try, no mistake: the slot is not right
+        // at the first try, and the exercise counts no mistake.
+        Sprawdzanie t(zadanie("1 2/4 + 2 1/6 apart"));
+        QCOMPARE(t.sprawdz(1, wpis("1/2")).blad, Blad::TylkoSkrocony);
+        QCOMPARE(t.przyjete(), 0);
+        QCOMPARE(t.sprawdz(1, wpis("3/6")).blad, Blad::Brak);
+        QCOMPARE(t.zBledem(), 0);
+        QCOMPARE(t.pierwszymRazem(), 0);
     }
 
     // Right at the first try only with no wrong try at the slot, and a slot a

@@ -312,6 +312,10 @@
         <translation>%1 is more than a whole: finish it.</translation>
     </message>
     <message>
+        <source>Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem.</source>
+        <translation>Reduced right. Now write it over the common denominator.</translation>
+    </message>
+    <message>
         <source>Jeszcze nie. Dodaj same całości.</source>
         <translation>Not yet. Add the wholes only.</translation>
     </message>

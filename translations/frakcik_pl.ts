@@ -312,6 +312,10 @@
         <translation>%1 to więcej niż całość: dokończ.</translation>
     </message>
     <message>
+        <source>Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem.</source>
+        <translation>Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem.</translation>
+    </message>
+    <message>
         <source>Jeszcze nie. Dodaj same całości.</source>
         <translation>Jeszcze nie. Dodaj same całości.</translation>
     </message>

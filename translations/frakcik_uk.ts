@@ -312,6 +312,10 @@
         <translation>%1 — це більше, ніж ціла: доведи до кінця.</translation>
     </message>
     <message>
+        <source>Dobrze skrócone. Teraz zapisz to ze wspólnym mianownikiem.</source>
+        <translation>Скорочено правильно. Тепер запиши це зі спільним знаменником.</translation>
+    </message>
+    <message>
         <source>Jeszcze nie. Dodaj same całości.</source>
         <translation>Ще ні. Додай тільки цілі.</translation>
     </message>
