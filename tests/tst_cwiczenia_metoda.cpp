@@ -274,6 +274,14 @@ private slots:
         QCOMPARE(c.wpisz(6, {"1", "1", "2"}), QStringLiteral("Dobrze!"));
         QCOMPARE(o->raport()->text(),
                  QStringLiteral("Kroki: 1, za pierwszym razem: 0, podpowiedzi: 0, pokazane: 0."));
+
+        // 1/6 + 1/3: 6 already is a common denominator, so 1/6 stays.
+        c.moje({"0", "1", "6", "0", "1", "3"});
+        QCOMPARE(c.wpisz(0, {}), nic);
+        QCOMPARE(c.wpisz(1, {}), nic);
+        QCOMPARE(c.wpisz(2, {}), nic);
+        QCOMPARE(c.wpisz(3, {}), QStringLiteral("To okienko jest jeszcze puste."));
+        QCOMPARE(o->sprawdzanie()->przyjete(), 3);
     }
 
     // The method's names and every line of the path worked apart fit, and
@@ -296,8 +304,7 @@ private slots:
             const QFontMetrics fm = c.o->komunikat()->fontMetrics();
             using cwiczenia::Blad;
             QStringList linie;
-            for (int b = int(Blad::PrzeniesienieZgubione); b <= int(Blad::PotwierdzoneWylaczenie);
-                 ++b)
+            for (int b = int(Blad::PrzeniesienieZgubione); b <= int(Blad::TylkoSkrocony); ++b)
                 linie << cwiczenia::tekstBledu(Blad(b), Krok::Pozyczka, Dzialanie::Odejmowanie);
             for (int k = int(Krok::SumaCalosci); k <= int(Krok::WynikMieszany); ++k)
                 linie << cwiczenia::tekstBledu(Blad::Neutralny, Krok(k), Dzialanie::Odejmowanie);
@@ -312,6 +319,12 @@ private slots:
                     for (int k = 0; k < s.liczba(); ++k)
                         linie << s.podpowiedz(k);
                 }
+            // The why of a fraction part reduced on its way to 6.
+            cwiczenia::Zadanie r = zadanie(Dzialanie::Odejmowanie, {3, 1, 6}, {1, 2, 4});
+            r.metoda = Metoda::CalosciOsobno;
+            cwiczenia::Sprawdzanie s(r);
+            QCOMPARE(s.sprawdz(0, {0, 1, 6}).blad, Blad::Brak);
+            linie << s.pokaz(1);
             for (const QString& t : linie) {
                 QVERIFY2(fm.horizontalAdvance(t) <= c.o->komunikat()->width(), qPrintable(t));
                 QVERIFY2(!t.isEmpty(), "a slot without its question");
