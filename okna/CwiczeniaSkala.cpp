@@ -12,6 +12,7 @@
 #include "cwiczenia/Teksty.h"
 #include "platform/Aplikacja.h"
 #include "platform/SpeedButton.h"
+#include "platform/WlasnyRozmiar.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ double skalaDla(QSize okno, QSize projekt) {
 void TCwiczenia::zbudujSkale() {
     m_skalowanie = std::make_unique<Skalowanie>(*this);
     setMinimumSize(kNajmniejsze);
+    platform::przywracajWlasnyRozmiar(*this);
     m_polecenia2 = new QHBoxLayout;
     m_polecenia2->setSpacing(2);
     m_polecenia2->addStretch();

@@ -38,6 +38,42 @@ private:
 // Generous: a loaded machine with two cores runs the whole suite at once.
 constexpr int kTimeout = 20000;
 
+// The update requests that Qt delivers to a surface. On Wayland one asked
+// for after a commit comes only with the compositor's frame callback for it.
+class UpdateRequests : public QObject {
+public:
+    explicit UpdateRequests(QWindow& w) : m_w(w) { w.installEventFilter(this); }
+    ~UpdateRequests() override { m_w.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QWindow& m_w;
+};
+
+// Draws the window and waits for the compositor to have shown the frame, the
+// commit that it checks against the state; a protocol error would end the
+// program first. Twice: the first callback may be that of an earlier frame,
+// the second is asked for only after the first frame went out.
+bool framesShown(QWidget& w) {
+    QWindow* surface = w.windowHandle();
+    if (!surface)
+        return false;
+    UpdateRequests seen(*surface);
+    for (int i = 0; i < 2; ++i) {
+        w.repaint();
+        const int before = seen.count;
+        surface->requestUpdate();
+        if (!QTest::qWaitFor([&] { return seen.count > before; }, kTimeout))
+            return false;
+    }
+    return true;
+}
+
 // Asks for a state and waits until the compositor has given it (the widget
 // took the compositor's larger size) and the window is back to normal.
 // Returns the size the compositor gave, or an empty size when none came.
@@ -53,10 +89,10 @@ QSize throughState(QWidget& w, void (QWidget::*show)()) {
     if (!back)
         qWarning("largest size seen %dx%d; now %dx%d, state %d", seen.largest.width(),
                  seen.largest.height(), w.width(), w.height(), int(w.windowState()));
-    // A frame drawn now is the commit that the compositor checks against the
-    // state; a protocol error would come within a few milliseconds.
-    w.update();
-    QTest::qWait(200);
+    if (back && !framesShown(w)) {
+        qWarning("the compositor showed no frame of the window");
+        return QSize();
+    }
     return back ? seen.largest : QSize();
 }
 
@@ -133,17 +169,11 @@ void TestWayland::practiceWindowTakesTheState_data() {
 // Opened by F2, as the pupil opens it; a second toplevel, whose parent is the
 // main window. Unlike the main window it grows: maximised or full screen it
 // takes the compositor's size, drawn at a larger scale, and back in the
-// normal state it has its own size again.
+// normal state it has its own size again, also when it was drawn while the
+// compositor's full-screen state was on its way (Qt then remembers its size
+// without the frame).
 void TestWayland::practiceWindowTakesTheState() {
     QFETCH(bool, fullScreen);
-#if defined(__SANITIZE_ADDRESS__)
-    // Known fault, still open: in the sanitizer build (the program several
-    // times slower) weston gives the practice window back 888x457 instead of
-    // 894x490 after full screen, its own size less the frame Qt draws. The
-    // normal build checks this row.
-    if (fullScreen)
-        QSKIP("full screen and back: a size less the frame under the sanitizers");
-#endif
     TGlowna w;
     dolaczCwiczenia(w);
     w.show();
@@ -161,7 +191,17 @@ void TestWayland::practiceWindowTakesTheState() {
     const auto state = fullScreen ? &QWidget::showFullScreen : &QWidget::showMaximized;
     const Qt::WindowState wanted = fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     for (int i = 0; i < 2; ++i) {
+        // As on a slow machine: the request sent, the program busy for a
+        // while, in which Qt's reading thread takes the compositor's answer
+        // and queues its dispatch; a paint queued after that falls between
+        // the configure's dispatch and its application, which Qt queues
+        // too. That paint must not cost the window its own size afterwards.
+        // (Should the answer come later, the paint falls before it.)
         (o->*state)();
+        QCoreApplication::processEvents();
+        QTest::qSleep(100);
+        QMetaObject::invokeMethod(
+            o, [o] { o->repaint(); }, Qt::QueuedConnection);
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          return o->windowState() == wanted && o->width() > own.width() &&
@@ -174,10 +214,7 @@ void TestWayland::practiceWindowTakesTheState() {
                                 .arg(int(o->windowState()))));
         if (i == 0)
             qInfo("the compositor gave %dx%d", o->width(), o->height());
-        // A frame drawn now is the commit that the compositor checks against
-        // the state; a protocol error would come within a few milliseconds.
-        o->update();
-        QTest::qWait(200);
+        QVERIFY2(framesShown(*o), "the compositor showed no frame of the window");
         o->showNormal();
         QVERIFY(QTest::qWaitFor([&] { return o->windowState() == Qt::WindowNoState; }, kTimeout));
         QTRY_COMPARE_WITH_TIMEOUT(o->size(), own, kTimeout);

@@ -6,9 +6,9 @@
 # and full-screen keys give the window the compositor's larger size, and the
 # same once more its own size back; the frame's close button closes it,
 # leaving the main window as it was. Sourced by weston.sh,
-# whose helpers (check, click, point, at, centre, alive, frame_colour,
-# wait_size, wait_frame, given_state, toplevel_of, program_said) and main
-# window ($left, $top) it uses.
+# whose helpers (check, within, click, point, at, centre, alive,
+# frame_colour, wait_size, wait_frame, given_state, toplevel_of,
+# program_said), trace ($work/stderr) and main window ($left, $top) it uses.
 . "$here/cwiczenia_piksele.sh"
 
 # The practice window's frame: 894 x 490 (its design's 620 x 340 at the scale
@@ -25,10 +25,36 @@ practice_frame() {
         python3 "$here/ramka.py" 1024 1 1
 }
 wait_practice() { wait_size practice_frame "$1"; }
-# The pointer out of the way, on the main window's status line.
+# The pointer out of the way, on the main window's status line (on the
+# practice window where that covers it), waited for up to 5 s: until the
+# program's last pointer event in the trace puts it there, in the surface of
+# the main window, of the practice window at its own place, or of a
+# maximised or full-screen one, which lies at the output's corner.
 rest_pointer() {
-    point $(at $(centre Raport))
-    sleep 0.2
+    local x y seen
+    read -r x y <<<"$(at $(centre Raport))"
+    seen=$(wc -l <"$work/stderr")
+    point "$x" "$y"
+    within 5 pointer_at "$seen" "$((x - left)) $((y - top))" "$x $y" \
+        ${pleft:+"$((x - pleft)) $((y - ptop))"} ||
+        echo "    (the pointer was not seen at $x $y: '$(pointer_after "$seen")')"
+}
+# The surface's point of the last pointer event after line $1 of the trace,
+# "x y" (where weston's pointer entered or moved last).
+pointer_after() {
+    tail -n +$(($1 + 1)) "$work/stderr" |
+        sed -n 's/.*wl_pointer@[0-9]*\.\(enter([0-9]*, wl_surface@[0-9]*\|motion([0-9]*\), \([0-9]*\)\.0*, \([0-9]*\)\.0*).*/\2 \3/p' |
+        tail -n1
+}
+# Whether that point is one of the others given, each "x y".
+pointer_at() {
+    local last want
+    last=$(pointer_after "$1")
+    shift
+    for want; do
+        [ "$last" = "$want" ] && return 0
+    done
+    return 1
 }
 # The first slot (58 x 63 at 17, 120 of the client area, which lies 3, 30
 # inside the frame), 40 x 44 of its middle: its pure white pixels, those of
