@@ -387,7 +387,7 @@ QString zdanieRysunku(const Rysunek& r) {
         z += u' ' +
              (r.przejscie->pozyczka
                   ? t(QT_TRANSLATE_NOOP("Cwiczenia", "Jedna całość przechodzi do ułamka jako %1."))
-                  : t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 to jedna całość: dołącza do "
+                  : t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 to jedna całość: przechodzi do "
                                                      "całości.")))
                  .arg(calosc);
     }

@@ -522,6 +522,21 @@ private slots:
             << zadanie(Dzialanie::Dzielenie, {1, 1, 2}, {0, 1, 4}) << 6
             << "Na osi: 3/2 leży w połowie między 1 a 2; 1/4 leży między 0 a 1, bliżej 0; "
                "wynik: 6 razy po 1/4.";
+        // Worked apart, the carry and the borrow in words once made.
+        const Zadanie dod = zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2}));
+        const Zadanie odj = zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 1, 4}, {1, 3, 4}));
+        QTest::newRow("apart, the carry in hand")
+            << dod << 4
+            << "Na osi: 2 3/4 leży między 2 a 3, bliżej 3; 1 2/4 leży w połowie między 1 a 2.";
+        QTest::newRow("apart, carried")
+            << dod << 5
+            << "Na osi: 2 3/4 leży między 2 a 3, bliżej 3; 1 2/4 leży w połowie między 1 a 2; "
+               "wynik 4 1/4 leży między 4 a 5, bliżej 4. 4/4 to jedna całość: przechodzi do "
+               "całości.";
+        QTest::newRow("apart, borrowed")
+            << odj << 3
+            << "Na osi: 2 5/4 leży między 3 a 4, bliżej 3; 1 3/4 leży między 1 a 2, bliżej 2. "
+               "Jedna całość przechodzi do ułamka jako 4/4.";
         QTest::newRow("multiplication")
             << zadanie(Dzialanie::Mnozenie, {0, 3, 4}, {0, 2, 3}) << 7
             << "Na polu: pasy 3/4 i 2/3 zachodzą na siebie na 6 z 12 kratek jednej całości. "
@@ -539,21 +554,37 @@ private slots:
     // The sentence in the other languages.
     void sentenceLanguages_data() {
         QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("przyjete");
         QTest::addColumn<QString>("zdanie");
-        QTest::newRow("en") << "en"
+        const Zadanie dod = zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2});
+        QTest::newRow("en") << "en" << dod << 7
                             << "On the line: 3/4 is between 0 and 1, closer to 1; 2/4 is halfway "
                                "between 0 and 1; the result 1 1/4 is between 1 and 2, closer to 1.";
-        QTest::newRow("uk") << "uk"
+        QTest::newRow("uk") << "uk" << dod << 7
                             << "На прямій: 3/4 лежить між 0 і 1, ближче до 1; 2/4 лежить "
                                "посередині між 0 і 1; результат 1 1/4 лежить між 1 і 2, ближче "
                                "до 1.";
+        const Zadanie nad = zOsobno(zadanie(Dzialanie::Dodawanie, {1, 2, 3}, {0, 2, 3}));
+        const Zadanie pod = zOsobno(zadanie(Dzialanie::Odejmowanie, {2, 1, 3}, {0, 2, 3}));
+        QTest::newRow("en, carried")
+            << "en" << nad << 5
+            << "On the line: 1 2/3 is between 1 and 2, closer to 2; 2/3 is between 0 and 1, "
+               "closer to 1; the result 2 1/3 is between 2 and 3, closer to 2. 3/3 is one whole: "
+               "it moves to the wholes.";
+        QTest::newRow("uk, borrowed")
+            << "uk" << pod << 3
+            << "На прямій: 1 4/3 лежить між 2 і 3, ближче до 2; 2/3 лежить між 0 і 1, ближче "
+               "до 1. Одна ціла переходить у дріб як 3/3.";
     }
     void sentenceLanguages() {
         QFETCH(QString, jezyk);
+        QFETCH(Zadanie, z);
+        QFETCH(int, przyjete);
         QFETCH(QString, zdanie);
         platform::useLanguage(jezyk);
-        Sprawdzanie s(zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}));
-        s.wypelnij(7);
+        Sprawdzanie s(z);
+        s.wypelnij(przyjete);
         const QString jest = zdanieRysunku(rysunek(s, -1, kW, kH, kT));
         platform::useLanguage({});
         QCOMPARE(jest, zdanie);
