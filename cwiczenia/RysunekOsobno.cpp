@@ -123,16 +123,15 @@ void paskiOsobno(const Sprawdzanie& s, Rysunek& r, std::optional<Krok> fokus) {
         od = W * U;
         doCalosci = (W + 1) * U;
         if (przejscie) {
-            // The parts that make a whole joined into one more full unit.
+            // The parts that make a whole joined into one more full unit;
+            // the rest cut as the pupil wrote it.
             const Szeroka q = przejscie->m > 0 ? przejscie->m : m1;
-            const Szeroka reszta = przejscie->m > 0 ? przejscie->l * (M / q) : 0;
-            const Szeroka k = (W + 1) * U + reszta;
             const Szeroka komorka = M % q == 0 ? M / q : 0;
             po = {przed[0],
                   przed[1],
                   {W * U, (W + 1) * U, U, Czesc::Przejscie, true},
-                  {(W + 1) * U, k, komorka, Czesc::Wynik, false},
-                  {k, (k + U - 1) / U * U, komorka, Czesc::Brak, false}};
+                  {(W + 1) * U, koniec, komorka, Czesc::Wynik, false},
+                  {koniec, (koniec + U - 1) / U * U, komorka, Czesc::Brak, false}};
         }
     } else {
         const Szeroka X = xc * U + a;
