@@ -225,6 +225,12 @@ Rysunek rysunek(const Sprawdzanie& s, int fokus, double szerokosc, double wysoko
             // The bars show the parts and the taking away; the points where
             // the numbers lie.
             paskiOsobno(s, r, zFokusem ? std::optional<Krok>(krok) : std::nullopt);
+            // No wholes to add, nothing left after taking away: 0.
+            if (zFokusem &&
+                std::none_of(r.klocki.begin(), r.klocki.end(),
+                             [](const Klocek& k) { return k.wyrozniony; }) &&
+                (f == Czesc::Calosci || (f == Czesc::Wynik && !pw)))
+                r.kreski.front().wyrozniona = true;
             os.punkt(x, px, Czesc::Pierwsza, true, f);
             os.punkt(y, py, Czesc::Druga, false, f);
             if (pw)

@@ -493,6 +493,24 @@ private slots:
                     if (b.pasek == 0 && b.czesc != Czesc::Brak)
                         koniec = std::max(koniec, b.x1);
                 }
+                // Worked apart, every slot in hand marks its part.
+                if (r.paskow > 0 && k < s.liczba()) {
+                    bool wyr = r.przejscie && r.przejscie->wyrozniony;
+                    for (const Klocek& b : r.klocki)
+                        wyr |= b.wyrozniony;
+                    for (const Punkt& p : r.punkty)
+                        wyr |= p.wyrozniony;
+                    for (const Kreska& t : r.kreski)
+                        wyr |= t.wyrozniona;
+                    QVERIFY2(wyr, qPrintable(QStringLiteral("%1 %2/%3, %4 %5/%6, slot %7")
+                                                 .arg(z.x.c)
+                                                 .arg(z.x.l)
+                                                 .arg(z.x.m)
+                                                 .arg(z.y.c)
+                                                 .arg(z.y.l)
+                                                 .arg(z.y.m)
+                                                 .arg(k)));
+                }
                 if (r.paskow > 0) {
                     const double v =
                         wartosc(z.x) + (z.dzialanie == Dzialanie::Dodawanie ? wartosc(z.y) : 0);
