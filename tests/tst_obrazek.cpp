@@ -502,14 +502,8 @@ private slots:
                         wyr |= p.wyrozniony;
                     for (const Kreska& t : r.kreski)
                         wyr |= t.wyrozniona;
-                    QVERIFY2(wyr, qPrintable(QStringLiteral("%1 %2/%3, %4 %5/%6, slot %7")
-                                                 .arg(z.x.c)
-                                                 .arg(z.x.l)
-                                                 .arg(z.x.m)
-                                                 .arg(z.y.c)
-                                                 .arg(z.y.l)
-                                                 .arg(z.y.m)
-                                                 .arg(k)));
+                    QVERIFY2(wyr, qPrintable(napis(z.x) + u' ' + napis(z.y) + u' ' +
+                                             QString::number(k)));
                 }
                 if (r.paskow > 0) {
                     const double v =
