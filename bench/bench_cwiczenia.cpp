@@ -67,11 +67,10 @@ void wyprzedzenie(benchmark::State& s, Dzialanie d) {
         benchmark::DoNotOptimize(spr.sprawdz(k, {0, 9999, 9998}));
 }
 
-// The picture of a level-3 exercise with its last slot in hand: worked out
-// and painted at the size the window opens with.
-void obrazek(benchmark::State& s, Dzialanie d) {
-    Generator g(7);
-    Sprawdzanie spr(g.zadanie(d, 3));
+// The picture of an exercise with its last slot in hand: worked out and
+// painted at the size the window opens with.
+void obrazek(benchmark::State& s, const Zadanie& z) {
+    Sprawdzanie spr(z);
     spr.wypelnij(spr.liczba() - 1);
     TObrazek o;
     o.resize(860, 220);
@@ -133,10 +132,23 @@ int main(int argc, char** argv) {
                     sprawdz(s, Dzialanie(d), dobrze, Metoda::CalosciOsobno);
                 })
                 ->Unit(benchmark::kMicrosecond);
+    Generator g(7);
     for (int d = 0; d < kDzialan; ++d)
-        benchmark::RegisterBenchmark((std::string("obrazek/") + kNazwy[d]).c_str(),
-                                     [d](benchmark::State& s) { obrazek(s, Dzialanie(d)); })
+        benchmark::RegisterBenchmark(
+            (std::string("obrazek/") + kNazwy[d]).c_str(),
+            [z = g.zadanie(Dzialanie(d), 3)](benchmark::State& s) { obrazek(s, z); })
             ->Unit(benchmark::kMicrosecond);
+    // Worked apart, the carry or the borrow made: both bars, the second
+    // number of the subtraction crossed out.
+    for (const Zadanie& z : {Zadanie{Dzialanie::Dodawanie, 4, {2, 3, 4}, {1, 1, 2}},
+                             Zadanie{Dzialanie::Odejmowanie, 4, {3, 1, 4}, {1, 3, 4}}}) {
+        Zadanie o = z;
+        o.metoda = Metoda::CalosciOsobno;
+        benchmark::RegisterBenchmark(
+            (std::string("obrazek/osobno/") + kNazwy[int(z.dzialanie)]).c_str(),
+            [o](benchmark::State& s) { obrazek(s, o); })
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("okno/cwiczenia", [&](benchmark::State& s) {
         okno<TCwiczenia>(s, &glowna);
     })->Unit(benchmark::kMillisecond);

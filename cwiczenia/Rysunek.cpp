@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rysunek.h"
 
+#include "RysunekOsobno.h"
 #include "Teksty.h"
 #include "rachunek/Obliczenie.h"
 
@@ -127,16 +128,16 @@ Czesc czescKratki(Dzialanie d, Krok k) {
     case Krok::Iloczyn:
     case Krok::Calosci:
         return Czesc::Wynik;
-    // Worked apart: the borrow writes the first number anew; the wholes
-    // alone are no point of the line.
-    case Krok::Pozyczka:
-        return Czesc::Pierwsza;
+    // Worked apart: the wholes are the bars' full units, the carry and the
+    // borrow the whole they move.
+    case Krok::SumaCalosci:
+        return Czesc::Calosci;
     case Krok::Przeniesienie:
+    case Krok::Pozyczka:
+        return Czesc::Przejscie;
     case Krok::RoznicaOsobno:
     case Krok::WynikMieszany:
         return Czesc::Wynik;
-    case Krok::SumaCalosci:
-        break;
     }
     return Czesc::Brak;
 }
@@ -198,17 +199,21 @@ Rysunek rysunek(const Sprawdzanie& s, int fokus, double szerokosc, double wysoko
         py = *w;
     std::optional<Liczba> pw = przyjety(s, Czesc::Wynik);
     // Worked apart, a fraction part over the common denominator belongs on
-    // its number's wholes, and the sum of the parts alone is no point of
-    // the result.
-    if (gdzieKrok(s, Krok::WynikMieszany) >= 0) {
+    // its number's wholes, the borrow writes the first number anew, and the
+    // sum of the parts alone is no point of the result.
+    const bool osobno = gdzieKrok(s, Krok::WynikMieszany) >= 0;
+    if (osobno) {
         px = x;
         py = y;
-        if (auto w = przyjety(s, Czesc::Pierwsza, {Krok::Wspolny1, Krok::Pozyczka}))
-            px = w->c == 0 ? Liczba{x.c, w->l, w->m} : *w;
+        if (auto w = przyjety(s, Czesc::Przejscie, {Krok::Pozyczka}))
+            px = *w;
+        else if (auto w1 = przyjety(s, Czesc::Pierwsza, {Krok::Wspolny1}))
+            px = {x.c, w1->l, w1->m};
         if (auto w = przyjety(s, Czesc::Druga, {Krok::Wspolny2}))
             py = {y.c, w->l, w->m};
-        pw = przyjety(s, Czesc::Wynik,
-                      {Krok::Przeniesienie, Krok::RoznicaOsobno, Krok::WynikMieszany});
+        pw = przyjety(s, Czesc::Wynik, {Krok::RoznicaOsobno, Krok::WynikMieszany});
+        if (auto w = przyjety(s, Czesc::Przejscie, {Krok::Przeniesienie}); w && !pw)
+            pw = w;
     }
 
     switch (dz) {
@@ -216,6 +221,22 @@ Rysunek rysunek(const Sprawdzanie& s, int fokus, double szerokosc, double wysoko
     case Dzialanie::Odejmowanie: {
         const bool dodaj = dz == Dzialanie::Dodawanie;
         os.zakres(dodaj ? std::max<Szeroka>(sufit(wynik), 1) : sufit(x));
+        if (osobno) {
+            // The bars show the parts and the taking away; the points where
+            // the numbers lie.
+            paskiOsobno(s, r, zFokusem ? std::optional<Krok>(krok) : std::nullopt);
+            // No wholes to add, nothing left after taking away: 0.
+            if (zFokusem &&
+                std::none_of(r.klocki.begin(), r.klocki.end(),
+                             [](const Klocek& k) { return k.wyrozniony; }) &&
+                (f == Czesc::Calosci || (f == Czesc::Wynik && !pw)))
+                r.kreski.front().wyrozniona = true;
+            os.punkt(x, px, Czesc::Pierwsza, true, f);
+            os.punkt(y, py, Czesc::Druga, false, f);
+            if (pw)
+                os.punkt(wynik, *pw, Czesc::Wynik, true, f);
+            break;
+        }
         // The common denominator once the pupil has it, each number's own
         // parts before.
         const int pierwszyWspolny = gdzieKrok(s, Krok::Wspolny1);
@@ -365,7 +386,18 @@ QString zdanieRysunku(const Rysunek& r) {
         else
             czesci << miejsce(p);
     }
-    return t(QT_TRANSLATE_NOOP("Cwiczenia", "Na osi: %1.")).arg(czesci.join(QStringLiteral("; ")));
+    QString z =
+        t(QT_TRANSLATE_NOOP("Cwiczenia", "Na osi: %1.")).arg(czesci.join(QStringLiteral("; ")));
+    if (r.przejscie && r.przejscie->zrobione) {
+        const QString calosc = ulamekZdania({0, r.przejscie->m, r.przejscie->m});
+        z += u' ' +
+             (r.przejscie->pozyczka
+                  ? t(QT_TRANSLATE_NOOP("Cwiczenia", "Jedna całość przechodzi do ułamka jako %1."))
+                  : t(QT_TRANSLATE_NOOP("Cwiczenia", "%1 to jedna całość: przechodzi do "
+                                                     "całości.")))
+                 .arg(calosc);
+    }
+    return z;
 }
 
 } // namespace cwiczenia

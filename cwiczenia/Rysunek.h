@@ -9,7 +9,8 @@
 // Addition, subtraction, division and reduction get a number line;
 // multiplication an area picture (b x d cells in every whole square) while
 // both factors are at most 3 wholes and the cells are large enough to see,
-// and otherwise the number line of the product.
+// and otherwise the number line of the product. Worked with the wholes and
+// the fractions apart, the line carries bars of whole units and parts.
 
 #include "Sprawdzanie.h"
 
@@ -25,6 +26,9 @@ enum class Czesc {
     Pierwsza, // the first number (reduction: its own fine parts)
     Druga,    // the second number (reduction: the coarse parts)
     Wynik,    // the result
+    // Worked apart:
+    Calosci,   // the wholes of both numbers
+    Przejscie, // the whole carried out of the parts or borrowed into them
 };
 Czesc czescKratki(Dzialanie d, Krok k);
 
@@ -57,6 +61,37 @@ struct Skok {
     bool wyrozniony;
 };
 
+// Worked apart, the numbers as bars over the line: the wholes as full units
+// from 0, the fraction parts on the unit after them. A block spans od to po
+// (values; x0 and x1 at lewy + value * skala), cut into `kawalki` equal
+// pieces, 1 where they would be closer than kNajmniejszyOdstep. Bar 0 lies
+// on the line and shows the numbers as they are now; bar 1 above it, once
+// the carry or the borrow is made, as they were before it.
+struct Klocek {
+    Liczba od, po;
+    double x0, x1;
+    std::int32_t kawalki;
+    int pasek;
+    // Pierwsza or Druga: that number's; Przejscie: the whole carried or
+    // borrowed; Wynik: the parts left after the carry; Brak: the rest of the
+    // unit the parts stand on, empty.
+    Czesc czesc;
+    bool calosc;    // whole units, else parts
+    bool skreslony; // taken away: the second number of a subtraction
+    bool wyrozniony;
+};
+
+// The whole that the carry or the borrow moves, outlined from x0 to x1: on
+// both bars with an arrow from bar 1 down to bar 0 once it is made, on bar 0
+// alone while its slot is in hand before. The whole is m/m in the parts.
+struct Przejscie {
+    double x0, x1;
+    bool pozyczka; // else the carry
+    std::int32_t m;
+    bool zrobione;
+    bool wyrozniony;
+};
+
 struct Rysunek {
     enum class Rodzaj { Brak, Os, Pole };
     Rodzaj rodzaj = Rodzaj::Brak;
@@ -70,6 +105,13 @@ struct Rysunek {
     std::vector<Punkt> punkty;
     std::vector<Skok> skoki;
     std::vector<std::int32_t> podpisaneCalosci; // the wholes labelled under the line
+
+    // Worked apart: the bars, bar b from yPaska(b) down, wysokoscPaska high.
+    std::vector<Klocek> klocki;
+    std::optional<Przejscie> przejscie;
+    std::int32_t paskow = 0;
+    double wysokoscPaska = 0;
+    double yPaska(int b) const { return yOsi - (b + 1) * wysokoscPaska - b * wysokoscPaska; }
 
     // The area picture: kolumn x wierszy unit squares of side bok from
     // (lewy, gora), each cut into b columns and d rows; the first number's
@@ -94,7 +136,8 @@ Rysunek rysunek(const Sprawdzanie& s, int fokus, double szerokosc, double wysoko
 QString liniaRysunku(Dzialanie d);
 
 // The picture as one sentence for a screen reader: "Na osi: 3/4 leży między
-// 0 a 1, bliżej 1; wynik 1 1/4 leży między 1 a 2."
+// 0 a 1, bliżej 1; wynik 1 1/4 leży między 1 a 2."; worked apart, the carry
+// or the borrow once made: "… 4/4 to jedna całość: dołącza do całości."
 QString zdanieRysunku(const Rysunek& r);
 
 // A number as its label reads: "1 1/4", "3/4", "2", "0".

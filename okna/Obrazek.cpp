@@ -94,6 +94,18 @@ void napis(QPainter& p, const QString& tekst, double x, double gora, double wier
     }
 }
 
+// A rectangle outlined inside its edges with the pen p has, each side drawn
+// on its own so that its dashes start at its corner: the outline then
+// shows at every corner, exactly where the rectangle begins and ends.
+void obwodka(QPainter& p, const QRectF& pole) {
+    const double w = p.pen().widthF() / 2;
+    const QRectF r = pole.adjusted(w, w, -w, -w);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
 } // namespace
 
 void TObrazek::rysujOs(QPainter& p) const {
@@ -112,6 +124,7 @@ void TObrazek::rysujOs(QPainter& p) const {
     }
     for (const std::int32_t c : r.podpisaneCalosci)
         napis(p, QString::number(c), r.lewy + c * r.skala, y + 0.45 * t, t, width(), false, tusz);
+    rysujPaski(p);
     // Jumps: arcs above the line, an arrowhead at their end.
     for (const cwiczenia::Skok& s : r.skoki) {
         QPainterPath luk({s.od, y});
@@ -131,7 +144,9 @@ void TObrazek::rysujOs(QPainter& p) const {
     for (const cwiczenia::Punkt& pt : r.punkty) {
         const QString tekst = cwiczenia::etykieta(pt);
         const double w = m.horizontalAdvance(tekst) + 0.4 * t;
-        double gora = pt.nad ? y - 1.9 * t - 0.8 * t : y + 1.5 * t;
+        // Over the bars when there are two.
+        const double nad = r.paskow > 1 ? r.yPaska(r.paskow - 1) - 0.2 * t : y - 1.7 * t;
+        double gora = pt.nad ? nad - t : y + 1.5 * t;
         for (int proba = 0; proba < 3; ++proba) {
             const QRectF pole(pt.x - w / 2, gora, w, t);
             if (std::none_of(zajete.begin(), zajete.end(),
@@ -149,6 +164,77 @@ void TObrazek::rysujOs(QPainter& p) const {
         p.drawEllipse(QPointF(pt.x, y), rr, rr);
         napis(p, tekst, pt.x, gora, t, width(), pt.wyrozniony, tusz);
     }
+}
+
+void TObrazek::rysujPaski(QPainter& p) const {
+    const Rysunek& r = m_plan;
+    if (r.paskow == 0)
+        return;
+    const QColor tusz = palette().color(QPalette::WindowText);
+    const double h = r.wysokoscPaska;
+    // The first number's hatched one way, the second's the other, as on the
+    // area picture; the whole carried or borrowed grey, the parts left
+    // after the carry grey with a cross; whole units outlined thick, parts
+    // thin; what is taken away crossed out.
+    for (const cwiczenia::Klocek& k : r.klocki) {
+        const QRectF pole(k.x0, r.yPaska(k.pasek), k.x1 - k.x0, h);
+        p.setPen(Qt::NoPen);
+        switch (k.czesc) {
+        case Czesc::Pierwsza:
+            p.fillRect(pole, QBrush(tusz, Qt::BDiagPattern));
+            break;
+        case Czesc::Druga:
+            p.fillRect(pole, QBrush(tusz, Qt::FDiagPattern));
+            break;
+        case Czesc::Przejscie:
+            p.fillRect(pole, QColor(0xbb, 0xbb, 0xbb));
+            break;
+        case Czesc::Wynik:
+            p.fillRect(pole, QColor(0xbb, 0xbb, 0xbb));
+            p.fillRect(pole, QBrush(tusz, Qt::DiagCrossPattern));
+            break;
+        default:
+            break;
+        }
+        const double kawalek = (k.x1 - k.x0) / k.kawalki;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(tusz, k.calosc ? 2 : 1));
+        for (std::int32_t i = 0; i < k.kawalki; ++i)
+            p.drawRect(QRectF(k.x0 + i * kawalek, pole.top(), kawalek, h));
+        if (k.skreslony) {
+            // A cross in the middle of each piece, as a pupil crosses out.
+            p.setPen(QPen(tusz, 2.5));
+            const double a = 0.35 * std::min(kawalek, h);
+            for (std::int32_t i = 0; i < k.kawalki; ++i) {
+                const QPointF c(k.x0 + (i + 0.5) * kawalek, pole.center().y());
+                p.drawLine(c + QPointF(-a, -a), c + QPointF(a, a));
+                p.drawLine(c + QPointF(-a, a), c + QPointF(a, -a));
+            }
+        }
+    }
+    // The whole moved: outlined on its bars, an arrow from the one before to
+    // the one after.
+    if (const auto& j = r.przejscie) {
+        const QPen pioro = j->wyrozniony ? piorkoWyroznienia(3) : QPen(tusz, 3);
+        p.setPen(pioro);
+        const int paski = j->zrobione ? 2 : 1;
+        for (int b = 0; b < paski; ++b)
+            obwodka(p, QRectF(j->x0, r.yPaska(b), j->x1 - j->x0, h));
+        if (j->zrobione) {
+            const double sx = (j->x0 + j->x1) / 2, od = r.yPaska(1) + h, doY = r.yPaska(0),
+                         g = 0.25 * r.wiersz;
+            p.setPen(QPen(pioro.color(), 2));
+            p.drawLine(QPointF(sx, od), QPointF(sx, doY));
+            p.drawLine(QPointF(sx, doY), QPointF(sx - g, doY - g));
+            p.drawLine(QPointF(sx, doY), QPointF(sx + g, doY - g));
+        }
+    }
+    // The part the slot in hand stands for, over all.
+    p.setPen(piorkoWyroznienia(2.5));
+    p.setBrush(Qt::NoBrush);
+    for (const cwiczenia::Klocek& k : r.klocki)
+        if (k.wyrozniony)
+            obwodka(p, QRectF(k.x0, r.yPaska(k.pasek), k.x1 - k.x0, h));
 }
 
 void TObrazek::rysujPole(QPainter& p) const {

@@ -38,6 +38,7 @@ protected:
 private:
     void przelicz();
     void rysujOs(QPainter& p) const;
+    void rysujPaski(QPainter& p) const;
     void rysujPole(QPainter& p) const;
 
     std::optional<cwiczenia::Sprawdzanie> m_spr;

@@ -40,6 +40,22 @@ QString opis(const Punkt& p) {
     return etykieta(p) + u'@' + QString::number(n) + u'/' + QString::number(p.wartosc.m);
 }
 
+Zadanie zOsobno(Zadanie z) {
+    z.metoda = Metoda::CalosciOsobno;
+    return z;
+}
+
+// "0PC 0-2/2*": a block's bar, whose (P, D, J the whole moved, W the parts
+// left, _ empty), C whole units or U parts, X crossed out, from-to, pieces,
+// * marked.
+QString opis(const Klocek& k) {
+    const char kto[] = {'_', 'P', 'D', 'W', '?', 'J'};
+    return QString::number(k.pasek) + kto[int(k.czesc)] + (k.calosc ? u'C' : u'U') +
+           (k.skreslony ? QStringLiteral("X") : QString()) + u' ' + napis(k.od) + u'-' +
+           napis(k.po) + u'/' + QString::number(k.kawalki) +
+           (k.wyrozniony ? QStringLiteral("*") : QString());
+}
+
 // What the value n/m should give, from the line's own origin and scale.
 double miejsce(const Rysunek& r, std::int64_t n, std::int64_t m) {
     return r.lewy + double(n) / double(m) * r.skala;
@@ -60,6 +76,14 @@ void odstepy(const Rysunek& r) {
                                     .arg(x[i - 1])
                                     .arg(x[i])));
     }
+    // The bars' pieces too.
+    for (const Klocek& k : r.klocki)
+        QVERIFY2(k.kawalki == 1 || (k.x1 - k.x0) / k.kawalki >= kNajmniejszyOdstep - 1e-9,
+                 qPrintable(opis(k)));
+}
+
+double wartosc(const Liczba& v) {
+    return v.c + double(v.l) / v.m;
 }
 
 } // namespace
@@ -108,24 +132,26 @@ private slots:
         // Worked apart: each fraction part over the common denominator on
         // its number's wholes, the sum of the parts alone no point, the
         // borrow a new form of the first number, then the result.
-        const auto osobno = [](Zadanie z) {
-            z.metoda = Metoda::CalosciOsobno;
-            return z;
-        };
         QTest::newRow("apart: 2 3/4 + 1 1/2, parts over 4")
-            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 3
+            << zOsobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 3
             << QStringList{"2 3/4@11/4", "1 2/4@3/2"} << 5 << false;
         QTest::newRow("apart: 2 3/4 + 1 1/2, the parts added")
-            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 4
+            << zOsobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 4
             << QStringList{"2 3/4@11/4", "1 2/4@3/2"} << 5 << false;
         QTest::newRow("apart: 2 3/4 + 1 1/2, done")
-            << osobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 6
+            << zOsobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 6
             << QStringList{"2 3/4@11/4", "1 2/4@3/2", "4 1/4@17/4"} << 5 << false;
+        QTest::newRow("apart: 2 3/4 + 1 1/2, carried")
+            << zOsobno(zadanie(dod, {2, 3, 4}, {1, 1, 2})) << 5
+            << QStringList{"2 3/4@11/4", "1 2/4@3/2", "4 1/4@17/4"} << 5 << false;
+        QTest::newRow("apart: 1 1/4 - 3/4, borrowed the only whole")
+            << zOsobno(zadanie(odj, {1, 1, 4}, {0, 3, 4})) << 3 << QStringList{"5/4@5/4", "3/4@3/4"}
+            << 2 << false;
         QTest::newRow("apart: 3 1/4 - 1 3/4, borrowed")
-            << osobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 3
+            << zOsobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 3
             << QStringList{"2 5/4@13/4", "1 3/4@7/4"} << 4 << false;
         QTest::newRow("apart: 3 1/4 - 1 3/4, done")
-            << osobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 5
+            << zOsobno(zadanie(odj, {3, 1, 4}, {1, 3, 4})) << 5
             << QStringList{"2 5/4@13/4", "1 3/4@7/4", "1 1/2@3/2"} << 4 << false;
         // Subtraction: the line to the first number's next whole.
         QTest::newRow("2 1/3 - 3/4")
@@ -205,6 +231,120 @@ private slots:
         QVERIFY(std::abs(o.skoki[0].doX - miejsce(o, 19, 12)) < 1e-6);
     }
 
+    // Worked apart: the bars of whole units and parts, each block at its
+    // exact value times the scale, the part the slot in hand stands for
+    // marked, the whole carried or borrowed outlined (from-to, made, marked).
+    void bars_data() {
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("przyjete");
+        QTest::addColumn<QStringList>("klocki");
+        QTest::addColumn<QString>("przejscie");
+        const Zadanie dod = zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2}));
+        const Zadanie odj = zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 1, 4}, {1, 3, 4}));
+        // Before the common denominator each part is cut into its own.
+        QTest::newRow("2 3/4 + 1 1/2, the wholes in hand")
+            << dod << 0
+            << QStringList{"0PC 0-2/2*", "0DC 2-3/1*", "0PU 3-3 3/4/3", "0DU 3 3/4-4 1/4/1",
+                           "0_U 4 1/4-5/1"}
+            << QString();
+        QTest::newRow("2 3/4 + 1 1/2, the parts' sum in hand")
+            << dod << 3
+            << QStringList{"0PC 0-2/2", "0DC 2-3/1", "0PU 3-3 3/4/3*", "0DU 3 3/4-4 1/4/2*",
+                           "0_U 4 1/4-5/3"}
+            << QString();
+        // The parts that make a whole outlined while the carry is in hand.
+        QTest::newRow("2 3/4 + 1 1/2, the carry in hand")
+            << dod << 4
+            << QStringList{"0PC 0-2/2", "0DC 2-3/1", "0PU 3-3 3/4/3", "0DU 3 3/4-4 1/4/2",
+                           "0_U 4 1/4-5/3"}
+            << "3-4 carry 4";
+        // Carried: before it above, after it on the line, the whole joined.
+        QTest::newRow("2 3/4 + 1 1/2, carried, the result in hand")
+            << dod << 5
+            << QStringList{"1PC 0-2/2",      "1DC 2-3/1",    "1PU 3-3 3/4/3", "1DU 3 3/4-4 1/4/2",
+                           "1_U 4 1/4-5/3",  "0PC 0-2/2*",   "0DC 2-3/1*",    "0JC 3-4/1*",
+                           "0WU 4-4 1/4/1*", "0_U 4 1/4-5/3"}
+            << "3-4 carry 4 made";
+        QTest::newRow("1 1/3 + 2/3: the parts make a whole exactly")
+            << zOsobno(zadanie(Dzialanie::Dodawanie, {1, 1, 3}, {0, 2, 3})) << 5
+            << QStringList{"1PC 0-1/1", "1PU 1-1 1/3/1", "1DU 1 1/3-2/2", "0PC 0-1/1*",
+                           "0JC 1-2/1*"}
+            << "1-2 carry 3 made";
+        QTest::newRow("3 1/4 - 1 3/4, the first part in hand")
+            << odj << 0 << QStringList{"0PC 0-3/3", "0PU 3-3 1/4/1*", "0_U 3 1/4-4/3"} << QString();
+        // Too few parts to take from: nothing taken away before the borrow.
+        QTest::newRow("3 1/4 - 1 3/4, the borrow in hand")
+            << odj << 2 << QStringList{"0PC 0-3/3", "0PU 3-3 1/4/1", "0_U 3 1/4-4/3"}
+            << "2-3 borrow 4";
+        // Borrowed: a whole left the wholes cut into quarters; the second
+        // number's whole and parts crossed out; what is left is the result.
+        QTest::newRow("3 1/4 - 1 3/4, borrowed, the difference in hand")
+            << odj << 3 << QStringList{"1PC 0-3/3",      "1PU 3-3 1/4/1",  "1_U 3 1/4-4/3",
+                                       "0PC 0-1/1*",     "0PCX 1-2/1",     "0JU 2-2 1/2/2*",
+                                       "0JUX 2 1/2-3/2", "0PUX 3-3 1/4/1", "0_U 3 1/4-4/3"}
+            << "2-3 borrow 4 made";
+        QTest::newRow("3 3/4 - 1 1/4: no borrow, taken away at once")
+            << zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 3, 4}, {1, 1, 4})) << 2
+            << QStringList{"0PC 0-2/2*", "0PCX 2-3/1", "0PU 3-3 1/2/2*", "0PUX 3 1/2-3 3/4/1",
+                           "0_U 3 3/4-4/1"}
+            << QString();
+        // The pupil's own common denominator cuts the parts.
+        QTest::newRow("2 1/2 + 1 1/3 over 12")
+            << zOsobno(zadanie(Dzialanie::Dodawanie, {2, 1, 2}, {1, 1, 3})) << -12
+            << QStringList{"0PC 0-2/2", "0DC 2-3/1", "0PU 3-3 1/2/6*", "0DU 3 1/2-3 5/6/4*",
+                           "0_U 3 5/6-4/2"}
+            << QString();
+        // Parts finer than 4 px: the bars' parts uncut.
+        QTest::newRow("2 1/97 + 2 1/89: too fine")
+            << zOsobno(zadanie(Dzialanie::Dodawanie, {2, 1, 97}, {2, 1, 89})) << 3
+            << QStringList{"0PC 0-2/2", "0DC 2-4/2", "0PU 4-4 1/97/1*", "0DU 4 1/97-4 186/8633/1*",
+                           "0_U 4 186/8633-5/1"}
+            << QString();
+    }
+    void bars() {
+        QFETCH(Zadanie, z);
+        QFETCH(int, przyjete);
+        QFETCH(QStringList, klocki);
+        QFETCH(QString, przejscie);
+        Sprawdzanie s(z);
+        if (przyjete < 0) {
+            // Its wholes, then both parts over -przyjete.
+            const std::int32_t D = -przyjete;
+            s.wypelnij(1);
+            for (int k = 1; k <= 2; ++k) {
+                const Liczba& v = k == 1 ? z.x : z.y;
+                QCOMPARE(s.sprawdz(k, {0, v.l * (D / v.m), D}).blad, Blad::Brak);
+            }
+            przyjete = s.przyjete();
+            QCOMPARE(przyjete, 3);
+        } else
+            s.wypelnij(przyjete);
+        const Rysunek r = rysunek(s, przyjete < s.liczba() ? przyjete : -1, kW, kH, kT);
+        QStringList jest;
+        for (const Klocek& k : r.klocki) {
+            jest << opis(k);
+            QVERIFY(std::abs(k.x0 - (r.lewy + wartosc(k.od) * r.skala)) < 1e-6);
+            QVERIFY(std::abs(k.x1 - (r.lewy + wartosc(k.po) * r.skala)) < 1e-6);
+            QVERIFY(k.pasek < r.paskow);
+        }
+        QCOMPARE(jest, klocki);
+        QString j;
+        if (r.przejscie) {
+            const auto v = [&r](double x) { return std::lround((x - r.lewy) / r.skala); };
+            j = QStringLiteral("%1-%2 %3 %4")
+                    .arg(v(r.przejscie->x0))
+                    .arg(v(r.przejscie->x1))
+                    .arg(r.przejscie->pozyczka ? "borrow" : "carry")
+                    .arg(r.przejscie->m) +
+                (r.przejscie->zrobione ? " made" : "");
+            QVERIFY(std::abs(r.przejscie->x1 - r.przejscie->x0 - r.skala) < 1e-6);
+        }
+        QCOMPARE(j, przejscie);
+        QCOMPARE(r.paskow, r.przejscie && r.przejscie->zrobione ? 2 : 1);
+        QVERIFY(r.skoki.empty());
+        odstepy(r);
+    }
+
     // Multiplication: the area picture up to 3 wholes each way with cells of
     // 4 px or more, the strips reaching each factor's value times the side.
     void area_data() {
@@ -246,15 +386,23 @@ private slots:
 
     // Each slot kind marks its own part and nothing else.
     void linking_data() {
-        QTest::addColumn<int>("dzialanie");
+        QTest::addColumn<Zadanie>("z");
         for (int d = 0; d < kDzialan; ++d)
-            QTest::addRow("%d", d) << d;
+            QTest::addRow("%d", d) << (Dzialanie(d) == Dzialanie::Skracanie
+                                           ? zadanie(Dzialanie(d), {0, 6, 8})
+                                           : zadanie(Dzialanie(d), {0, 3, 4}, {0, 2, 3}));
+        // Worked apart: the wholes, the carry and the borrow mark their
+        // bars' blocks.
+        QTest::newRow("apart, carried")
+            << zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2}));
+        QTest::newRow("apart, borrowed")
+            << zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 1, 4}, {1, 3, 4}));
+        QTest::newRow("apart, no borrow")
+            << zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 3, 4}, {1, 1, 4}));
     }
     void linking() {
-        QFETCH(int, dzialanie);
-        const Dzialanie d = Dzialanie(dzialanie);
-        const Zadanie z =
-            d == Dzialanie::Skracanie ? zadanie(d, {0, 6, 8}) : zadanie(d, {0, 3, 4}, {0, 2, 3});
+        QFETCH(Zadanie, z);
+        const Dzialanie d = z.dzialanie;
         Sprawdzanie s(z);
         for (int k = 0; k < s.liczba(); ++k) {
             const Czesc c = czescKratki(d, s.krok(k));
@@ -273,6 +421,20 @@ private slots:
             }
             if (r.rodzaj == Rysunek::Rodzaj::Pole)
                 wyroznione += r.wyroznionaCzesc == c;
+            for (const Klocek& b : r.klocki) {
+                if (!b.wyrozniony)
+                    continue;
+                ++wyroznione;
+                QVERIFY2(c == Czesc::Calosci     ? b.calosc
+                         : c == Czesc::Przejscie ? b.czesc == Czesc::Przejscie
+                         : c == Czesc::Pierwsza  ? b.czesc == Czesc::Pierwsza
+                                                 : !b.skreslony,
+                         qPrintable(opis(b)));
+            }
+            if (r.przejscie) {
+                QCOMPARE(r.przejscie->wyrozniony, c == Czesc::Przejscie);
+                wyroznione += r.przejscie->wyrozniony;
+            }
             QVERIFY2(wyroznione > 0 || (c == Czesc::Wynik && r.rodzaj == Rysunek::Rodzaj::Os &&
                                         d == Dzialanie::Skracanie),
                      qPrintable(QStringLiteral("slot %1 marks nothing").arg(k)));
@@ -300,16 +462,59 @@ private slots:
                     if (lancuchSieMiesci(z))
                         zadania.push_back(z);
                 }
+        // Worked apart, generated and at the limits with proper parts.
+        const Liczba wlasciwe[] = {{999, 99, 100}, {0, 1, 100}, {1, 1, 97}, {998, 96, 97}};
+        for (const Dzialanie d : {Dzialanie::Dodawanie, Dzialanie::Odejmowanie}) {
+            for (int p = 4; p <= kPoziomow; ++p)
+                for (int i = 0; i < 40; ++i)
+                    zadania.push_back(zOsobno(g.zadanie(d, p)));
+            for (const Liczba& x : wlasciwe)
+                for (const Liczba& y : wlasciwe) {
+                    const Zadanie z = zOsobno({d, 0, x, y});
+                    if (lancuchSieMiesci(z))
+                        zadania.push_back(z);
+                }
+        }
+        int paski = 0;
         for (const Zadanie& z : zadania) {
             Sprawdzanie s(z);
             for (int k = 0; k <= s.liczba(); ++k) {
                 const Rysunek r = rysunek(s, k < s.liczba() ? k : -1, kW, kH, kT);
                 QVERIFY(r.rodzaj != Rysunek::Rodzaj::Brak);
+                QCOMPARE(r.paskow > 0, osobno(z));
+                paski += r.paskow;
                 odstepy(r);
+                // Worked apart, the last bar ends at the first number
+                // (subtraction) or the sum (addition); the blocks inside
+                // the line.
+                double koniec = -1;
+                for (const Klocek& b : r.klocki) {
+                    QVERIFY(b.x0 >= r.lewy - 1e-6 && b.x1 <= r.lewy + r.calych * r.skala + 1e-6);
+                    if (b.pasek == 0 && b.czesc != Czesc::Brak)
+                        koniec = std::max(koniec, b.x1);
+                }
+                // Worked apart, every slot in hand marks its part.
+                if (r.paskow > 0 && k < s.liczba()) {
+                    bool wyr = r.przejscie && r.przejscie->wyrozniony;
+                    for (const Klocek& b : r.klocki)
+                        wyr |= b.wyrozniony;
+                    for (const Punkt& p : r.punkty)
+                        wyr |= p.wyrozniony;
+                    for (const Kreska& t : r.kreski)
+                        wyr |= t.wyrozniona;
+                    QVERIFY2(wyr, qPrintable(napis(z.x) + u' ' + napis(z.y) + u' ' +
+                                             QString::number(k)));
+                }
+                if (r.paskow > 0) {
+                    const double v =
+                        wartosc(z.x) + (z.dzialanie == Dzialanie::Dodawanie ? wartosc(z.y) : 0);
+                    QVERIFY(std::abs(koniec - (r.lewy + v * r.skala)) < 1e-6 * r.skala);
+                }
                 if (k < s.liczba())
                     s.wypelnij(k + 1);
             }
         }
+        QVERIFY(paski > 0);
     }
 
     // The picture as one sentence, in the source language.
@@ -329,6 +534,21 @@ private slots:
             << zadanie(Dzialanie::Dzielenie, {1, 1, 2}, {0, 1, 4}) << 6
             << "Na osi: 3/2 leży w połowie między 1 a 2; 1/4 leży między 0 a 1, bliżej 0; "
                "wynik: 6 razy po 1/4.";
+        // Worked apart, the carry and the borrow in words once made.
+        const Zadanie dod = zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2}));
+        const Zadanie odj = zOsobno(zadanie(Dzialanie::Odejmowanie, {3, 1, 4}, {1, 3, 4}));
+        QTest::newRow("apart, the carry in hand")
+            << dod << 4
+            << "Na osi: 2 3/4 leży między 2 a 3, bliżej 3; 1 2/4 leży w połowie między 1 a 2.";
+        QTest::newRow("apart, carried")
+            << dod << 5
+            << "Na osi: 2 3/4 leży między 2 a 3, bliżej 3; 1 2/4 leży w połowie między 1 a 2; "
+               "wynik 4 1/4 leży między 4 a 5, bliżej 4. 4/4 to jedna całość: przechodzi do "
+               "całości.";
+        QTest::newRow("apart, borrowed")
+            << odj << 3
+            << "Na osi: 2 5/4 leży między 3 a 4, bliżej 3; 1 3/4 leży między 1 a 2, bliżej 2. "
+               "Jedna całość przechodzi do ułamka jako 4/4.";
         QTest::newRow("multiplication")
             << zadanie(Dzialanie::Mnozenie, {0, 3, 4}, {0, 2, 3}) << 7
             << "Na polu: pasy 3/4 i 2/3 zachodzą na siebie na 6 z 12 kratek jednej całości. "
@@ -346,21 +566,37 @@ private slots:
     // The sentence in the other languages.
     void sentenceLanguages_data() {
         QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<Zadanie>("z");
+        QTest::addColumn<int>("przyjete");
         QTest::addColumn<QString>("zdanie");
-        QTest::newRow("en") << "en"
+        const Zadanie dod = zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2});
+        QTest::newRow("en") << "en" << dod << 7
                             << "On the line: 3/4 is between 0 and 1, closer to 1; 2/4 is halfway "
                                "between 0 and 1; the result 1 1/4 is between 1 and 2, closer to 1.";
-        QTest::newRow("uk") << "uk"
+        QTest::newRow("uk") << "uk" << dod << 7
                             << "На прямій: 3/4 лежить між 0 і 1, ближче до 1; 2/4 лежить "
                                "посередині між 0 і 1; результат 1 1/4 лежить між 1 і 2, ближче "
                                "до 1.";
+        const Zadanie nad = zOsobno(zadanie(Dzialanie::Dodawanie, {1, 2, 3}, {0, 2, 3}));
+        const Zadanie pod = zOsobno(zadanie(Dzialanie::Odejmowanie, {2, 1, 3}, {0, 2, 3}));
+        QTest::newRow("en, carried")
+            << "en" << nad << 5
+            << "On the line: 1 2/3 is between 1 and 2, closer to 2; 2/3 is between 0 and 1, "
+               "closer to 1; the result 2 1/3 is between 2 and 3, closer to 2. 3/3 is one whole: "
+               "it moves to the wholes.";
+        QTest::newRow("uk, borrowed")
+            << "uk" << pod << 3
+            << "На прямій: 1 4/3 лежить між 2 і 3, ближче до 2; 2/3 лежить між 0 і 1, ближче "
+               "до 1. Одна ціла переходить у дріб як 3/3.";
     }
     void sentenceLanguages() {
         QFETCH(QString, jezyk);
+        QFETCH(Zadanie, z);
+        QFETCH(int, przyjete);
         QFETCH(QString, zdanie);
         platform::useLanguage(jezyk);
-        Sprawdzanie s(zadanie(Dzialanie::Dodawanie, {0, 3, 4}, {0, 1, 2}));
-        s.wypelnij(7);
+        Sprawdzanie s(z);
+        s.wypelnij(przyjete);
         const QString jest = zdanieRysunku(rysunek(s, -1, kW, kH, kT));
         platform::useLanguage({});
         QCOMPARE(jest, zdanie);
@@ -429,6 +665,16 @@ private slots:
                 << zadanie(Dzialanie::Mnozenie, {2, 1, 2}, {0, 2, 3}) << 0 << dpr;
             QTest::addRow("%s: 3/5 x 1 1/4", r.data())
                 << zadanie(Dzialanie::Mnozenie, {0, 3, 5}, {1, 1, 4}) << 0 << dpr;
+            // Worked apart: the wholes, the parts that make the carried
+            // whole, the whole to borrow, what is left after taking away.
+            QTest::addRow("%s: apart 2 3/4 + 1 1/2, wholes", r.data())
+                << zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2})) << 0 << dpr;
+            QTest::addRow("%s: apart 2 3/4 + 1 1/2, carry", r.data())
+                << zOsobno(zadanie(Dzialanie::Dodawanie, {2, 3, 4}, {1, 1, 2})) << 4 << dpr;
+            QTest::addRow("%s: apart 5 2/7 - 3 1/3, borrow", r.data())
+                << zOsobno(zadanie(Dzialanie::Odejmowanie, {5, 2, 7}, {3, 1, 3})) << 2 << dpr;
+            QTest::addRow("%s: apart 5 2/7 - 3 1/3, difference", r.data())
+                << zOsobno(zadanie(Dzialanie::Odejmowanie, {5, 2, 7}, {3, 1, 3})) << 3 << dpr;
         }
     }
     void pixels() {
@@ -463,10 +709,41 @@ private slots:
                      qPrintable(QStringLiteral("%1 for %2").arg((prawy + 1) / dpr).arg(koniec)));
             return;
         }
+        // Worked apart, a marked block or whole moved outlined from its
+        // start to its end, within its bar.
+        double od0 = 1e9, do0 = -1e9;
+        for (const Klocek& k : r.klocki)
+            if (k.wyrozniony) {
+                od0 = std::min(od0, k.x0);
+                do0 = std::max(do0, k.x1);
+            }
+        if (r.przejscie && r.przejscie->wyrozniony) {
+            od0 = std::min(od0, r.przejscie->x0);
+            do0 = std::max(do0, r.przejscie->x1);
+        }
+        if (do0 > od0) {
+            int lewy = obraz.width(), prawy = -1;
+            // Above the marked points' dots.
+            for (int y = int(std::ceil(r.yPaska(0) * dpr));
+                 y < int((r.yPaska(0) + r.wysokoscPaska - 0.35 * r.wiersz) * dpr); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if (niebieski(x, y)) {
+                        lewy = std::min(lewy, x);
+                        prawy = std::max(prawy, x);
+                    }
+            QVERIFY2(std::abs(lewy / dpr - od0) <= 1 && std::abs((prawy + 1) / dpr - do0) <= 1,
+                     qPrintable(QStringLiteral("%1-%2 for %3-%4")
+                                    .arg(lewy / dpr)
+                                    .arg((prawy + 1) / dpr)
+                                    .arg(od0)
+                                    .arg(do0)));
+        }
         const Punkt* p = nullptr;
         for (const Punkt& q : r.punkty)
             if (q.wyrozniony)
                 p = &q;
+        if (do0 > od0 && !p)
+            return;
         QVERIFY(p);
         // Just below the line, where only the dot is in the marking colour.
         const int y = int(std::round((r.yOsi + 0.12 * r.wiersz) * dpr));
@@ -496,16 +773,40 @@ private slots:
         bezSzacunku(o);
         QWidget* ramka = o->findChild<QWidget*>(QStringLiteral("RamkaKratki"));
         QVERIFY(ramka);
-        for (int d = 0; d < kDzialan; ++d) {
-            o->ustawDzialanie(Dzialanie(d));
+        // Each operation, then worked apart a carry and a borrow from their
+        // first slot.
+        for (int d = 0; d < kDzialan + 2; ++d) {
+            if (d < kDzialan)
+                o->ustawDzialanie(Dzialanie(d));
+            else {
+                // The pupil's own exercise: no slot filled before.
+                const bool dodaj = d == kDzialan;
+                o->ustawDzialanie(dodaj ? Dzialanie::Dodawanie : Dzialanie::Odejmowanie);
+                o->ustawPoziom(4);
+                o->ustawMetode(Metoda::CalosciOsobno);
+                const QStringList liczby = dodaj ? QStringList{"2", "3", "4", "1", "1", "2"}
+                                                 : QStringList{"3", "1", "4", "1", "3", "4"};
+                // Taken from the main window's page in hand.
+                t.click(dodaj ? "PDodaj" : "POdejmij");
+                QCOMPARE(t.w.PokazaneDzialanie(), std::optional(o->dzialanie()));
+                for (int e = 0; e < 6; ++e)
+                    t.w.Strona(o->dzialanie()).edycje[e]->setText(liczby[e]);
+                o->MojeClick();
+                QCOMPARE(o->sprawdzanie()->przyjete(), 0);
+                QCOMPARE(o->sprawdzanie()->krok(dodaj ? 4 : 2),
+                         dodaj ? Krok::Przeniesienie : Krok::Pozyczka);
+            }
             const Sprawdzanie* s = o->sprawdzanie();
             for (int k = s->przyjete(); k < s->liczba(); ++k) {
                 QTRY_VERIFY(o->kratki().at(k)->maFokus());
                 QTRY_COMPARE(ramka->geometry(), o->kratki().at(k)->geometry());
                 QVERIFY(ramka->isVisible());
-                const Czesc c = czescKratki(Dzialanie(d), s->krok(k));
+                const Czesc c = czescKratki(s->zadanie().dzialanie, s->krok(k));
                 const Rysunek& r = o->obrazek()->plan();
                 bool znaleziony = r.wyroznionaCzesc == c;
+                for (const Klocek& b : r.klocki)
+                    znaleziony |= b.wyrozniony;
+                znaleziony |= r.przejscie && r.przejscie->wyrozniony;
                 for (const Punkt& p : r.punkty)
                     znaleziony |= p.wyrozniony && p.czesc == c;
                 for (const Kreska& kr : r.kreski)
@@ -534,6 +835,16 @@ private:
             QTRY_VERIFY(o->obrazek()->plan().rodzaj != Rysunek::Rodzaj::Brak);
             QVERIFY(o->grab().save(folder + QStringLiteral("/obrazek-%1.png").arg(nazwy[d])));
         }
+        // Worked apart, 3 1/4 - 1 3/4 borrowed, the difference in hand.
+        o->ustawZrodlo([](Dzialanie d, int p) { return Zadanie{d, p, {3, 1, 4}, {1, 3, 4}}; });
+        o->ustawDzialanie(Dzialanie::Odejmowanie);
+        o->ustawPoziom(4);
+        o->ustawMetode(Metoda::CalosciOsobno);
+        QCOMPARE(o->sprawdzanie()->krok(2), Krok::Pozyczka);
+        for (int k = o->sprawdzanie()->przyjete(); k < 3; ++k)
+            wpiszPrawy(o, k);
+        QTRY_VERIFY(o->obrazek()->plan().paskow == 2);
+        QVERIFY(o->grab().save(folder + QStringLiteral("/obrazek-osobno.png")));
     }
 };
 

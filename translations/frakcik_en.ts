@@ -500,6 +500,14 @@
         <translation>On the line: %1.</translation>
     </message>
     <message>
+        <source>Jedna całość przechodzi do ułamka jako %1.</source>
+        <translation>One whole moves into the fraction as %1.</translation>
+    </message>
+    <message>
+        <source>%1 to jedna całość: przechodzi do całości.</source>
+        <translation>%1 is one whole: it moves to the wholes.</translation>
+    </message>
+    <message>
         <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
         <translation>Estimate first. The result is: 1 — less than 1, 2 — from 1 to 2, 3 — more than 2.</translation>
     </message>

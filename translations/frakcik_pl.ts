@@ -500,6 +500,14 @@
         <translation>Na osi: %1.</translation>
     </message>
     <message>
+        <source>Jedna całość przechodzi do ułamka jako %1.</source>
+        <translation>Jedna całość przechodzi do ułamka jako %1.</translation>
+    </message>
+    <message>
+        <source>%1 to jedna całość: przechodzi do całości.</source>
+        <translation>%1 to jedna całość: przechodzi do całości.</translation>
+    </message>
+    <message>
         <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
         <translation>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</translation>
     </message>

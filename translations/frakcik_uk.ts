@@ -500,6 +500,14 @@
         <translation>На прямій: %1.</translation>
     </message>
     <message>
+        <source>Jedna całość przechodzi do ułamka jako %1.</source>
+        <translation>Одна ціла переходить у дріб як %1.</translation>
+    </message>
+    <message>
+        <source>%1 to jedna całość: przechodzi do całości.</source>
+        <translation>%1 — це одна ціла: вона переходить до цілих.</translation>
+    </message>
+    <message>
         <source>Najpierw oszacuj. Wynik jest: 1 — mniejszy od 1, 2 — od 1 do 2, 3 — większy od 2.</source>
         <translation>Спершу оціни. Результат: 1 — менший за 1, 2 — від 1 до 2, 3 — більший за 2.</translation>
     </message>
