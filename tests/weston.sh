@@ -95,20 +95,27 @@ surface_of() {
         END { print found }' "$work/stderr"
 }
 # Whether a frame that the surface $2 committed after line $1 of the trace
-# is on the output: weston has called back the frame's callback, having
-# taken the frame (a frame out of the state weston gave ends the program
-# instead). With $3 "pointer", only a frame after a pointer event counts;
-# with $3 "keys" and $4 a count, one after that many key presses.
+# is on the output: weston has called back a frame callback of the surface
+# after that commit, having taken the frame (a frame out of the state weston
+# gave ends the program instead). The callback may be one asked for before:
+# while one is due, Qt commits without asking for another. With $3
+# "pointer", only a commit after a pointer event counts; with $3 "keys" and
+# $4 a count, one after that many key presses.
 shown_after() {
-    tail -n +$(($1 + 1)) "$work/stderr" |
-        awk -v s="$2" -v after="${3:-}" -v presses="${4:-0}" '
-            after == "pointer" && !ready { ready = /wl_pointer@[0-9]+\.(enter|motion)\(/; next }
-            after == "keys" && !ready { ready = /wl_keyboard@[0-9]+\.key\(.*, 1\)$/ && ++n >= presses; next }
-            index($0, "-> " s ".frame(new id ") {
-                c = $0; sub(/.*new id /, "", c); sub(/\).*/, "", c); want[c] = 1; next
-            }
-            { for (c in want) if (index($0, " " c ".done(")) { found = 1; exit } }
-            END { exit !found }'
+    awk -v from="$1" -v s="$2" -v after="${3:-}" -v presses="${4:-0}" '
+        index($0, "-> " s ".frame(new id ") {
+            c = $0; sub(/.*new id /, "", c); sub(/\).*/, "", c); due[c] = 1
+        }
+        NR <= from { next }
+        !ready {
+            if (after == "pointer") ready = /wl_pointer@[0-9]+\.(enter|motion)\(/
+            else if (after == "keys") ready = /wl_keyboard@[0-9]+\.key\(.*, 1\)$/ && ++n >= presses
+            else ready = 1
+            if (after != "") next
+        }
+        !committed { committed = index($0, "-> " s ".commit()") > 0; next }
+        { for (c in due) if (index($0, " " c ".done(")) { found = 1; exit } }
+        END { exit !found }' "$work/stderr"
 }
 
 client() { env -u DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY WAYLAND_DISPLAY="$socket" "$@"; }
