@@ -44,7 +44,6 @@ click 35 71
 xdotool key --window "$win" End BackSpace BackSpace 1 Tab End BackSpace BackSpace 1 Tab \
     End BackSpace BackSpace 2 Tab End BackSpace BackSpace 1 Tab \
     End BackSpace BackSpace 2 Tab End BackSpace BackSpace 4 2>/dev/null
-sleep 0.2
 click 244 72 # Oblicz
 click 52 124 # Kopiuj wynik
 within 5 clipboard_is 0
