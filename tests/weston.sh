@@ -220,14 +220,18 @@ click() {
     point "$1" "$2"
     xdotool click 1
 }
-# The pointer resting on a page button, which lights up: waited for up to
-# 5 s, until weston has shown the main window's frame drawn after it.
+# The pointer resting on a page button, which lights up: waited for until
+# weston has shown the main window's frame drawn after it, up to 2 s, three
+# times. A pointer that came while weston was still giving the window back
+# its own size may have lit nothing; it is moved away and back again.
 hover() {
-    local seen
-    seen=$(wc -l <"$work/stderr")
-    point $(at $(centre PDodaj))
-    within 5 shown_after "$seen" "$main_surface" pointer ||
-        echo "    (no frame of $main_surface was shown after the pointer moved onto PDodaj)"
+    local seen i
+    for i in 1 2 3; do
+        seen=$(wc -l <"$work/stderr")
+        point $(at $(centre PDodaj))
+        within 2 shown_after "$seen" "$main_surface" pointer && return 0
+    done
+    echo "    (no frame of $main_surface was shown after the pointer moved onto PDodaj)"
 }
 # A point of the window's client area, which lies 3, 30 inside the frame.
 at() { echo $((left + 3 + $1)) $((top + 30 + $2)); }
