@@ -144,8 +144,8 @@ if [ "$mode" = headless ]; then
     check "the program starts as a Wayland client of weston with its window Frakcik" \
         "$(grep -q 'xdg_toplevel@[0-9]*\.set_title("Frakcik")' "$work/stderr"; echo $?)" \
         "$(grep -v '^\[' "$work/stderr" | head -n 20)"
-    # Its first frame on the output: the window drawn, the event loop
-    # running, and weston content with it.
+    # Its first frame on the output: the window drawn, its event loop
+    # running, and the frame taken by weston.
     surface=$(surface_of Frakcik)
     within 10 shown_after 0 "$surface"
     shown=$?
