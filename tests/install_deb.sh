@@ -97,8 +97,20 @@ check "the metainfo names the licence GPL-3.0-or-later" \
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/frakcik" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-sleep 1.5
-check "the unpacked program starts and stays up" "$(kill -0 "$pid" 2>/dev/null; echo $?)" \
+# Up once it rests in its event loop: its platform plug-in loaded, and no
+# processor time used while it is looked at for a fifth of a second.
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null; }
+at_rest() {
+    local before
+    grep -q '/libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null || return 1
+    before=$(ticks)
+    sleep 0.2
+    [ -n "$before" ] && [ "$(ticks)" = "$before" ]
+}
+within 10 at_rest
+rested=$?
+check "the unpacked program starts, comes to rest in its event loop and stays up" \
+    "$([ "$rested" -eq 0 ] && kill -0 "$pid" 2>/dev/null; echo $?)" \
     "$(head -c 300 "$work/stderr")"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

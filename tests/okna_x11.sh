@@ -36,8 +36,10 @@ stop() {
     wait "$pid" 2>/dev/null
     pid=
 }
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-keys() { xdotool key --window "$win" "$@"; sleep 0.2; }
+# The window takes its clicks and keys in the order they come: neither needs
+# a pause of its own, what follows waits for its effect.
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+keys() { xdotool key --window "$win" "$@"; }
 net_wm_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 

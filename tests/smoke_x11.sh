@@ -21,7 +21,9 @@ PATH="$work/bin:$PATH" "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 win=$(xvfb_wait_window Frakcik) || { echo "FAIL!  : no Frakcik window"; exit 1; }
 
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+# The window takes its clicks and keys in the order they come: a click
+# needs no pause of its own, what follows waits for its effect.
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 pixel() { import -window "$win" -crop "1x1+$1+$2" +repage txt:- | tail -n1 | awk '{print $3}'; }
 fraction() { import -window "$win" -crop "$(area Ulamek)" +repage rgb:- | md5sum | cut -d' ' -f1; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
@@ -42,7 +44,6 @@ click 35 71
 xdotool key --window "$win" End BackSpace BackSpace 1 Tab End BackSpace BackSpace 1 Tab \
     End BackSpace BackSpace 2 Tab End BackSpace BackSpace 1 Tab \
     End BackSpace BackSpace 2 Tab End BackSpace BackSpace 4 2>/dev/null
-sleep 0.2
 click 244 72 # Oblicz
 click 52 124 # Kopiuj wynik
 within 5 clipboard_is 0
@@ -52,15 +53,25 @@ within 5 clipboard_is "1 1/2 - 1 2/4 = 3/2 - 6/4 = 6/4 - 6/4 = 0/4 = 0/1 = 0 0/1
 check "and the worked line ends in 0 0/1" $? "$line"
 # Back in the input fields nothing is copied: the clipboard keeps its text.
 # xclip holds it until another program takes the clipboard, or the test ends.
+# The window takes its clicks in order, so the click on Kopiuj wynik's place
+# has been taken once Oblicz after it shows the result panel again.
+before=$(pixel 150 93)
 click 258 124 # Jeszcze raz
+within 5 panel_changed
+check "Jeszcze raz goes back to the input fields" $? "$before -> $after"
 printf 'coś innego' | xclip -selection clipboard -quiet 2>/dev/null &
 holder=$!
 within 5 clipboard_is "coś innego"
 check "xclip holds the clipboard" $? "$line"
+before=$(pixel 150 93)
 click 52 124
+click 244 72 # Oblicz
+within 5 panel_changed
+shown=$?
 line=$(clipboard)
 check "after Jeszcze raz Kopiuj wynik leaves the clipboard alone" \
-    "$([ "$line" = "coś innego" ]; echo $?)" "$line"
+    "$([ "$shown" -eq 0 ] && [ "$line" = "coś innego" ]; echo $?)" \
+    "clipboard '$line'; result panel after Oblicz: $before -> $after"
 kill "$holder" 2>/dev/null
 wait "$holder" 2>/dev/null
 

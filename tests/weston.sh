@@ -76,6 +76,48 @@ check "weston listens on its own socket" "$([ -S "$XDG_RUNTIME_DIR/$socket" ]; e
     "$(tail -n 20 "$work/weston.log")"
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { check_summary; exit 1; }
 
+# The wl_surface of the window titled $1, "wl_surface@N", as the trace
+# names it when the title is set (libwayland gives a destroyed object's
+# number to the next new one).
+surface_of() {
+    awk -v title="$1" '
+        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+            x = $0; sub(/.*new id /, "", x); w = x; sub(/,.*/, "", x)
+            sub(/.*, /, "", w); sub(/\).*/, "", w); surface[x] = w
+        }
+        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+            x = $0; sub(/.*-> /, "", x); sub(/\..*/, "", x)
+            t = $0; sub(/.*new id /, "", t); sub(/\).*/, "", t); of[t] = surface[x]
+        }
+        index($0, ".set_title(\"" title "\")") {
+            t = $0; sub(/.*-> /, "", t); sub(/\..*/, "", t); found = of[t]
+        }
+        END { print found }' "$work/stderr"
+}
+# Whether a frame that the surface $2 committed after line $1 of the trace
+# is on the output: weston has called back a frame callback of the surface
+# after that commit, having taken the frame (a frame out of the state weston
+# gave ends the program instead). The callback may be one asked for before:
+# while one is due, Qt commits without asking for another. With $3
+# "pointer", only a commit after a pointer event counts; with $3 "keys" and
+# $4 a count, one after that many key presses.
+shown_after() {
+    awk -v from="$1" -v s="$2" -v after="${3:-}" -v presses="${4:-0}" '
+        index($0, "-> " s ".frame(new id ") {
+            c = $0; sub(/.*new id /, "", c); sub(/\).*/, "", c); due[c] = 1
+        }
+        NR <= from { next }
+        !ready {
+            if (after == "pointer") ready = /wl_pointer@[0-9]+\.(enter|motion)\(/
+            else if (after == "keys") ready = /wl_keyboard@[0-9]+\.key\(.*, 1\)$/ && ++n >= presses
+            else ready = 1
+            if (after != "") next
+        }
+        !committed { committed = index($0, "-> " s ".commit()") > 0; next }
+        { for (c in due) if (index($0, " " c ".done(")) { found = 1; exit } }
+        END { exit !found }' "$work/stderr"
+}
+
 client() { env -u DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY WAYLAND_DISPLAY="$socket" "$@"; }
 # In the sanitizer build, LeakSanitizer needs whole stacks to tell the leaks
 # of Qt's Wayland plug-in (tests/lsan.supp) from any of ours.
@@ -102,9 +144,14 @@ if [ "$mode" = headless ]; then
     check "the program starts as a Wayland client of weston with its window Frakcik" \
         "$(grep -q 'xdg_toplevel@[0-9]*\.set_title("Frakcik")' "$work/stderr"; echo $?)" \
         "$(grep -v '^\[' "$work/stderr" | head -n 20)"
-    sleep 1
-    check "it is still running a second later" "$(kill -0 "$pid" 2>/dev/null; echo $?)" \
-        "$(grep -v '^\[' "$work/stderr" | head -n 20)"
+    # Its first frame on the output: the window drawn, its event loop
+    # running, and the frame taken by weston.
+    surface=$(surface_of Frakcik)
+    within 10 shown_after 0 "$surface"
+    shown=$?
+    check "weston shows its first frame, and it is still running" \
+        "$([ "$shown" -eq 0 ] && kill -0 "$pid" 2>/dev/null; echo $?)" \
+        "surface '$surface'; $(grep -v '^\[' "$work/stderr" | head -n 20)"
     other=$(grep -v '^\[' "$work/stderr")
     check "it wrote nothing but the protocol trace" \
         "$([ -z "$other" ] && [ ! -s "$work/stdout" ]; echo $?)" "$other"
@@ -167,15 +214,24 @@ wait_frame() { wait_size frame "495 201"; }
 # Weston's pointer follows the X pointer by relative steps: a long move to
 # the top-left corner first pins it there, then the move to x, y is exact.
 point() { xdotool mousemove 1023 767 mousemove 0 0 mousemove "$1" "$2"; }
+# The window takes its pointer and button events in the order they come,
+# so a click needs no wait of its own: what follows waits for its effect.
 click() {
     point "$1" "$2"
     xdotool click 1
-    sleep 0.4
 }
-# The pointer resting on a page button, which lights up.
+# The pointer resting on a page button, which lights up: waited for until
+# weston has shown the main window's frame drawn after it, up to 2 s, three
+# times. A pointer that came while weston was still giving the window back
+# its own size may have lit nothing; it is moved away and back again.
 hover() {
-    point $(at $(centre PDodaj))
-    sleep 0.4
+    local seen i
+    for i in 1 2 3; do
+        seen=$(wc -l <"$work/stderr")
+        point $(at $(centre PDodaj))
+        within 2 shown_after "$seen" "$main_surface" pointer && return 0
+    done
+    echo "    (no frame of $main_surface was shown after the pointer moved onto PDodaj)"
 }
 # A point of the window's client area, which lies 3, 30 inside the frame.
 at() { echo $((left + 3 + $1)) $((top + 30 + $2)); }
@@ -225,6 +281,7 @@ check "Kopiuj obliczenia gives the worked line through wl-paste, with only the 5
 # Each first waits for weston to have given the window a larger size (in
 # the trace, after line $seen), so that the frame is not found before that.
 main_toplevel=$(toplevel_of Frakcik)
+main_surface=$(surface_of Frakcik)
 mark() { seen=$(wc -l <"$work/stderr"); }
 survives() {
     local given i
@@ -244,17 +301,19 @@ survives() {
 mark
 click $((left + 455)) $((top + 15))
 survives "the frame's maximise button"
-# The frame's bottom-right corner dragged 100, 60 further.
+# The frame's bottom-right corner dragged 100, 60 further, once the program
+# has asked weston to resize the window (weston then holds the pointer).
 point $((left + 493)) $((top + 199))
-sleep 0.3
 mark
-xdotool mousedown 1 mousemove_relative 5 5 sleep 0.1 mousemove_relative 95 55 sleep 0.3 mouseup 1
+xdotool mousedown 1 mousemove_relative 5 5
+resizing() { tail -n +$((seen + 1)) "$work/stderr" | grep -q -- "-> $main_toplevel\.resize("; }
+within 5 resizing || echo "    (the program did not ask weston to resize $main_toplevel)"
+xdotool mousemove_relative 95 55 mouseup 1
 survives "dragging the frame's corner"
 for keys in super+shift+m super+shift+f; do
     click $(at $(centre Raport)) # the status line: the window has the keyboard
     mark
     xdotool key "$keys"
-    sleep 0.5
     survives "weston's $keys"
 done
 

@@ -6,7 +6,7 @@
 # and full-screen keys give the window the compositor's larger size, and the
 # same once more its own size back; the frame's close button closes it,
 # leaving the main window as it was. Sourced by weston.sh,
-# whose helpers (check, within, click, point, at, centre, alive,
+# whose helpers (check, within, click, point, at, centre, alive, shown_after,
 # frame_colour, wait_size, wait_frame, given_state, toplevel_of,
 # program_said), trace ($work/stderr) and main window ($left, $top) it uses.
 . "$here/cwiczenia_piksele.sh"
@@ -69,7 +69,16 @@ message_line() {
     import -window "$output" -crop 596x18+$((pleft + 20))+$((ptop + 449)) +repage rgb:- 2>/dev/null |
         md5sum | cut -d' ' -f1
 }
-keys() { xdotool key --delay 40 "$@"; sleep 0.5; }
+# Keys to the practice window, waited for up to 5 s: until weston has shown a
+# frame of it drawn after the last key's press (each key here redraws it).
+keys() {
+    local seen presses
+    seen=$(wc -l <"$work/stderr")
+    presses=$(printf '%s\n' "$@" | tr '+' '\n' | wc -l)
+    xdotool key --delay 40 "$@"
+    within 5 shown_after "$seen" "$(surface_of Ćwiczenia)" keys "$presses" ||
+        echo "    (no frame of the practice window was shown after: $*)"
+}
 type_() { xdotool type --delay 40 "$1"; }
 
 practice_checks() {
