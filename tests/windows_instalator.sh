@@ -150,8 +150,9 @@ installer_for_schools() {
         wine "$installer" /S /allusers
         status=$?
         # The old uninstaller, run in place by the upgrade, must not delete
-        # the new one a moment later.
-        sleep 3
+        # the new one a moment later: looked at once every program of the
+        # prefix has ended, so that nothing is left that could.
+        wineserver -w
         check "after the upgrade the new Uninstall.exe stays" \
             "$([ -f "$folder/Uninstall.exe" ]; echo $?)" "$(ls "$folder" | head -n 3)"
         check "the newer installer upgrades 1.00 silently to $version" \
