@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 #include <utility>
 
@@ -26,6 +27,8 @@ const char* const kCisza = "frakcikCisza";
 // calculation gives it. After a box the window takes the focus back on its
 // activation, which a reader needs to hear to follow the keys again.
 bool g_obliczenie = false;
+// The edit a box is about, to be named once the window has the focus back.
+QString g_poKomunikacie;
 
 void filtr(QAccessibleEvent* zdarzenie);
 
@@ -50,6 +53,28 @@ void filtr(QAccessibleEvent* zdarzenie) {
             }
             return;
         }
+    }
+    if (zdarzenie->type() == QAccessible::Focus && !g_poKomunikacie.isEmpty()) {
+        auto* widget = qobject_cast<QWidget*>(zdarzenie->object());
+        auto* glowna = widget ? qobject_cast<TGlowna*>(widget->window()) : nullptr;
+        // The box's own controls taking the focus leave the name waiting.
+        if (glowna && widget == glowna) {
+            dalej(zdarzenie);
+            // After the window's name, not inside the bridge's own event.
+            const QPointer<QLabel> raport = glowna->findChild<QLabel*>(QStringLiteral("Raport"));
+            QMetaObject::invokeMethod(
+                glowna,
+                [raport, nazwa = std::exchange(g_poKomunikacie, {})] {
+                    platform::guarded([&] {
+                        if (raport)
+                            dostepnosc::Oglos(*raport, nazwa);
+                    });
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (glowna)
+            g_poKomunikacie.clear();
     }
     if (zdarzenie->type() == QAccessible::TextUpdated) {
         const auto* zmiana = static_cast<QAccessibleTextUpdateEvent*>(zdarzenie);
@@ -139,6 +164,10 @@ void oglosWynik(QLabel& raport, const QString& zdanie) {
                                                        Qt::FindDirectChildrenOnly))
         static_cast<Podpowiedz*>(p)->nowyWynik();
     dostepnosc::Oglos(raport, zdanie);
+}
+
+void poKomunikacie(const QString& nazwa) {
+    g_poKomunikacie = nazwa;
 }
 
 void potwierdzKopie(QLabel& raport, bool obliczenia) {

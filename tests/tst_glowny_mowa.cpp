@@ -82,19 +82,82 @@ private slots:
         QCOMPARE(heard.take(), QStringList{"Skopiowano obliczenia."});
     }
 
-    // The zero warning names, for a reader, the edit it is about.
-    void zeroBoxNamesTheEdit() {
+    // Every box about one edit names it for a reader, in the box and, once
+    // the window itself has the focus back (as after a calculation's box),
+    // aloud; a box left by Tab leaves the focus on the next edit, which the
+    // reader names itself.
+    void boxNamesTheEdit_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byTab"); // else "Oblicz"
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zero, by Tab") << "Skladnik1L"
+                                      << "0" << true << "Błąd: Wpisz liczbę różną od zera !"
+                                      << "Licznik pierwszej liczby";
+        QTest::newRow("zero, by Oblicz") << "Skladnik2M"
+                                         << "00" << false << "Błąd: Wpisz liczbę różną od zera !"
+                                         << "Mianownik drugiej liczby";
+        QTest::newRow("negative") << "Skladnik2C"
+                                  << "-3" << false << "Błąd: Liczby ujemne nie są obsługiwane."
+                                  << "Całości drugiej liczby";
+        QTest::newRow("empty") << "Skladnik1C"
+                               << "" << false << "Frakcik: '' nie jest poprawną liczbą całkowitą."
+                               << "Całości pierwszej liczby";
+        QTest::newRow("not a number")
+            << "Skladnik2L"
+            << "12a" << false << "Frakcik: '12a' nie jest poprawną liczbą całkowitą."
+            << "Licznik drugiej liczby";
+    }
+    void boxNamesTheEdit() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(bool, byTab);
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        platform::useLanguage(QStringLiteral("pl"));
+        const auto zrodlowy = qScopeGuard([] { platform::useLanguage({}); });
         OknoTestowe o;
         QVERIFY(o.ready());
-        QStringList opisy;
-        const auto poprzedni = platform::setMessageBoxHook(
-            [&](const platform::MessageBoxRequest& r) { opisy << r.description; });
+        QStringList pudla, opisy;
+        const auto poprzedni =
+            platform::setMessageBoxHook([&](const platform::MessageBoxRequest& r) {
+                pudla << r.caption + QStringLiteral(": ") + r.text;
+                opisy << r.description;
+            });
         const auto przywroc = qScopeGuard([&] { platform::setMessageBoxHook(poprzedni); });
-        auto* licznik = o.get<QLineEdit>("Skladnik1L");
-        licznik->setFocus(Qt::TabFocusReason);
-        licznik->setText(QStringLiteral("0"));
-        o.get<QLineEdit>("Skladnik1M")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(opisy, QStringList{"Licznik pierwszej liczby"});
+        Ogloszenia heard;
+        auto* e = o.get<QLineEdit>(qPrintable(edit));
+        e->setFocus(Qt::TabFocusReason);
+        e->setText(text);
+        if (byTab)
+            QTest::keyClick(e, Qt::Key_Tab);
+        else
+            o.click("Dodaj");
+        QCOMPARE(pudla, QStringList{box});
+        QCOMPARE(opisy, QStringList{name});
+        QCOMPARE(heard.take(), QStringList{});
+        // The offscreen platform has no reader, so Qt sends the window's
+        // filter no events: they are given to it here as a reader's bridge
+        // would get them. After Tab the next edit takes the focus; then, or
+        // at once after "Oblicz", the window takes it back, as on its
+        // activation after a box.
+        const QAccessible::UpdateHandler filtr = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(filtr);
+        QVERIFY(filtr);
+        if (byTab) {
+            QAccessibleEvent dalej(QApplication::focusWidget(), QAccessible::Focus);
+            filtr(&dalej);
+        }
+        QAccessibleEvent powrot(&o.w, QAccessible::Focus);
+        filtr(&powrot);
+        // The name is told from a queued call: the posted events run.
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.take(), byTab ? QStringList{} : QStringList{name});
+        // Said once: the window's next focus is silent.
+        filtr(&powrot);
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.take(), QStringList{});
     }
 
     // A box quoting an empty text is read with words for the quotes; its
