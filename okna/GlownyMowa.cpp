@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QShortcut>
 #include <utility>
 
@@ -31,6 +30,7 @@ bool g_obliczenie = false;
 QString g_poKomunikacie;
 
 void filtr(QAccessibleEvent* zdarzenie);
+void nazwijPoKomunikacie(TGlowna& glowna);
 
 // To the platform's bridge: Qt sends an event there only while no handler
 // is installed.
@@ -56,24 +56,13 @@ void filtr(QAccessibleEvent* zdarzenie) {
     }
     if (zdarzenie->type() == QAccessible::Focus && !g_poKomunikacie.isEmpty()) {
         auto* widget = qobject_cast<QWidget*>(zdarzenie->object());
-        auto* glowna = widget ? qobject_cast<TGlowna*>(widget->window()) : nullptr;
-        // The box's own controls taking the focus leave the name waiting.
-        if (glowna && widget == glowna) {
+        if (auto* glowna = qobject_cast<TGlowna*>(widget)) {
             dalej(zdarzenie);
-            // After the window's name, not inside the bridge's own event.
-            const QPointer<QLabel> raport = glowna->findChild<QLabel*>(QStringLiteral("Raport"));
-            QMetaObject::invokeMethod(
-                glowna,
-                [raport, nazwa = std::exchange(g_poKomunikacie, {})] {
-                    platform::guarded([&] {
-                        if (raport)
-                            dostepnosc::Oglos(*raport, nazwa);
-                    });
-                },
-                Qt::QueuedConnection);
+            nazwijPoKomunikacie(*glowna);
             return;
         }
-        if (glowna)
+        // Another control of the window took the focus: the reader names it.
+        if (widget && qobject_cast<TGlowna*>(widget->window()))
             g_poKomunikacie.clear();
     }
     if (zdarzenie->type() == QAccessible::TextUpdated) {
@@ -90,6 +79,7 @@ QString przetlumacz(const char* tekst) {
 
 // A digit or Return typed while the result is shown reaches the window,
 // where nothing takes it: the pupil is told once per result how to go on.
+// Also names the edit a box was about when the window is active again.
 class Podpowiedz : public QObject {
 public:
     Podpowiedz(TGlowna& glowna, QLabel& raport)
@@ -101,6 +91,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_glowna && event->type() == QEvent::WindowActivate)
+            poPowrocie();
         if (watched == &m_glowna && event->type() == QEvent::KeyPress && !m_powiedziane &&
             wynikPokazany()) {
             const int c = Edit::typedCharacter(*static_cast<QKeyEvent*>(event));
@@ -116,6 +108,23 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
+public:
+    // The window back after a box, active again or (where no window manager
+    // activates it) told to the reader as the focus: if the window itself
+    // holds the focus (a calculation's box), the edit the box was about is
+    // named after the window; an edit holding it is named by the reader.
+    void poPowrocie() {
+        if (g_poKomunikacie.isEmpty())
+            return;
+        const QString nazwa = std::exchange(g_poKomunikacie, {});
+        QWidget* fokus = m_glowna.focusWidget();
+        if (fokus && fokus != &m_glowna)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, nazwa] { platform::guarded([&] { dostepnosc::Oglos(m_raport, nazwa); }); },
+            Qt::QueuedConnection);
+    }
+
 private:
     bool wynikPokazany() const {
         const std::optional<TDzialanie> d = m_glowna.PokazaneDzialanie();
@@ -126,6 +135,12 @@ private:
     QLabel& m_raport;
     bool m_powiedziane = false;
 };
+
+void nazwijPoKomunikacie(TGlowna& glowna) {
+    if (auto* p =
+            glowna.findChild<QObject*>(QLatin1String(kPodpowiedz), Qt::FindDirectChildrenOnly))
+        static_cast<Podpowiedz*>(p)->poPowrocie();
+}
 
 } // namespace
 

@@ -89,30 +89,40 @@ private slots:
     void boxNamesTheEdit_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("byTab"); // else "Oblicz"
+        QTest::addColumn<bool>("byTab");    // else "Oblicz"
+        QTest::addColumn<bool>("byReader"); // the window back as the reader's focus, else active
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
+        const QString zero = QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
         QTest::newRow("zero, by Tab") << "Skladnik1L"
-                                      << "0" << true << "Błąd: Wpisz liczbę różną od zera !"
-                                      << "Licznik pierwszej liczby";
-        QTest::newRow("zero, by Oblicz") << "Skladnik2M"
-                                         << "00" << false << "Błąd: Wpisz liczbę różną od zera !"
-                                         << "Mianownik drugiej liczby";
+                                      << "0" << true << false << zero << "Licznik pierwszej liczby";
+        QTest::newRow("zero, by Tab, reader")
+            << "Skladnik1L"
+            << "0" << true << true << zero << "Licznik pierwszej liczby";
+        QTest::newRow("zero, by Oblicz")
+            << "Skladnik2M"
+            << "00" << false << false << zero << "Mianownik drugiej liczby";
+        QTest::newRow("zero, by Oblicz, reader")
+            << "Skladnik2M"
+            << "00" << false << true << zero << "Mianownik drugiej liczby";
         QTest::newRow("negative") << "Skladnik2C"
-                                  << "-3" << false << "Błąd: Liczby ujemne nie są obsługiwane."
+                                  << "-3" << false << false
+                                  << "Błąd: Liczby ujemne nie są obsługiwane."
                                   << "Całości drugiej liczby";
         QTest::newRow("empty") << "Skladnik1C"
-                               << "" << false << "Frakcik: '' nie jest poprawną liczbą całkowitą."
+                               << "" << false << true
+                               << "Frakcik: '' nie jest poprawną liczbą całkowitą."
                                << "Całości pierwszej liczby";
         QTest::newRow("not a number")
             << "Skladnik2L"
-            << "12a" << false << "Frakcik: '12a' nie jest poprawną liczbą całkowitą."
+            << "12a" << false << false << "Frakcik: '12a' nie jest poprawną liczbą całkowitą."
             << "Licznik drugiej liczby";
     }
     void boxNamesTheEdit() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
         QFETCH(bool, byTab);
+        QFETCH(bool, byReader);
         QFETCH(QString, box);
         QFETCH(QString, name);
         platform::useLanguage(QStringLiteral("pl"));
@@ -137,26 +147,33 @@ private slots:
         QCOMPARE(pudla, QStringList{box});
         QCOMPARE(opisy, QStringList{name});
         QCOMPARE(heard.take(), QStringList{});
-        // The offscreen platform has no reader, so Qt sends the window's
-        // filter no events: they are given to it here as a reader's bridge
-        // would get them. After Tab the next edit takes the focus; then, or
-        // at once after "Oblicz", the window takes it back, as on its
-        // activation after a box.
+        // The window back, as once a box has gone: active again, or, where
+        // no window manager activates it, told to the reader as the focus.
+        // The edit is named if the window itself has the focus (after
+        // "Oblicz"), not when Tab has put it into the next edit. The
+        // offscreen platform has no reader, so Qt sends the window's filter
+        // no events: they are given to it as a reader's bridge gets them.
         const QAccessible::UpdateHandler filtr = QAccessible::installUpdateHandler(nullptr);
         QAccessible::installUpdateHandler(filtr);
         QVERIFY(filtr);
-        if (byTab) {
+        if (byReader && byTab) {
             QAccessibleEvent dalej(QApplication::focusWidget(), QAccessible::Focus);
             filtr(&dalej);
         }
-        QAccessibleEvent powrot(&o.w, QAccessible::Focus);
-        filtr(&powrot);
-        // The name is told from a queued call: the posted events run.
-        QCoreApplication::processEvents();
+        const auto wraca = [&] {
+            if (byReader) {
+                QAccessibleEvent okno(&o.w, QAccessible::Focus);
+                filtr(&okno);
+            } else {
+                QApplication::setActiveWindow(nullptr);
+                QApplication::setActiveWindow(&o.w);
+            }
+            QCoreApplication::processEvents(); // the name is told from a queued call
+        };
+        wraca();
         QCOMPARE(heard.take(), byTab ? QStringList{} : QStringList{name});
-        // Said once: the window's next focus is silent.
-        filtr(&powrot);
-        QCoreApplication::processEvents();
+        // Said once: the window's next activation is silent.
+        wraca();
         QCOMPARE(heard.take(), QStringList{});
     }
 
