@@ -14,6 +14,7 @@
 #include "platform/Powloka.h"
 #include "platform/StalyRozmiar.h"
 #include "platform/Zegar.h"
+#include "rachunek/Wyjatki.h"
 #include "ui_Glowny.h"
 
 #include <QClipboard>
@@ -368,7 +369,15 @@ void TGlowna::licz(int indeks) {
     bool policzone = false;
     {
         const auto koniec = qScopeGuard([] { mowa::poczatekObliczenia(false); });
-        policzone = Oblicz(m_strony.at(indeks), *this, &obliczenie);
+        try {
+            policzone = Oblicz(m_strony.at(indeks), *this, &obliczenie);
+        } catch (const rachunek::Error& e) {
+            // The error's box (platform::guarded) names the edit; the name
+            // is said again once the window has the focus back.
+            if (!e.subject().isEmpty())
+                mowa::poKomunikacie(e.subject());
+            throw;
+        }
     }
     if (policzone) {
         // No control takes the focus after a calculation, so a reader is
@@ -429,6 +438,15 @@ void TGlowna::Komunikat(const QString& tekst, const QString& tytul) {
     platform::showError(this, tekst, tytul);
 }
 
+void TGlowna::KomunikatOEdycji(const QString& tekst, const QString& tytul,
+                               const QLineEdit& edycja) {
+    // A reader is told which edit the box is about, in the box and once the
+    // window has the focus back.
+    const QString nazwa = NazwaEdycji(edycja);
+    mowa::poKomunikacie(nazwa);
+    platform::showError(this, tekst, tytul, nazwa);
+}
+
 // ---- operand edits ----
 
 bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& klawisz) {
@@ -440,11 +458,7 @@ bool TGlowna::Skladnik1CKeyPress(const QKeyEvent& klawisz) {
 
 void TGlowna::Skladnik1CExit(Edit& edycja) {
     if (TekstZera(edycja.text())) {
-        // A reader is told which edit the box is about.
-        QString opis = edycja.accessibleName();
-        if (!opis.isEmpty())
-            opis[0] = opis[0].toUpper();
-        platform::showError(this, tr("Wpisz liczbę różną od zera !"), tr("Błąd"), opis);
+        KomunikatOEdycji(tr("Wpisz liczbę różną od zera !"), tr("Błąd"), edycja);
         edycja.selectAll();
     }
 }

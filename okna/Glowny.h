@@ -77,6 +77,8 @@ public:
     void UstawRaport(const QString& tekst) override;
     std::uint32_t Zegar() override;
     void Komunikat(const QString& tekst, const QString& tytul) override;
+    void KomunikatOEdycji(const QString& tekst, const QString& tytul,
+                          const QLineEdit& edycja) override;
     void ZapisOperandu() override;
 
 private:

@@ -26,8 +26,11 @@ const char* const kCisza = "frakcikCisza";
 // calculation gives it. After a box the window takes the focus back on its
 // activation, which a reader needs to hear to follow the keys again.
 bool g_obliczenie = false;
+// The edit a box is about, to be named once the window has the focus back.
+QString g_poKomunikacie;
 
 void filtr(QAccessibleEvent* zdarzenie);
+void nazwijPoKomunikacie(TGlowna& glowna);
 
 // To the platform's bridge: Qt sends an event there only while no handler
 // is installed.
@@ -51,6 +54,17 @@ void filtr(QAccessibleEvent* zdarzenie) {
             return;
         }
     }
+    if (zdarzenie->type() == QAccessible::Focus && !g_poKomunikacie.isEmpty()) {
+        auto* widget = qobject_cast<QWidget*>(zdarzenie->object());
+        if (auto* glowna = qobject_cast<TGlowna*>(widget)) {
+            dalej(zdarzenie);
+            nazwijPoKomunikacie(*glowna);
+            return;
+        }
+        // Another control of the window took the focus: the reader names it.
+        if (widget && qobject_cast<TGlowna*>(widget->window()))
+            g_poKomunikacie.clear();
+    }
     if (zdarzenie->type() == QAccessible::TextUpdated) {
         const auto* zmiana = static_cast<QAccessibleTextUpdateEvent*>(zdarzenie);
         if (zmiana->textRemoved() == zmiana->textInserted())
@@ -65,6 +79,7 @@ QString przetlumacz(const char* tekst) {
 
 // A digit or Return typed while the result is shown reaches the window,
 // where nothing takes it: the pupil is told once per result how to go on.
+// Also names the edit a box was about when the window is active again.
 class Podpowiedz : public QObject {
 public:
     Podpowiedz(TGlowna& glowna, QLabel& raport)
@@ -76,6 +91,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_glowna && event->type() == QEvent::WindowActivate)
+            poPowrocie();
         if (watched == &m_glowna && event->type() == QEvent::KeyPress && !m_powiedziane &&
             wynikPokazany()) {
             const int c = Edit::typedCharacter(*static_cast<QKeyEvent*>(event));
@@ -91,6 +108,23 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
+public:
+    // The window back after a box, active again or (where no window manager
+    // activates it) told to the reader as the focus: if the window itself
+    // holds the focus (a calculation's box), the edit the box was about is
+    // named after the window; an edit holding it is named by the reader.
+    void poPowrocie() {
+        if (g_poKomunikacie.isEmpty())
+            return;
+        const QString nazwa = std::exchange(g_poKomunikacie, {});
+        QWidget* fokus = m_glowna.focusWidget();
+        if (fokus && fokus != &m_glowna)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, nazwa] { platform::guarded([&] { dostepnosc::Oglos(m_raport, nazwa); }); },
+            Qt::QueuedConnection);
+    }
+
 private:
     bool wynikPokazany() const {
         const std::optional<TDzialanie> d = m_glowna.PokazaneDzialanie();
@@ -101,6 +135,12 @@ private:
     QLabel& m_raport;
     bool m_powiedziane = false;
 };
+
+void nazwijPoKomunikacie(TGlowna& glowna) {
+    if (auto* p =
+            glowna.findChild<QObject*>(QLatin1String(kPodpowiedz), Qt::FindDirectChildrenOnly))
+        static_cast<Podpowiedz*>(p)->poPowrocie();
+}
 
 } // namespace
 
@@ -139,6 +179,10 @@ void oglosWynik(QLabel& raport, const QString& zdanie) {
                                                        Qt::FindDirectChildrenOnly))
         static_cast<Podpowiedz*>(p)->nowyWynik();
     dostepnosc::Oglos(raport, zdanie);
+}
+
+void poKomunikacie(const QString& nazwa) {
+    g_poKomunikacie = nazwa;
 }
 
 void potwierdzKopie(QLabel& raport, bool obliczenia) {

@@ -28,6 +28,12 @@ void poczatekObliczenia(bool poczatek);
 // After a calculation: the sentence told, and kept for F5.
 void oglosWynik(QLabel& raport, const QString& zdanie);
 
+// Before a box about an edit: once the box is closed and the window is
+// active again, the edit's name `nazwa` is told, so that a reader knows where
+// the box's fault is. Said only if the window itself holds the focus then
+// (as after a calculation's box); an edit holding it is named by the reader.
+void poKomunikacie(const QString& nazwa);
+
 // "Skopiowano wynik." or "Skopiowano obliczenia.".
 void potwierdzKopie(QLabel& raport, bool obliczenia);
 

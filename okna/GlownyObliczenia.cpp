@@ -4,6 +4,7 @@
 #include "Dzialaniowy.h"
 #include "Ulamkowy.h"
 #include "rachunek/StrToInt.h"
+#include "rachunek/Wyjatki.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -59,6 +60,8 @@ struct Odczyt {
     std::vector<std::int32_t> wartosci;   // of the first entries of lista
     std::optional<QString> niezamieniony; // the text that does not convert
     bool ujemna = false;
+    // The edit of the text that does not convert or is negative.
+    const QLineEdit* zla = nullptr;
 };
 
 Odczyt odczytaj(const TStronaDzialania& s, const TOtoczenie& o) {
@@ -69,15 +72,28 @@ Odczyt odczytaj(const TStronaDzialania& s, const TOtoczenie& o) {
         const std::optional<std::int32_t> wartosc = rachunek::TryStrToInt(tekst);
         if (!wartosc) {
             r.niezamieniony = tekst;
+            r.zla = s.edycje[op.edycja];
             break;
         }
         if (*wartosc < 0) {
             r.ujemna = true;
+            r.zla = s.edycje[op.edycja];
             break;
         }
         r.wartosci.push_back(*wartosc);
     }
     return r;
+}
+
+// Raises the conversion error of the text that does not convert, about its
+// edit, whose name is known only here.
+void zglosNiezamieniony(const Odczyt& r) {
+    try {
+        rachunek::StrToInt(*r.niezamieniony);
+    } catch (rachunek::Error& e) {
+        e.setSubject(NazwaEdycji(*r.zla));
+        throw;
+    }
 }
 
 // The values read, by edit.
@@ -102,7 +118,7 @@ std::optional<std::array<std::int32_t, 6>> zapiszOperandy(const TStronaDzialania
                                                           TOtoczenie& o) {
     const Odczyt r = odczytaj(s, o);
     if (r.ujemna) {
-        o.Komunikat(TekstOdmowy(TOdmowa::Ujemna), TytulOdmowy());
+        o.KomunikatOEdycji(TekstOdmowy(TOdmowa::Ujemna), TytulOdmowy(), *r.zla);
         return std::nullopt;
     }
     for (std::size_t i = 0; i < r.wartosci.size(); ++i) {
@@ -110,7 +126,7 @@ std::optional<std::array<std::int32_t, 6>> zapiszOperandy(const TStronaDzialania
         (u(s, r.lista[i].ulamek).*r.lista[i].zapisz)(r.wartosci[i]);
     }
     if (r.niezamieniony)
-        rachunek::StrToInt(*r.niezamieniony); // raises the conversion error
+        zglosNiezamieniony(r);
     return poEdycjach(r);
 }
 
@@ -150,11 +166,18 @@ TOperandy CzytajOperandy(const TStronaDzialania& s, const TOtoczenie& o) {
         return w;
     }
     if (r.niezamieniony)
-        rachunek::StrToInt(*r.niezamieniony); // raises the conversion error
+        zglosNiezamieniony(r);
     w.wartosci = poEdycjach(r);
     if (pierwszaMniejsza(s, w.wartosci))
         w.odmowa = TOdmowa::Mniejsza;
     return w;
+}
+
+QString NazwaEdycji(const QLineEdit& edycja) {
+    QString nazwa = edycja.accessibleName();
+    if (!nazwa.isEmpty())
+        nazwa[0] = nazwa[0].toUpper();
+    return nazwa;
 }
 
 QString TekstOdmowy(TOdmowa odmowa) {

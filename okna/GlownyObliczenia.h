@@ -30,6 +30,13 @@ public:
     virtual std::uint32_t Zegar() = 0;
     // A modal box owned by the window: the error icon and one OK button.
     virtual void Komunikat(const QString& tekst, const QString& tytul) = 0;
+    // The same box about one operand edit, whose name a reader is told
+    // (NazwaEdycji); without a reader of its own, the plain box.
+    virtual void KomunikatOEdycji(const QString& tekst, const QString& tytul,
+                                  const QLineEdit& edycja) {
+        (void)edycja;
+        Komunikat(tekst, tytul);
+    }
     // Told just before each operand value is written into the page's
     // fraction controls: from then on they hold no completed calculation
     // until the command returns true. A text that fails its conversion is
@@ -58,7 +65,8 @@ struct TStronaDzialania {
 // (the reduction: 2) in the order of the step routines; a step that fails
 // writes nothing, and its error is raised after the steps before it were
 // written. Raises the conversion, division and overflow errors to its
-// caller. True when the calculation ran to its end; false when the zero test
+// caller, a conversion error with the edit's name (NazwaEdycji) as its
+// subject. True when the calculation ran to its end; false when the zero test
 // stopped it, an operand was negative or the subtraction was refused. Where
 // the chain was worked, `obliczenie` (if given) receives it, also when a step
 // failed.
@@ -95,6 +103,10 @@ QString TytulOdmowy();
 // "-0", "$0"), which the exit check reports and the zero test keeps out of a
 // calculation.
 bool TekstZera(const QString& tekst);
+
+// An operand edit's name as a reader is told which edit a box is about: its
+// accessible name with a capital ("Licznik pierwszej liczby").
+QString NazwaEdycji(const QLineEdit& edycja);
 
 // "Operacja zajęła: 16 ms." for the two clock readings.
 QString TekstRaportu(std::uint32_t przed, std::uint32_t po);

@@ -58,9 +58,9 @@ QString exceptionBoxText(const QString& message) {
     return message;
 }
 
-void Aplikacja::showException(const QString& message) {
+void Aplikacja::showException(const QString& message, const QString& description) {
     showError(QApplication::activeWindow(), exceptionBoxText(message),
-              QCoreApplication::applicationName());
+              QCoreApplication::applicationName(), description);
 }
 
 QString currentExceptionMessage() {
@@ -72,6 +72,16 @@ QString currentExceptionMessage() {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
         return QCoreApplication::translate("platform", "Unknown error");
+    }
+}
+
+QString currentExceptionSubject() {
+    try {
+        throw;
+    } catch (const rachunek::Error& e) {
+        return e.subject();
+    } catch (...) {
+        return {};
     }
 }
 
@@ -110,7 +120,7 @@ bool Aplikacja::notify(QObject* receiver, QEvent* event) {
 
 void handleCurrentException() noexcept {
     try {
-        Aplikacja::showException(currentExceptionMessage());
+        Aplikacja::showException(currentExceptionMessage(), currentExceptionSubject());
     } catch (...) {
         // Not even the message could be made (out of memory; a box that
         // cannot be shown writes its message to standard error itself):

@@ -23,8 +23,9 @@ public:
 
     // The standard error box: the application title as caption, the error
     // icon, the message with a full stop added when its last character sorts
-    // after ".".
-    static void showException(const QString& message);
+    // after ".". The description is the box's accessible description (the
+    // control the message is about, if any).
+    static void showException(const QString& message, const QString& description = QString());
 
     // Every event passes here. An exception that reaches it was thrown in
     // Qt's own code (running out of memory inside a paste, say), outside the
@@ -44,6 +45,9 @@ void handleCurrentException() noexcept;
 
 // The standard error box's message for the exception being handled.
 QString currentExceptionMessage();
+// The control the exception being handled is about (rachunek::Error's
+// subject), or an empty text.
+QString currentExceptionSubject();
 
 // Runs one event handler's body. An exception must never unwind through Qt's
 // event loop, so every handler body goes through here.

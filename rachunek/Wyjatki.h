@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <exception>
+#include <utility>
 
 namespace rachunek {
 
@@ -18,9 +19,15 @@ public:
     explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
+    // For a screen reader: the control whose text the error is about
+    // ("Licznik pierwszej liczby"), given where the text was read; empty
+    // when it is about no one control.
+    const QString& subject() const noexcept { return m_subject; }
+    void setSubject(QString subject) { m_subject = std::move(subject); }
 
 private:
     QString m_message;
+    QString m_subject;
     QByteArray m_utf8;
 };
 

@@ -97,4 +97,54 @@ save_dialog
 action "saved again: the question is read" keys Return
 action "Return: not replaced" keys Return
 
+# The method of wholes and fractions apart: subtraction at level 4, where F4
+# offers it; then the main window's subtraction page, given 3 1/4 - 1 3/4
+# (which borrows a whole), as the pupil's own task, and its borrowed whole.
+before=$(count)
+xdotool windowfocus --sync "$cw"
+keys ctrl+2 ctrl+Up ctrl+Up
+settled "$before" 3
+action "F4 switches the method" keys F4
+# In the main window, each edit of the subtraction page given its number,
+# what is said not compared. Under Wine only a click gives a window the
+# keyboard (and without a window manager the X focus only the focus given
+# by hand): a click into the first number's whole part (at 8, 5 in the input
+# panel) takes the window, and once more, on the subtraction page, its edit.
+main_subtraction() {
+    local before part first=1
+    xdotool windowraise "$win"
+    xdotool windowfocus --sync "$win"
+    xdotool mousemove --window "$win" 35 71 click 1
+    before=$(count)
+    keys ctrl+2
+    settled "$before" 1
+    xdotool mousemove --window "$win" 35 71 click 1
+    for part in 3 1 4 1 3 4; do
+        [ $first -eq 1 ] || tabs 1
+        first=0
+        xdotool key --delay 100 End BackSpace BackSpace BackSpace
+        xdotool type --delay 100 "$part"
+    done
+    # Back in the practice window by a click where it shows nothing; Orca
+    # names the window and the slot in hand.
+    local lines=2
+    [ "${hearer:-}" = "UI Automation" ] && lines=0
+    before=$(count)
+    xdotool windowraise "$cw"
+    xdotool windowfocus --sync "$cw"
+    xdotool mousemove --window "$cw" 450 440 click 1
+    settled "$before" $lines
+}
+main_subtraction
+# Ctrl+M, then 1/4 and 3/4 over the common denominator, what is said not
+# compared: Orca may or may not name the first slot's edit before the task,
+# as the focus comes back from the main window.
+before=$(count)
+keys ctrl+m
+settled "$before" 1
+before=$(count)
+slot 1 4 3 4
+settled "$before" 1
+action "the borrowed whole" slot 2 5 4
+
 orca_finish

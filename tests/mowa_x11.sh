@@ -42,6 +42,28 @@ numerator() {
 action "Shift+Tab to the first numerator, 0 typed" numerator
 action "Return: the zero warning" keys Return
 action "Return closes the warning" keys Return
+# The first whole part emptied and the numerator's 8 back, what is said not
+# compared: the window's focus given back by hand (without a window manager
+# it is not active again after a box, and its keys would not work), Tab to
+# the pages, to the whole part (its 12 deleted), to the numerator (its
+# selected 0 replaced).
+empty_whole() {
+    xdotool windowfocus --sync "$win"
+    tabs 2
+    xdotool key --delay 100 End BackSpace BackSpace
+    tabs 1
+    xdotool key --delay 100 BackSpace 8
+    settled "$(count)" 0
+}
+empty_whole
+action "Return: an empty whole part" keys Return
+# Return closes the box; the window is made active again by hand, as a
+# window manager (and Windows) does.
+close_box() {
+    keys Return
+    xdotool windowfocus --sync "$win"
+}
+action "Return closes the box" close_box
 
 # Texts that only hidden panels and pages hold: fractions 1 and 2 of a result
 # panel never calculated, the information page, the reduction page.

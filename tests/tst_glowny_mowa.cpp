@@ -82,19 +82,99 @@ private slots:
         QCOMPARE(heard.take(), QStringList{"Skopiowano obliczenia."});
     }
 
-    // The zero warning names, for a reader, the edit it is about.
-    void zeroBoxNamesTheEdit() {
+    // Every box about one edit names it for a reader, in the box and, once
+    // the window itself has the focus back (as after a calculation's box),
+    // aloud; a box left by Tab leaves the focus on the next edit, which the
+    // reader names itself.
+    void boxNamesTheEdit_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byTab");    // else "Oblicz"
+        QTest::addColumn<bool>("byReader"); // the window back as the reader's focus, else active
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        const QString zero = QStringLiteral("Błąd: Wpisz liczbę różną od zera !");
+        QTest::newRow("zero, by Tab") << "Skladnik1L"
+                                      << "0" << true << false << zero << "Licznik pierwszej liczby";
+        QTest::newRow("zero, by Tab, reader")
+            << "Skladnik1L"
+            << "0" << true << true << zero << "Licznik pierwszej liczby";
+        QTest::newRow("zero, by Oblicz")
+            << "Skladnik2M"
+            << "00" << false << false << zero << "Mianownik drugiej liczby";
+        QTest::newRow("zero, by Oblicz, reader")
+            << "Skladnik2M"
+            << "00" << false << true << zero << "Mianownik drugiej liczby";
+        QTest::newRow("negative") << "Skladnik2C"
+                                  << "-3" << false << false
+                                  << "Błąd: Liczby ujemne nie są obsługiwane."
+                                  << "Całości drugiej liczby";
+        QTest::newRow("empty") << "Skladnik1C"
+                               << "" << false << true
+                               << "Frakcik: '' nie jest poprawną liczbą całkowitą."
+                               << "Całości pierwszej liczby";
+        QTest::newRow("not a number")
+            << "Skladnik2L"
+            << "12a" << false << false << "Frakcik: '12a' nie jest poprawną liczbą całkowitą."
+            << "Licznik drugiej liczby";
+    }
+    void boxNamesTheEdit() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(bool, byTab);
+        QFETCH(bool, byReader);
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        platform::useLanguage(QStringLiteral("pl"));
+        const auto zrodlowy = qScopeGuard([] { platform::useLanguage({}); });
         OknoTestowe o;
         QVERIFY(o.ready());
-        QStringList opisy;
-        const auto poprzedni = platform::setMessageBoxHook(
-            [&](const platform::MessageBoxRequest& r) { opisy << r.description; });
+        QStringList pudla, opisy;
+        const auto poprzedni =
+            platform::setMessageBoxHook([&](const platform::MessageBoxRequest& r) {
+                pudla << r.caption + QStringLiteral(": ") + r.text;
+                opisy << r.description;
+            });
         const auto przywroc = qScopeGuard([&] { platform::setMessageBoxHook(poprzedni); });
-        auto* licznik = o.get<QLineEdit>("Skladnik1L");
-        licznik->setFocus(Qt::TabFocusReason);
-        licznik->setText(QStringLiteral("0"));
-        o.get<QLineEdit>("Skladnik1M")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(opisy, QStringList{"Licznik pierwszej liczby"});
+        Ogloszenia heard;
+        auto* e = o.get<QLineEdit>(qPrintable(edit));
+        e->setFocus(Qt::TabFocusReason);
+        e->setText(text);
+        if (byTab)
+            QTest::keyClick(e, Qt::Key_Tab);
+        else
+            o.click("Dodaj");
+        QCOMPARE(pudla, QStringList{box});
+        QCOMPARE(opisy, QStringList{name});
+        QCOMPARE(heard.take(), QStringList{});
+        // The window back, as once a box has gone: active again, or, where
+        // no window manager activates it, told to the reader as the focus.
+        // The edit is named if the window itself has the focus (after
+        // "Oblicz"), not when Tab has put it into the next edit. The
+        // offscreen platform has no reader, so Qt sends the window's filter
+        // no events: they are given to it as a reader's bridge gets them.
+        const QAccessible::UpdateHandler filtr = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(filtr);
+        QVERIFY(filtr);
+        if (byReader && byTab) {
+            QAccessibleEvent dalej(QApplication::focusWidget(), QAccessible::Focus);
+            filtr(&dalej);
+        }
+        const auto wraca = [&] {
+            if (byReader) {
+                QAccessibleEvent okno(&o.w, QAccessible::Focus);
+                filtr(&okno);
+            } else {
+                QApplication::setActiveWindow(nullptr);
+                QApplication::setActiveWindow(&o.w);
+            }
+            QCoreApplication::processEvents(); // the name is told from a queued call
+        };
+        wraca();
+        QCOMPARE(heard.take(), byTab ? QStringList{} : QStringList{name});
+        // Said once: the window's next activation is silent.
+        wraca();
+        QCOMPARE(heard.take(), QStringList{});
     }
 
     // A box quoting an empty text is read with words for the quotes; its

@@ -23,6 +23,15 @@ orca_test() {
     orca_language "$4"
     export WINEPREFIX=$FRAKCIK_UIA_PREFIX
     export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n"
+    # Wine links the prefix's Documents, where the save dialog opens, to
+    # $HOME/Documents of whoever made the prefix: each run saves into an
+    # empty folder of its own, never into a real home nor over a file an
+    # earlier run (the other language) left there.
+    local documents
+    documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
+    mkdir -p "$work/Documents"
+    rm -rf "$documents" && ln -s "$work/Documents" "$documents" ||
+        { echo "FAIL!  : the prefix's Documents could not be made the test's own"; exit 1; }
     record=$work/uia.txt
     : >"$record"
     # Its Windows name on Wine's drive Z:, the Unix root (winepath would

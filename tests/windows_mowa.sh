@@ -31,6 +31,10 @@ check "the stand-in uiautomationcore.dll builds" $? "$(cat "$work/gcc.log")"
 unzip -q "$zip" -d "$work"
 program=$work/Frakcik/frakcik.exe
 xvfb_start || { echo "FAIL!  : Xvfb did not start"; exit 1; }
+# The prefix's user folders are links into the home it is made in: a home of
+# the test's own, not the user's.
+export HOME=$work/home
+mkdir -p "$HOME"
 wineboot -i >"$work/wineboot.log" 2>&1
 check "Wine makes a fresh prefix" $? "$(tail -n 5 "$work/wineboot.log")"
 system32=$WINEPREFIX/drive_c/windows/system32
