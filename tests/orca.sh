@@ -31,6 +31,15 @@ orca_session() {
     # the user's own desktop is named as the reason.
     exec 9>"/tmp/frakcik-orca-$(id -u).lock"
     flock -w 150 9 || { echo "FAIL!  : another Orca test kept Orca for 150 s"; exit 1; }
+    # An Orca test that CTest stopped at its time-out may still be ending its
+    # own Orca (CTest ends the script it started, not the session inside):
+    # that one is waited for, then stopped, so that the next test can run.
+    local i
+    for i in $(seq 60); do
+        pgrep -u "$(id -u)" -f "$here/orca_zapis.py" >/dev/null || break
+        [ "$i" -eq 60 ] && pkill -u "$(id -u)" -f "$here/orca_zapis.py"
+        sleep 0.5
+    done
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
         echo "FAIL!  : an Orca of this user is running already, and Orca runs once per user"
         exit 1
