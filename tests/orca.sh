@@ -96,7 +96,11 @@ CONF
     # FRAKCIK_MOWA_LOG=FILE keeps Orca's debug log.
     # Orca started speech-dispatcher, which would outlive the test by a few
     # seconds; it goes with the rest.
-    trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$orca" 2>/dev/null; wait "$orca" 2>/dev/null
+    # Orca's own ending on SIGTERM can hang on a loaded machine (seen on 2
+    # cores, for minutes): it gets 10 s, then it is killed.
+    trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$orca" 2>/dev/null
+          for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.2; done
+          kill -9 "$orca" 2>/dev/null; wait "$orca" 2>/dev/null
           for f in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
               [ -s "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
           [ -n "${FRAKCIK_MOWA_LOG:-}" ] && cp "$log" "$FRAKCIK_MOWA_LOG"; xvfb_stop; rm -rf "$work"' EXIT
