@@ -13,6 +13,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../scripts/xvfb.sh"
 . "$here/sprawdz.sh"
 
+# No Orca of a test from this folder runs; the test's own Orca has ended.
+no_test_orca() { ! pgrep -u "$(id -u)" -f "$here/orca_zapis.py" >/dev/null; }
+orca_ended() { ! kill -0 "$orca" 2>/dev/null; }
+
 # Runs the test script $1 (with the rest as its arguments) again on a D-Bus
 # session of its own and in a private home, and exits with its status; in
 # that second run it returns at once.
@@ -34,12 +38,7 @@ orca_session() {
     # An Orca test that CTest stopped at its time-out may still be ending its
     # own Orca (CTest ends the script it started, not the session inside):
     # that one is waited for, then stopped, so that the next test can run.
-    local i
-    for i in $(seq 60); do
-        pgrep -u "$(id -u)" -f "$here/orca_zapis.py" >/dev/null || break
-        [ "$i" -eq 60 ] && pkill -u "$(id -u)" -f "$here/orca_zapis.py"
-        sleep 0.5
-    done
+    within 30 no_test_orca || pkill -u "$(id -u)" -f "$here/orca_zapis.py"
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
         echo "FAIL!  : an Orca of this user is running already, and Orca runs once per user"
         exit 1
@@ -99,8 +98,7 @@ CONF
     # Orca's own ending on SIGTERM can hang on a loaded machine (seen on 2
     # cores, for minutes): it gets 10 s, then it is killed.
     trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$orca" 2>/dev/null
-          for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.2; done
-          kill -9 "$orca" 2>/dev/null; wait "$orca" 2>/dev/null
+          within 10 orca_ended || kill -9 "$orca" 2>/dev/null; wait "$orca" 2>/dev/null
           for f in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
               [ -s "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
           [ -n "${FRAKCIK_MOWA_LOG:-}" ] && cp "$log" "$FRAKCIK_MOWA_LOG"; xvfb_stop; rm -rf "$work"' EXIT
